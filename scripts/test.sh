@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Sets everything up and runs all tests: the core alone without Qt, then the whole suite
+# in a normal build and in a sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+echo "== core must not include Qt"
+if grep -rlE '#\s*include\s*[<"]Q[A-Za-z]' src --include='*.h' --include='*.cpp' | grep -Ev '^src/(qt|cli)/'; then
+  echo "core files include Qt headers"; exit 1
+fi
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"; chmod 700 "$XDG_RUNTIME_DIR"
+jobs=$(nproc)
+
+run_suite() { # build dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DKURSLOTSE_WERROR=ON "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+echo "== core without Qt"
+cmake -S . -B build-core -G Ninja -DKURSLOTSE_WERROR=ON -DKURSLOTSE_CORE_ONLY=ON
+cmake --build build-core -j "$jobs"
+
+echo "== normal build"
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== address and undefined-behaviour sanitizers"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKURSLOTSE_SANITIZE=ON

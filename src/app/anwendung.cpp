@@ -1,0 +1,25 @@
+#include "app/anwendung.h"
+
+namespace app {
+
+Anwendung::Anwendung(vcl::Plattform& p) : plattform(p) {
+    Form1 = std::make_unique<planner::TForm1>(desktop, modell, plattform);
+    Form1->OnCreate();
+    Form2 = std::make_unique<check::TForm2>(desktop, modell, plattform, *Form1);
+    Form2->OnCreate();
+    Form3 = std::make_unique<info::TForm3>(desktop, plattform);
+    Form3->OnCreate();
+    Form4 = std::make_unique<grades::TForm4>(desktop, modell, plattform);
+    Form4->OnCreate();
+    Form5 = std::make_unique<files::TForm5>(desktop, modell, plattform, *Form1);
+    Form5->OnCreate();
+
+    Form1->Form2 = Form2.get();
+    Form1->Form3 = Form3.get();
+    Form1->Form5 = Form5.get();
+    Form2->Form4 = Form4.get();
+}
+
+void Anwendung::starten() { Form1->show(); }
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/auswertung.h"
+#include "model/fach.h"
+#include "model/raster.h"
+
+namespace model {
+
+// Everything the windows share: the choice grid, its options, the calendar values, the computed
+// hours and counts, the student's names, the teacher-mode state and the course list. The
+// application owns one; the windows hold a reference.
+struct Modell {
+    // Choice grid.
+    std::array<FachTyp, RasterAnzahl> FachWahl{};
+    std::array<int, 12> AbiWahl{};  // 1..11: De, FS1, FS2, Ma, NW1, NW2, GW, Et, KM, Sp, Wa1
+    std::array<std::uint8_t, SchriftlichAnzahl> Schriftlich{};
+
+    FachTyp& fach(RasterTyp r) { return FachWahl[ord(r)]; }
+    FachTyp fach(RasterTyp r) const { return FachWahl[ord(r)]; }
+    std::uint8_t& schriftlich(RasterTyp r) { return Schriftlich[ord(r)]; }
+    std::uint8_t schriftlich(RasterTyp r) const { return Schriftlich[ord(r)]; }
+
+    // Option switches.
+    std::uint8_t SchwerpunktWahl = 0;
+    std::uint8_t VK10Ent = 2;
+    std::uint8_t AbwEF = 0;
+    std::uint8_t AbwEF2Gewaehlt = 0;
+    std::uint8_t PKEnt = 0;
+    std::uint8_t LitWahl = 0;
+    std::uint8_t VK12 = 0;
+    std::uint8_t AbwahlKM = 0;
+    std::uint8_t AbwahlEt = 0;
+    std::uint8_t AbwahlWa1 = 0;
+    FachTyp ZusatzFach1 = FachTyp::leer;
+    FachTyp ZusatzFach2 = FachTyp::leer;
+    int ZusatzkursZahl = 1;
+    std::uint8_t ErsatzAktiv = 0;
+    int ErsatzStart = 1;
+    int ErsatzEnde = 6;
+    FachTyp AlternativPK = FachTyp::leer;
+    std::uint8_t AbiLeereVerborgen = 0;
+    std::uint8_t NoteBerechnet = 0;
+    std::string Vorname, Nachname;  // at most 50 characters each
+    std::uint8_t Sek1Fremdsprachen = 0;
+    std::uint8_t Lehrermodus = 0;
+    std::uint8_t StartAktion = 0;
+
+    // Year level, calendar and edition constants.
+    std::uint8_t Stufe = 0;
+    int Zeitraum = 1;
+    int Halbjahr = 1;
+    int HalbjahrNr = 1;
+    int AktMonat = 1, AktJahr = 2000;
+    std::string DatumText;
+    int GueltigJahr = 2021;
+    std::uint8_t Veraltet = 0;
+    std::string Abgabedatum, Abgabetag;
+    std::string AbiJahrgang, Schuljahr, ProgrammVersion;
+    std::string AbgabedatumP1, AbgabetagP1, AbgabedatumP2, AbgabetagP2, AbgabedatumP3, AbgabetagP3;
+
+    // Hours and counts.
+    double Stunden45EF = 0, Stunden45Q1 = 0, Stunden45Q2 = 0, StundenDifferenzQ = 0;
+    std::array<int, 7> Stunden60{};  // 1..6: EF.1 .. Q2.2
+    int KurszahlQ = 0;
+    std::string Kennung1, Kennung2;
+
+    double Skalierung = 1;
+
+    // Course list of the current student and the estimate's results.
+    AuswertungTyp Auswertung;
+    ProKurs<std::string> KursKuerzel{};
+    ProKurs<std::uint8_t> KursSchriftlich{};
+    std::uint8_t PruefungenAusreichend = 0;
+    std::uint8_t Zugelassen = 0;
+    long double AbiturNote = 0;
+
+    // Keeping the grade table in step with the grid.
+    void NotenVerwerfen(int Position);
+    void NotenVerschieben(int Von, int Nach);
+};
+
+}  // namespace model

@@ -1,0 +1,211 @@
+// Start-up, activation and the two grid operations every rule builds on.
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "planner/tform1.h"
+
+namespace planner {
+
+using namespace vcl;
+namespace f = vcl::farbe;
+
+void TForm1::WahlSpalteSetzen(RasterTyp Raster, const model::TextfeldTyp& text1) {
+    ComboBox* box = Raster == RasterTyp::Sp ? WahlErsatzfach : zeile(Raster).wahl;
+    if (!box) return;
+    box->clear();
+    for (const auto& eintrag : text1)
+        if (!eintrag.empty()) box->addItem(eintrag);
+    box->setText(text1[0]);
+}
+
+namespace {
+// Colour of an elective row by the subject's group; a later match overrides an earlier one.
+std::optional<Color> wahlfachFarbe(FachTyp fach) {
+    std::optional<Color> farbe;
+    if (model::istFremdsprache(fach)) farbe = f::red;
+    if (model::istNaturwissenschaft(fach) || fach == FachTyp::Inf) farbe = f::lime;
+    if (model::istGesellschaftswiss(fach)) farbe = f::yellow;
+    if (model::istKuenstlerisch(fach)) farbe = f::fuchsia;
+    if (fach == FachTyp::leer) farbe = f::silver;
+    return farbe;
+}
+}  // namespace
+
+void TForm1::FachSetzen(RasterTyp Raster, FachTyp Fach, const std::string& text) {
+    M.fach(Raster) = Fach;
+    Zeile& z = zeile(Raster);
+    switch (Raster) {
+        case RasterTyp::FS1: case RasterTyp::FS2: case RasterTyp::NW1: case RasterTyp::NW2:
+        case RasterTyp::GW: case RasterTyp::Et: case RasterTyp::KM:
+            z.ef->setText(text), z.q1->setText(text), z.q2->setText(text);
+            if (Raster == RasterTyp::KM) {
+                if (M.LitWahl == 1) KM3->setText("Literatur");
+                if (M.LitWahl == 2) KM3->setText("vokalprakt. Kurs");
+                if (M.LitWahl == 3) KM3->setText("instrum. pr. Kurs");
+            }
+            break;
+        case RasterTyp::Wa1:
+            Wa11->setText(text);
+            if (auto farbe = wahlfachFarbe(Fach))
+                for (Control* c : std::initializer_list<Control*>{Wa11, Wa12, Wa13, AbiWa1}) c->color = *farbe;
+            if (M.PKEnt == 1 || M.PKEnt == 2) Wa12->setText(text), Wa13->setText(text);
+            break;
+        case RasterTyp::Wa2:
+        case RasterTyp::VK1: {
+            Edit* edit = Raster == RasterTyp::Wa2 ? Wa21 : VK11;
+            edit->setText(text);
+            if (Raster == RasterTyp::VK1 && model::ord(Fach) >= model::ord(FachTyp::PKSE) &&
+                model::ord(Fach) <= model::ord(FachTyp::PKLT))
+                edit->color = f::silver;
+            if (model::istVertiefungskurs(Fach)) edit->color = f::silver;
+            if (auto farbe = wahlfachFarbe(Fach)) edit->color = *farbe;
+            break;
+        }
+        case RasterTyp::PK: PK1->setText(text); break;
+        case RasterTyp::VK3: VK33->setText(text); break;
+        case RasterTyp::De: case RasterTyp::Ma: case RasterTyp::Sp: break;
+    }
+}
+
+void TForm1::VeraltertButClick() { VeraltertPanel->visible = false; }
+
+namespace {
+std::string zweistellig(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+const char* stufenText(int stufe) {
+    static const char* const texte[] = {"EF (10)", "Q1 (11)", "Q2 (12)"};
+    return texte[stufe];
+}
+}  // namespace
+
+void TForm1::OnCreate() {
+    // 1. Edition constants.
+    M.Stufe = 0;
+    M.AbiJahrgang = "2024", M.Schuljahr = "2021/22", M.ProgrammVersion = "21.2a";
+    M.AbgabedatumP1 = "23. April", M.AbgabetagP1 = "Freitag";
+    M.AbgabedatumP2 = "24. August", M.AbgabetagP2 = "Dienstag";
+    M.AbgabedatumP3 = "22. Dezember", M.AbgabetagP3 = "Mittwoch";
+    M.GueltigJahr = 2021;
+
+    // 2. Today's date.
+    DatumZeit heute = P.jetzt();
+    M.DatumText = zweistellig(heute.tag) + ". " + zweistellig(heute.monat) + ". " + std::to_string(heute.jahr);
+    Tag = heute.tag, M.AktMonat = heute.monat, M.AktJahr = heute.jahr;
+    DatumLab->caption = std::to_string(Tag) + ". " + std::to_string(M.AktMonat) + ". " + std::to_string(M.AktJahr);
+
+    // 3.–5. Planning period, hand-in deadline, half-year.
+    M.Zeitraum = M.AktMonat == 1 ? 3 : M.AktMonat <= 7 ? 1 : M.AktMonat <= 10 ? 2 : 3;
+    M.Halbjahr = M.Zeitraum == 3 ? 2 : 1;
+    const std::string* abgabe[][2] = {{&M.AbgabedatumP1, &M.AbgabetagP1},
+                                      {&M.AbgabedatumP2, &M.AbgabetagP2},
+                                      {&M.AbgabedatumP3, &M.AbgabetagP3}};
+    M.Abgabedatum = *abgabe[M.Zeitraum - 1][0], M.Abgabetag = *abgabe[M.Zeitraum - 1][1];
+    M.HalbjahrNr = 2 * M.Stufe + 1 + (M.Halbjahr == 2 ? 1 : 0);
+
+    // 6. Validity period of the rule set.
+    M.Veraltet = M.AktJahr > M.GueltigJahr + 1 || (M.AktJahr == M.GueltigJahr + 1 && M.AktMonat > 2);
+    VeraltertPanel->visible = M.Veraltet == 1;
+
+    // 7. Screen scaling.
+    Groesse screen = P.bildschirm();
+    int w = screen.breite, h = screen.hoehe;
+    if (w == 1280 && h == 800) {
+        M.Skalierung = 1;
+    } else {
+        clientHeight = clientHeight * h / 800;
+        clientWidth = clientWidth * w / 1280;
+        if (double(h) / 800 >= double(w) / 1280) {
+            scaleBy(w, 1280);
+            M.Skalierung = double(w) / 1280;
+        } else {
+            scaleBy(h, 800);
+            M.Skalierung = double(h) / 800;
+        }
+    }
+
+    // 8.–10.
+    M.NoteBerechnet = 0;
+    StufenLabel->caption = std::string(M.Zeitraum == 1 ? "Fächerwahlen für die kommende " : "Klausurwahlen für die ") +
+                           "JgSt " + stufenText(M.Stufe) +
+                           (M.Zeitraum == 2 ? ", 1. Hj. " : M.Zeitraum == 3 ? ", 2. Hj. " : "");
+    VersionsLab->caption = "Abiturjahrgang " + M.AbiJahrgang + " G8 - Version " + M.ProgrammVersion;
+
+    // 11. Options.
+    M.LitWahl = 0;
+    M.Vorname.clear(), M.Nachname.clear();
+    M.PKEnt = 0;
+    Wa12->visible = false, Wa13->visible = false;
+    M.VK10Ent = 2;
+    VK10EntBox->setText("ein VTK+11 GKs (2 Wahlfächer)");
+    M.AbwEF = 0, M.AbwEF2Gewaehlt = 0, M.VK12 = 0, M.Sek1Fremdsprachen = 0;
+    M.AbwahlEt = 0, M.AbwahlKM = 0, M.AbwahlWa1 = 0;
+
+    // 12. Rows.
+    for (auto [raster, liste] : {std::pair{RasterTyp::FS1, &model::ListeFS}, {RasterTyp::FS2, &model::ListeFS},
+                                 {RasterTyp::NW1, &model::ListeNW}, {RasterTyp::NW2, &model::ListeNW}}) {
+        WahlSpalteSetzen(raster, *liste);
+        FachSetzen(raster, FachTyp::leer, "");
+    }
+    M.AlternativPK = FachTyp::leer;
+    for (Control* c : std::initializer_list<Control*>{Deu1, Deu2, Deu3, AbiDeu}) c->color = f::orange;
+    WahlSpalteSetzen(RasterTyp::Sp, model::ListeErsatzfach);
+    M.fach(RasterTyp::Sp) = FachTyp::Bi;
+    M.ErsatzAktiv = 0, M.ErsatzStart = 1, M.ErsatzEnde = 6;
+    for (auto [raster, liste] : {std::pair{RasterTyp::GW, &model::ListeGW}, {RasterTyp::Et, &model::ListeEt},
+                                 {RasterTyp::KM, &model::ListeKM}, {RasterTyp::Wa1, &model::ListeWahlfach},
+                                 {RasterTyp::Wa2, &model::ListeWahlfach}, {RasterTyp::VK1, &model::ListeVK10},
+                                 {RasterTyp::PK, &model::ListePK}, {RasterTyp::VK3, &model::ListeVK12}}) {
+        WahlSpalteSetzen(raster, *liste);
+        FachSetzen(raster, FachTyp::leer, "");
+    }
+
+    // 13.–16.
+    M.AbiLeereVerborgen = 0;
+    VK30->visible = false, WahlVK30->visible = false, VK33->visible = false;
+    SchwerpunktSetzen();
+    M.AbwahlKM = 0, M.AbwahlEt = 0, M.AbwahlWa1 = 0;
+    AbwKMBox->enabled = false, AbwKMLab->enabled = false, AbwEtBox->enabled = false, AbwEtLab->enabled = false;
+    AbwWa1Box->enabled = true, AbwWa1Lab->enabled = true;
+    ZusatzkurseSetzen();
+    StundenzahlBerechnen();
+
+    // 17.–19.
+    for (auto& z : zeilen)
+        if (z.abi) z.abi->setItemIndex(0);
+    for (auto& zeile : M.Auswertung.Noten) zeile.fill(-1);
+    ErsatzFachStartBox->setItemIndex(0);
+    ErsatzFachEndeBox->setItemIndex(5);
+    VK10EntBox->setItemIndex(2);
+    for (ComboBox* box : {AbwKMBox, AbwEtBox, AbwWa1Box, PKEntBox, LitJNBox, VK12JNBox, Schwerpunkt})
+        box->setItemIndex(0);
+    LitJNBox->setText("Ku./Mu. bleibt");
+    VK12JNBox->setText("nein");
+
+    // 20. Written flags.
+    bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
+    M.schriftlich(RasterTyp::NW1) = 0, M.schriftlich(RasterTyp::NW2) = 0;
+    for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma}) M.schriftlich(r) = q22 ? 0 : 1;
+    for (int r = model::ord(RasterTyp::Sp); r <= model::ord(RasterTyp::VK1); ++r) M.Schriftlich[r] = 0;
+    SchriftlichkeitSetzen();
+
+    // 21.
+    ScanZahl = 0;
+    M.StartAktion = 0;
+}
+
+void TForm1::OnActivate() {
+    if (StartAktionAusfuehren) StartAktionAusfuehren();
+    if (M.Lehrermodus == 0)
+        for (Control* c : std::initializer_list<Control*>{ScanBut, VorherigerSchuelerBut, NaechsterSchuelerBut,
+                                                          ImStufenVerzeichnisSuchenBut, DatumLab, LehrerVersionsLab,
+                                                          KennungsLab})
+            c->visible = false;
+    caption = std::string("Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die ") +
+              (M.Zeitraum == 1 ? "kommende " : "") + "JgSt " + stufenText(M.Stufe);
+}
+
+}  // namespace planner

@@ -1,0 +1,214 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vcl/canvas.h"
+#include "vcl/farbe.h"
+
+namespace vcl {
+
+using Handler = std::function<void()>;
+
+enum class Kind { Label, Edit, Memo, ListBox, ComboBox, CheckBox, Button, Panel, Image, PaintBox };
+
+// What every control of a form has. Coordinates are relative to the parent (a panel) or the
+// form's client area, in pixels after the form's scaling.
+class Control {
+public:
+    Control(std::string name, Rect rect) : name(std::move(name)), rect(rect) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    virtual Kind kind() const = 0;
+
+    const std::string name;
+    Rect rect;
+    bool visible = true;
+    bool enabled = true;
+    Color color = farbe::btnFace;
+    Font font;
+    std::string hint;
+    Control* parent = nullptr;
+    bool focused = false;  // the form's keyboard focus was given here
+
+    // Shown on screen: this control and all its parents are visible.
+    bool showing() const { return visible && (!parent || parent->showing()); }
+};
+
+class Label : public Control {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::Label; }
+    std::string caption;
+    bool transparent = true;
+    bool wordWrap = false;
+};
+
+// A one-line edit. Setting the text runs OnChange, from code as from typing.
+class Edit : public Control {
+public:
+    Edit(std::string name, Rect rect) : Control(std::move(name), rect) { color = farbe::window; }
+    Kind kind() const override { return Kind::Edit; }
+    const std::string& text() const { return text_; }
+    void setText(const std::string& t) {
+        if (t == text_) return;
+        text_ = t;
+        if (onChange) onChange();
+    }
+    // The user types one character at the end.
+    void type(const std::string& character) { setText(text_ + character); }
+    bool readOnly = false;
+    int maxLength = 0;  // 0 = unlimited
+    Handler onChange;
+
+private:
+    std::string text_;
+};
+
+class Memo : public Control {
+public:
+    Memo(std::string name, Rect rect) : Control(std::move(name), rect) { color = farbe::window; }
+    Kind kind() const override { return Kind::Memo; }
+    std::vector<std::string> lines;
+    bool readOnly = true;
+};
+
+class ListBox : public Control {
+public:
+    ListBox(std::string name, Rect rect) : Control(std::move(name), rect) { color = farbe::window; }
+    Kind kind() const override { return Kind::ListBox; }
+    std::vector<std::string> items;
+    int itemIndex = -1;
+    // The user clicks an item.
+    void choose(int index) {
+        itemIndex = index;
+        if (onClick) onClick();
+    }
+    Handler onClick;
+};
+
+// A drop-down box that may show a text that is none of its items. Setting the text or the item
+// index from code runs no handler; the user's choice sets both and then runs OnClick and OnChange.
+class ComboBox : public Control {
+public:
+    ComboBox(std::string name, Rect rect) : Control(std::move(name), rect) { color = farbe::window; }
+    Kind kind() const override { return Kind::ComboBox; }
+
+    const std::vector<std::string>& items() const { return items_; }
+    int itemIndex() const { return itemIndex_; }
+    const std::string& text() const { return text_; }
+
+    void clear() {
+        items_.clear();
+        itemIndex_ = -1;
+        text_.clear();
+    }
+    void addItem(const std::string& item) { items_.push_back(item); }
+    void setItems(std::vector<std::string> items) {
+        items_ = std::move(items);
+        itemIndex_ = -1;
+    }
+    // Selects an item (−1: none); the text follows the item.
+    void setItemIndex(int index) {
+        itemIndex_ = index >= 0 && index < int(items_.size()) ? index : -1;
+        text_ = itemIndex_ >= 0 ? items_[itemIndex_] : std::string();
+    }
+    // Shows a text; the matching item, if any, becomes selected.
+    void setText(const std::string& t) {
+        text_ = t;
+        itemIndex_ = indexOf(t);
+    }
+    int indexOf(const std::string& t) const {
+        for (int i = 0; i < int(items_.size()); ++i)
+            if (items_[i] == t) return i;
+        return -1;
+    }
+    // The user picks item index.
+    void choose(int index) {
+        setItemIndex(index);
+        if (onClick) onClick();
+        if (onChange) onChange();
+    }
+    // The user picks the item with this text; it must exist.
+    void choose(const std::string& item) { choose(indexOf(item)); }
+
+    Handler onChange;
+    Handler onClick;
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+    std::string text_;
+};
+
+// Setting Checked from code runs OnClick exactly like a click, when the state changes.
+class CheckBox : public Control {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::CheckBox; }
+    std::string caption;
+    bool checked() const { return checked_; }
+    void setChecked(bool c) {
+        if (c == checked_) return;
+        checked_ = c;
+        if (onClick) onClick();
+    }
+    void click() { setChecked(!checked_); }
+    Handler onClick;
+
+private:
+    bool checked_ = false;
+};
+
+class Button : public Control {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::Button; }
+    std::string caption;
+    void click() {
+        if (onClick) onClick();
+    }
+    Handler onClick;
+};
+
+class Panel : public Control {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::Panel; }
+    std::string caption;
+    bool bevel = true;
+};
+
+// A picture of the program's own (see Canvas::stretchDraw), stretched to the control.
+class Image : public Control {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::Image; }
+    std::string picture;
+};
+
+// A surface the form draws on when asked to paint; mouse events come in client coordinates.
+class PaintBox : public Control {
+public:
+    using Control::Control;
+    Kind kind() const override { return Kind::PaintBox; }
+    Canvas canvas;
+    // Asks the form to draw afresh (the toolkit calls it whenever the box must be shown).
+    void paint() {
+        canvas.clear();
+        if (onPaint) onPaint();
+    }
+    void mouseDown(int x, int y) {
+        if (onMouseDown) onMouseDown(x, y);
+    }
+    void mouseMove(int x, int y) {
+        if (onMouseMove) onMouseMove(x, y);
+    }
+    Handler onPaint;
+    std::function<void(int, int)> onMouseDown;
+    std::function<void(int, int)> onMouseMove;
+};
+
+}  // namespace vcl

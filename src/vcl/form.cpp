@@ -1,0 +1,65 @@
+#include "vcl/form.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vcl {
+
+namespace {
+// The window library's MulDiv: num·value/den rounded to the nearest integer, halves away from zero.
+int mulDiv(int value, int num, int den) {
+    return int(std::lround(double(value) * num / den));
+}
+}  // namespace
+
+Form::Form(Desktop& desktop, std::string formName, int cw, int ch)
+    : name(std::move(formName)), clientWidth(cw), clientHeight(ch), desktop_(desktop) {}
+
+void Form::show() { desktop_.show(*this); }
+void Form::close() { desktop_.close(*this); }
+
+void Form::scaleBy(int num, int den) {
+    for (auto& c : controls_) {
+        c->rect = {mulDiv(c->rect.left, num, den), mulDiv(c->rect.top, num, den), mulDiv(c->rect.width, num, den),
+                   mulDiv(c->rect.height, num, den)};
+        c->font.size = mulDiv(c->font.size, num, den);
+        c->font.height = mulDiv(c->font.height, num, den);
+    }
+    font.size = mulDiv(font.size, num, den);
+}
+
+Control* Form::find(const std::string& controlName) const {
+    for (const auto& c : controls_)
+        if (c->name == controlName) return c.get();
+    return nullptr;
+}
+
+void Form::setFocus(Control& control) {
+    for (auto& c : controls_) c->focused = c.get() == &control;
+}
+
+void Desktop::show(Form& form) {
+    if (!form.visible_) {
+        form.visible_ = true;
+        form.OnShow();
+    }
+    activate(form);
+}
+
+void Desktop::activate(Form& form) {
+    std::erase(stack_, &form);
+    stack_.push_back(&form);
+    if (active_ == &form) return;
+    active_ = &form;
+    form.OnActivate();
+}
+
+void Desktop::close(Form& form) {
+    form.visible_ = false;
+    std::erase(stack_, &form);
+    if (active_ != &form) return;
+    active_ = nullptr;
+    if (!stack_.empty()) activate(*stack_.back());
+}
+
+}  // namespace vcl

@@ -1,0 +1,88 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "vcl/controls.h"
+
+namespace vcl {
+
+class Desktop;
+
+// A headless window: owns its controls and implements its events as methods.
+class Form {
+public:
+    Form(Desktop& desktop, std::string name, int clientWidth, int clientHeight);
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string name;
+    std::string caption;
+    int left = 0, top = 0;
+    int clientWidth, clientHeight;
+    // The window frame around the client area.
+    int frameWidth = 16, frameHeight = 39;
+    int width() const { return clientWidth + frameWidth; }
+    int height() const { return clientHeight + frameHeight; }
+    bool maximized = false;
+    Color color = farbe::btnFace;
+    Font font;
+
+    bool visible() const { return visible_; }
+    void show();
+    void close();  // hides; the window and its controls live on
+
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnShow() {}
+
+    // Scales every control's place, size and font by num/den, as the window library does.
+    void scaleBy(int num, int den);
+
+    template <class T>
+    T& add(const std::string& controlName, Rect rect, Control* parentControl = nullptr) {
+        auto control = std::make_unique<T>(controlName, rect);
+        control->parent = parentControl;
+        control->font = font;
+        T& ref = *control;
+        controls_.push_back(std::move(control));
+        return ref;
+    }
+    Control* find(const std::string& controlName) const;
+    template <class T>
+    T& get(const std::string& controlName) const {
+        auto* c = dynamic_cast<T*>(find(controlName));
+        if (!c) throw std::logic_error("no control " + controlName + " of that kind on " + name);
+        return *c;
+    }
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    // Gives the keyboard focus to one control of the form.
+    void setFocus(Control& control);
+
+    Desktop& desktop() const { return desktop_; }
+
+private:
+    friend class Desktop;
+    Desktop& desktop_;
+    bool visible_ = false;
+    std::vector<std::unique_ptr<Control>> controls_;
+};
+
+// The windows of the program and which one is active. Showing a window activates it; closing the
+// active window gives the activation back to the window below it.
+class Desktop {
+public:
+    void show(Form& form);
+    void activate(Form& form);
+    void close(Form& form);
+    Form* active() const { return active_; }
+
+private:
+    Form* active_ = nullptr;
+    std::vector<Form*> stack_;  // visible windows, most recently activated last
+};
+
+}  // namespace vcl
