@@ -1,0 +1,301 @@
+#include "qt/binder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "qt/schriften.h"
+#include "qt/zeichnen.h"
+#include "vcl/bilder.h"
+
+namespace qtui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Shows one of the program's own pictures, stretched to the widget.
+class BildWidget : public QWidget {
+public:
+    BildWidget(vcl::Image& image, QWidget* parent) : QWidget(parent), image_(image) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(double(width()) / vcl::BildGroesse, double(height()) / vcl::BildGroesse);
+        zeichne(p, vcl::bild(image_.picture));
+    }
+
+private:
+    vcl::Image& image_;
+};
+
+// A paint box: the form draws on demand, the mouse goes to the form.
+class MalWidget : public QWidget {
+public:
+    MalWidget(vcl::PaintBox& box, Binder& binder, QWidget* parent) : QWidget(parent), box_(box), binder_(binder) {
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        box_.paint();
+        QPainter p(this);
+        zeichne(p, box_.canvas);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        auto pos = e->position().toPoint();
+        binder_.ausfuehren([&] { box_.mouseDown(pos.x(), pos.y()); });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        auto pos = e->position().toPoint();
+        binder_.ausfuehren([&] { box_.mouseMove(pos.x(), pos.y()); });
+    }
+
+private:
+    vcl::PaintBox& box_;
+    Binder& binder_;
+};
+
+void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, vcl::Color farbe) {
+    QColor c = qColor(farbe);
+    if (w->palette().color(rolle) == c) return;
+    QPalette pal = w->palette();
+    pal.setColor(rolle, c);
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+FormFenster::FormFenster(vcl::Form& f, Binder& binder) : form(f), binder_(binder) {
+    setFont(qFont(form.font));
+    for (const auto& c : form.controls()) {
+        QWidget* parent = c->parent ? widgets_.at(c->parent) : this;
+        widgets_[c.get()] = erzeugen(*c, parent);
+    }
+}
+
+QWidget* FormFenster::widget(const vcl::Control& control) const {
+    auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
+    auto ausfuehren = [this](auto handler) { binder_.ausfuehren(handler); };
+    switch (c.kind()) {
+        case vcl::Kind::Label: return new QLabel(parent);
+        case vcl::Kind::Edit: {
+            auto* w = new QLineEdit(parent);
+            auto& edit = static_cast<vcl::Edit&>(c);
+            QObject::connect(w, &QLineEdit::textEdited, w,
+                             [&edit, ausfuehren](const QString& t) { ausfuehren([&] { edit.setText(t.toStdString()); }); });
+            return w;
+        }
+        case vcl::Kind::Memo: {
+            auto* w = new QPlainTextEdit(parent);
+            w->setReadOnly(true);
+            w->setFrameShape(QFrame::NoFrame);
+            return w;
+        }
+        case vcl::Kind::ListBox: {
+            auto* w = new QListWidget(parent);
+            auto& box = static_cast<vcl::ListBox&>(c);
+            QObject::connect(w, &QListWidget::itemClicked, w, [&box, w, ausfuehren](QListWidgetItem* item) {
+                ausfuehren([&] { box.choose(w->row(item)); });
+            });
+            return w;
+        }
+        case vcl::Kind::ComboBox: {
+            auto* w = new QComboBox(parent);
+            // Editable but read-only, so the box can show a text that is none of its items.
+            w->setEditable(true);
+            w->lineEdit()->setReadOnly(true);
+            w->setInsertPolicy(QComboBox::NoInsert);
+            auto& box = static_cast<vcl::ComboBox&>(c);
+            QObject::connect(w, &QComboBox::activated, w,
+                             [&box, ausfuehren](int index) { ausfuehren([&] { box.choose(index); }); });
+            return w;
+        }
+        case vcl::Kind::CheckBox: {
+            auto* w = new QCheckBox(parent);
+            auto& box = static_cast<vcl::CheckBox&>(c);
+            QObject::connect(w, &QCheckBox::clicked, w, [&box, ausfuehren] { ausfuehren([&] { box.click(); }); });
+            return w;
+        }
+        case vcl::Kind::Button: {
+            auto* w = new QPushButton(parent);
+            auto& button = static_cast<vcl::Button&>(c);
+            QObject::connect(w, &QPushButton::clicked, w, [&button, ausfuehren] { ausfuehren([&] { button.click(); }); });
+            return w;
+        }
+        case vcl::Kind::Panel: {
+            auto* w = new QFrame(parent);
+            w->setAutoFillBackground(true);
+            return w;
+        }
+        case vcl::Kind::Image: return new BildWidget(static_cast<vcl::Image&>(c), parent);
+        case vcl::Kind::PaintBox: return new MalWidget(static_cast<vcl::PaintBox&>(c), binder_, parent);
+    }
+    return nullptr;
+}
+
+void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
+    QRect rect(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
+    if (w->geometry() != rect) w->setGeometry(rect);
+    QFont font = qFont(c.font);
+    if (w->font() != font) w->setFont(font);
+    if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
+    if (w->toolTip() != qs(c.hint)) w->setToolTip(qs(c.hint));
+    farbeSetzen(w, QPalette::WindowText, c.font.color);
+    farbeSetzen(w, QPalette::Text, c.font.color);
+
+    switch (c.kind()) {
+        case vcl::Kind::Label: {
+            auto& l = static_cast<vcl::Label&>(c);
+            auto* q = static_cast<QLabel*>(w);
+            if (q->text() != qs(l.caption)) q->setText(qs(l.caption));
+            q->setWordWrap(l.wordWrap);
+            q->setAutoFillBackground(!l.transparent);
+            if (!l.transparent) farbeSetzen(w, QPalette::Window, l.color);
+            break;
+        }
+        case vcl::Kind::Edit: {
+            auto& e = static_cast<vcl::Edit&>(c);
+            auto* q = static_cast<QLineEdit*>(w);
+            if (q->text() != qs(e.text())) q->setText(qs(e.text()));
+            q->setReadOnly(e.readOnly);
+            if (e.maxLength > 0) q->setMaxLength(e.maxLength);
+            farbeSetzen(w, QPalette::Base, e.color);
+            break;
+        }
+        case vcl::Kind::Memo: {
+            auto& m = static_cast<vcl::Memo&>(c);
+            auto* q = static_cast<QPlainTextEdit*>(w);
+            QStringList zeilen;
+            for (const auto& z : m.lines) zeilen << qs(z);
+            if (q->toPlainText() != zeilen.join('\n')) q->setPlainText(zeilen.join('\n'));
+            farbeSetzen(w, QPalette::Base, m.color);
+            break;
+        }
+        case vcl::Kind::ListBox: {
+            auto& l = static_cast<vcl::ListBox&>(c);
+            auto* q = static_cast<QListWidget*>(w);
+            QStringList items;
+            for (const auto& i : l.items) items << qs(i);
+            QStringList vorhanden;
+            for (int i = 0; i < q->count(); ++i) vorhanden << q->item(i)->text();
+            if (vorhanden != items) q->clear(), q->addItems(items);
+            if (q->currentRow() != l.itemIndex) q->setCurrentRow(l.itemIndex);
+            farbeSetzen(w, QPalette::Base, l.color);
+            break;
+        }
+        case vcl::Kind::ComboBox: {
+            auto& b = static_cast<vcl::ComboBox&>(c);
+            auto* q = static_cast<QComboBox*>(w);
+            QStringList items;
+            for (const auto& i : b.items()) items << qs(i);
+            QStringList vorhanden;
+            for (int i = 0; i < q->count(); ++i) vorhanden << q->itemText(i);
+            if (vorhanden != items) q->clear(), q->addItems(items);
+            if (q->currentIndex() != b.itemIndex()) q->setCurrentIndex(b.itemIndex());
+            if (q->currentText() != qs(b.text())) q->setEditText(qs(b.text()));
+            farbeSetzen(w, QPalette::Base, b.color);
+            farbeSetzen(w, QPalette::Button, b.color);
+            break;
+        }
+        case vcl::Kind::CheckBox: {
+            auto& b = static_cast<vcl::CheckBox&>(c);
+            auto* q = static_cast<QCheckBox*>(w);
+            if (q->text() != qs(b.caption)) q->setText(qs(b.caption));
+            if (q->isChecked() != b.checked()) q->setChecked(b.checked());
+            break;
+        }
+        case vcl::Kind::Button: {
+            auto& b = static_cast<vcl::Button&>(c);
+            auto* q = static_cast<QPushButton*>(w);
+            if (q->text() != qs(b.caption)) q->setText(qs(b.caption));
+            break;
+        }
+        case vcl::Kind::Panel: farbeSetzen(w, QPalette::Window, c.color); break;
+        case vcl::Kind::Image:
+        case vcl::Kind::PaintBox: w->update(); break;
+    }
+    if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
+}
+
+void FormFenster::auffrischen() {
+    setWindowTitle(qs(form.caption));
+    farbeSetzen(this, QPalette::Window, form.color);
+    for (const auto& c : form.controls()) uebernehmen(*c, widgets_.at(c.get()));
+    const vcl::Control* fokus = nullptr;
+    for (const auto& c : form.controls())
+        if (c->focused) fokus = c.get();
+    if (fokus != fokus_ && fokus) widgets_.at(fokus)->setFocus();
+    fokus_ = fokus;
+
+    if (form.visible() && !isVisible()) {
+        if (ersteAnzeige_ && !form.maximized) setGeometry(form.left, form.top, form.clientWidth, form.clientHeight);
+        if (form.maximized)
+            showMaximized();
+        else
+            show();
+        ersteAnzeige_ = false;
+    } else if (!form.visible() && isVisible()) {
+        hide();
+    }
+    if (!form.maximized && form.visible() && size() != QSize(form.clientWidth, form.clientHeight))
+        resize(form.clientWidth, form.clientHeight);
+}
+
+bool FormFenster::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && form.visible())
+        binder_.ausfuehren([this] { binder_.desktop().activate(form); });
+    return QWidget::event(e);
+}
+
+void FormFenster::closeEvent(QCloseEvent* e) {
+    if (&form == binder_.hauptfenster()) {
+        e->accept();
+        QApplication::quit();
+        return;
+    }
+    e->ignore();
+    binder_.ausfuehren([this] { form.close(); });
+}
+
+FormFenster& Binder::binde(vcl::Form& form, bool hauptfenster) {
+    if (hauptfenster) haupt_ = &form;
+    fenster_.push_back(std::make_unique<FormFenster>(form, *this));
+    return *fenster_.back();
+}
+
+void Binder::ausfuehren(const std::function<void()>& handler) {
+    ++tiefe_;
+    handler();
+    --tiefe_;
+    // A handler may open a modal dialog whose event loop runs further handlers; refresh once,
+    // when the outermost one is done.
+    if (tiefe_ == 0) auffrischen();
+}
+
+void Binder::auffrischen() {
+    for (auto& f : fenster_) f->auffrischen();
+}
+
+FormFenster* Binder::fenster(const vcl::Form& form) const {
+    for (auto& f : fenster_)
+        if (&f->form == &form) return f.get();
+    return nullptr;
+}
+
+}  // namespace qtui

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "vcl/form.h"
+
+namespace qtui {
+
+class Binder;
+
+// The real window of one headless form: a widget per control at its place.
+class FormFenster : public QWidget {
+public:
+    FormFenster(vcl::Form& form, Binder& binder);
+
+    vcl::Form& form;
+    QWidget* widget(const vcl::Control& control) const;
+    void auffrischen();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* erzeugen(vcl::Control& control, QWidget* parent);
+    void uebernehmen(vcl::Control& control, QWidget* widget);
+
+    Binder& binder_;
+    std::map<const vcl::Control*, QWidget*> widgets_;
+    const vcl::Control* fokus_ = nullptr;
+    bool ersteAnzeige_ = true;
+};
+
+// Binds headless forms to widgets. Only what the user does reaches a handler; after every handler
+// the state of all controls of all windows is copied back to the widgets.
+class Binder {
+public:
+    explicit Binder(vcl::Desktop& desktop) : desktop_(desktop) {}
+
+    FormFenster& binde(vcl::Form& form, bool hauptfenster = false);
+    // Runs what the user triggered, then shows the new state everywhere.
+    void ausfuehren(const std::function<void()>& handler);
+    void auffrischen();
+
+    FormFenster* fenster(const vcl::Form& form) const;
+    vcl::Desktop& desktop() const { return desktop_; }
+    const vcl::Form* hauptfenster() const { return haupt_; }
+
+private:
+    vcl::Desktop& desktop_;
+    const vcl::Form* haupt_ = nullptr;
+    std::vector<std::unique_ptr<FormFenster>> fenster_;
+    int tiefe_ = 0;
+};
+
+}  // namespace qtui

@@ -1,0 +1,102 @@
+#include "qt/qtplattform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QScreen>
+
+#include "qt/zeichnen.h"
+
+namespace qtui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// "Name (*.abi)|*.abi|…" → "Name (*.abi);;…"
+QString qtFilter(const std::string& filter) {
+    QStringList teile = qs(filter).split('|');
+    QStringList namen;
+    for (int i = 0; i < teile.size(); i += 2) namen << teile[i];
+    return namen.join(";;");
+}
+
+QString startPfad(const vcl::DateiDialog& d) {
+    QDir dir(d.verzeichnis.empty() ? QDir::currentPath() : qs(d.verzeichnis));
+    return d.dateiName.empty() ? dir.path() : dir.filePath(qs(d.dateiName));
+}
+
+std::optional<std::string> ergebnis(const QString& pfad) {
+    if (pfad.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(pfad).toStdString();
+}
+
+}  // namespace
+
+QtPlattform::QtPlattform() = default;
+QtPlattform::~QtPlattform() = default;
+
+vcl::DatumZeit QtPlattform::jetzt() const {
+    QDateTime t = QDateTime::currentDateTime();
+    return {t.date().day(), t.date().month(), t.date().year(), t.time().hour(), t.time().minute()};
+}
+
+vcl::Groesse QtPlattform::bildschirm() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {1280, 800};
+    return {screen->size().width(), screen->size().height()};
+}
+
+std::string QtPlattform::dezimalTrenner() const { return QString(QLocale::system().decimalPoint()).toStdString(); }
+
+std::string QtPlattform::arbeitsVerzeichnis() const { return QDir::currentPath().toStdString(); }
+
+char QtPlattform::pfadTrenner() const { return QDir::separator().toLatin1(); }
+
+std::optional<std::string> QtPlattform::oeffnenDialog(const vcl::DateiDialog& d) {
+    return ergebnis(QFileDialog::getOpenFileName(QApplication::activeWindow(), qs(d.titel), startPfad(d), qtFilter(d.filter)));
+}
+
+std::optional<std::string> QtPlattform::speichernDialog(const vcl::DateiDialog& d) {
+    return ergebnis(QFileDialog::getSaveFileName(QApplication::activeWindow(), qs(d.titel), startPfad(d), qtFilter(d.filter)));
+}
+
+vcl::DruckSeite druckSeite(QPrinter& printer) {
+    QRect seite = printer.pageLayout().paintRectPixels(printer.resolution());
+    return {seite.width(), seite.height(), printer.resolution()};
+}
+
+std::optional<vcl::DruckSeite> QtPlattform::druckDialog(int kopien) {
+    drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    drucker_->setCopyCount(kopien);
+    QPrintDialog dialog(drucker_.get(), QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return druckSeite(*drucker_);
+}
+
+void QtPlattform::drucken(const vcl::Canvas& seite) {
+    if (!drucker_) return;
+    QPainter painter(drucker_.get());
+    zeichne(painter, seite);
+}
+
+bool QtPlattform::frageJaNein(const std::string& titel, const std::string& text) {
+    return QMessageBox::question(QApplication::activeWindow(), qs(titel), qs(text), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void QtPlattform::information(const std::string& titel, const std::string& text) {
+    QMessageBox::information(QApplication::activeWindow(), qs(titel), qs(text));
+}
+
+void QtPlattform::fehler(const std::string& text) {
+    QMessageBox::critical(QApplication::activeWindow(), "Kurslotse", qs(text));
+}
+
+}  // namespace qtui

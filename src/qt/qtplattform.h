@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+
+#include <QPrinter>
+
+#include "vcl/plattform.h"
+
+namespace qtui {
+
+// The machine as Qt sees it: clock, screen, regional settings, dialogs and the printer.
+class QtPlattform : public vcl::Plattform {
+public:
+    QtPlattform();
+    ~QtPlattform() override;
+
+    vcl::DatumZeit jetzt() const override;
+    vcl::Groesse bildschirm() const override;
+    std::string dezimalTrenner() const override;
+    std::string arbeitsVerzeichnis() const override;
+    char pfadTrenner() const override;
+
+    std::optional<std::string> oeffnenDialog(const vcl::DateiDialog& dialog) override;
+    std::optional<std::string> speichernDialog(const vcl::DateiDialog& dialog) override;
+    std::optional<vcl::DruckSeite> druckDialog(int kopien) override;
+    void drucken(const vcl::Canvas& seite) override;
+
+    bool frageJaNein(const std::string& titel, const std::string& text) override;
+    void information(const std::string& titel, const std::string& text) override;
+    void fehler(const std::string& text) override;
+
+private:
+    std::unique_ptr<QPrinter> drucker_;
+};
+
+// The page of a printer as the print code sees it.
+vcl::DruckSeite druckSeite(QPrinter& printer);
+
+}  // namespace qtui

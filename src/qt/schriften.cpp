@@ -1,0 +1,38 @@
+#include "qt/schriften.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPalette>
+
+namespace qtui {
+
+void schriftenLaden() {
+    const QString tahoma = "/usr/share/wine/fonts/tahoma.ttf";
+    if (QFile::exists(tahoma)) QFontDatabase::addApplicationFont(tahoma);
+}
+
+QFont qFont(const vcl::Font& font) {
+    QFont f(QString::fromStdString(font.name));
+    if (font.height > 0)
+        f.setPixelSize(font.height);
+    else if (font.size > 0)
+        f.setPointSize(font.size);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+QColor qColor(vcl::Color color) {
+    if (!vcl::isSystemColor(color)) return QColor(vcl::red(color), vcl::green(color), vcl::blue(color));
+    QPalette palette = QApplication::palette();
+    switch (color) {
+        case vcl::farbe::window: return palette.color(QPalette::Base);
+        case vcl::farbe::windowText: return palette.color(QPalette::WindowText);
+        case vcl::farbe::inactiveCaption: return QColor(191, 205, 219);
+        default: return palette.color(QPalette::Window);
+    }
+}
+
+}  // namespace qtui
