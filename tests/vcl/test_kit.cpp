@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vcl/form.h"
+
+namespace {
+
+struct ProtokollForm : vcl::Form {
+    ProtokollForm(vcl::Desktop& d, std::string n, std::vector<std::string>& log)
+        : Form(d, std::move(n), 100, 100), log_(log) {}
+    void OnShow() override { log_.push_back(name + ".show"); }
+    void OnActivate() override { log_.push_back(name + ".activate"); }
+    std::vector<std::string>& log_;
+};
+
+}  // namespace
+
+TEST(Kit, ComboBoxRunsHandlersOnlyForTheUsersChoice) {
+    vcl::ComboBox box("Box", {});
+    box.setItems({"a", "b"});
+    int clicks = 0, changes = 0;
+    box.onClick = [&] { ++clicks; };
+    box.onChange = [&] { ++changes; };
+
+    box.setText("b");
+    EXPECT_EQ(box.itemIndex(), 1);
+    box.setText("kein Eintrag");
+    EXPECT_EQ(box.itemIndex(), -1);
+    EXPECT_EQ(box.text(), "kein Eintrag");
+    box.setItemIndex(0);
+    EXPECT_EQ(box.text(), "a");
+    EXPECT_EQ(changes + clicks, 0);
+
+    box.choose("b");
+    EXPECT_EQ(box.text(), "b");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(Kit, CheckBoxSetFromCodeRunsItsClickHandlerWhenTheStateChanges) {
+    vcl::CheckBox box("Box", {});
+    int clicks = 0;
+    box.onClick = [&] { ++clicks; };
+    box.setChecked(true);
+    box.setChecked(true);
+    box.click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(box.checked());
+}
+
+TEST(Kit, ClosingTheActiveWindowActivatesTheOneBelow) {
+    std::vector<std::string> log;
+    vcl::Desktop desktop;
+    ProtokollForm haupt(desktop, "Haupt", log), bericht(desktop, "Bericht", log);
+    haupt.show();
+    bericht.show();
+    bericht.show();  // already shown and active: nothing happens
+    bericht.close();
+    desktop.activate(haupt);  // the window system reports the activation once more
+    EXPECT_EQ(log, (std::vector<std::string>{"Haupt.show", "Haupt.activate", "Bericht.show", "Bericht.activate",
+                                             "Haupt.activate"}));
+    EXPECT_FALSE(bericht.visible());
+}
+
+TEST(Kit, ScalingMovesAndResizesEveryControlRounded) {
+    vcl::Desktop desktop;
+    vcl::Form form(desktop, "F", 100, 100);
+    auto& edit = form.add<vcl::Edit>("E", {466, 83, 145, 32});
+    form.scaleBy(1080, 800);
+    EXPECT_EQ(edit.rect, (vcl::Rect{629, 112, 196, 43}));
+}
