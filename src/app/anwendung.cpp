@@ -1,5 +1,7 @@
 #include "app/anwendung.h"
 
+#include "check/wahlzettel.h"
+
 namespace app {
 
 Anwendung::Anwendung(vcl::Plattform& p) : plattform(p) {
@@ -18,6 +20,9 @@ Anwendung::Anwendung(vcl::Plattform& p) : plattform(p) {
     Form1->Form3 = Form3.get();
     Form1->Form5 = Form5.get();
     Form2->Form4 = Form4.get();
+    Dateien = std::make_unique<files::Schuelerdateien>(*Form1, modell, plattform);
+    Form1->InfoZeigen = [this](int thema) { Form3->ThemaOeffnen(thema); };
+    Form2->WahlZettelDruck = [this] { check::WahlZettelDruck(*Form2); };
 }
 
 void Anwendung::starten() { Form1->show(); }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "check/tform2.h"
+#include "files/schuelerdateien.h"
 #include "files/tform5.h"
 #include "grades/tform4.h"
 #include "info/tform3.h"
@@ -30,6 +31,8 @@ public:
     std::unique_ptr<info::TForm3> Form3;
     std::unique_ptr<grades::TForm4> Form4;
     std::unique_ptr<files::TForm5> Form5;
+    // Student files, year group and scanning of the main window.
+    std::unique_ptr<files::Schuelerdateien> Dateien;
 };
 
 }  // namespace app

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "model/modell.h"
 #include "planner/tform1.h"
 #include "vcl/form.h"
@@ -6,16 +10,68 @@
 
 namespace check {
 
-// The report window of the course-path check.
+// The report window of the course-path check, with the name entry before the slip is printed.
 class TForm2 : public vcl::Form {
 public:
     TForm2(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform, planner::TForm1& form1);
 
+    void OnCreate() override;
+    void OnActivate() override;
+
     vcl::Form* Form4 = nullptr;  // grade window, wired by the application
+    // Prints the choice slip from the course list; provided by the slip layout.
+    std::function<void()> WahlZettelDruck;
+
+    // ---- course list
+    void BerechnungVorbereiten();
+    void FachArtSetzen(int Raster, int Position, model::FachArtTyp GrundArt);
+
+    // ---- check and report
+    void MeldungAnzeigen();
+    void FehlerSetzen(const std::string& Text1);
+    std::string FliessKomma(double Zahl) const;
+    int Fehlerzahl = 0;
+
+    void OKButClick();
+    void WahlZettelDruckenClick();
+    void NotenBerechnungButClick();
+
+    // ---- name entry
+    void WertZweiteFSSek1Setzen();
+    void ZweiteFSSek1BoxClick();
+    void I8Sek1BoxClick();
+    void AlternativPKComboChange();
+    void DruckenButClick();
+    void ZurueckButClick();
+    std::uint8_t I8Gewaehlt = 0;
+    std::uint8_t NeueFSGewaehlt = 0;
+    std::uint8_t PanelBereit = 0;
 
     model::Modell& M;
     vcl::Plattform& P;
     planner::TForm1& Form1;
+
+    // ---- report
+    vcl::Memo* Textfeld;
+    vcl::Button *OKButton, *Wahlzetteldrucken, *NotenBerechnungBut;
+
+    // ---- name entry panel
+    vcl::Panel* NameneingabePanel;
+    vcl::Label *Label3, *Label1, *Label2, *Label6, *PKUebLab, *PKLab1, *PKLab2, *HilfeLab;
+    vcl::Edit *VornameEdit, *NachnameEdit, *PKEdit;
+    vcl::CheckBox *ZweiteFSSek1Box, *I8Sek1Box;
+    vcl::ComboBox* AlternativPKCombo;
+    vcl::Button *OKBut, *ZurueckBut;
+    vcl::Memo *keinezweiteFSMemo, *keinI8Memo, *I0falschgewaehltMemo, *I8falschgewaehltMemo;
+
+private:
+    void aufbauen();
+    void namenPanelAufbauen();
+    void namenPanelVorbereiten();
+    void alternativPKVorbereiten();
+    bool alternativPKInGebrauch() const;
+    void erfolgMelden();
+    std::string namensfehler() const;
 };
 
 }  // namespace check

@@ -1,10 +1,167 @@
+// The handlers of the grade window: grade entry, the estimate and the result pages.
 #include "grades/tform4.h"
+
+#include "grades/auswahl.h"
+#include "grades/bestehen.h"
+#include "grades/ergebnisseiten.h"
+#include "grades/kursliste.h"
+#include "grades/notentabelle.h"
 
 namespace grades {
 
-TForm4::TForm4(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform)
-    : Form(desktop, "Form4", 900, 640), M(modell), P(plattform) {
-    caption = "Berechnung Ihrer Abiturnote (Numerus Clausus)";
+using Z = model::ZaehlartTyp;
+
+namespace {
+const char* const ProjektkursAngepasst = "Die Note aus Q1.1 des Projektkurses wurde an das zweite Halbjahr angepasst.";
+const char* const AlleLoeschenFrage = "Wollen Sie wirklich alle Noten löschen ?";
+}  // namespace
+
+void TForm4::OnActivate() { EingabeStartBut->visible = true; }
+
+void TForm4::Bildschirmausgabe() {
+    auto& c = Zeichenflaeche->canvas;
+    c.clear();
+    NotentabelleZeichnen(c, M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner(), Zeichenflaeche->rect);
+    SeiteZeichnen(c, Anzeigeseite, M, FehlendeNoten, P.dezimalTrenner());
+}
+
+void TForm4::setzeMarke(Stelle s) {
+    MarkeSpalte = s.Spalte;
+    MarkeZeile = s.Zeile;
+}
+
+void TForm4::notenZaehlen() { FehlendeNoten = FehlendeNotenZaehlen(M.Auswertung); }
+
+void TForm4::infoButtonsAktiv(bool aktiv) {
+    for (auto* b : {GewerteteKurseBut, NichtGewerteteKurseBut, DefiziteBut, AbiturPruefungenBut}) b->enabled = aktiv;
+}
+
+void TForm4::notenButtonsAktiv(bool aktiv) {
+    for (auto* b : NotenButtons) b->enabled = aktiv;
+}
+
+void TForm4::bilderZeigen(bool freude, bool trauer) {
+    FreudeImage->visible = freude;
+    TrauerImage->visible = trauer;
+}
+
+void TForm4::NoteSetzen(int Note) {
+    if (kursZahl(M.Auswertung) == 0) return;
+    M.Auswertung.Noten[MarkeSpalte][MarkeZeile] = Note;
+    Stelle s = marke();
+    MarkeVorruecken(M.Auswertung, s);
+    BelegteStelleSuchen(M.Auswertung, s);
+    setzeMarke(s);
+    notenZaehlen();
+    M.NoteBerechnet = 0;
+    Bildschirmausgabe();
+    if (FehlendeNoten == 0) AbiturNoteBerechnenBut->enabled = true;
+}
+
+// The system shows the paint box afresh: back to the notice and the entry view.
+void TForm4::ZeichenflaechePaint() {
+    setzeMarke({1, 1});
+    Anzeigeseite = Hinweis;
+    AuswertungAngezeigt = false;
+    notenZaehlen();
+    Bildschirmausgabe();
+    bool vollstaendig = FehlendeNoten == 0;
+    EingabeStartBut->visible = !vollstaendig;
+    NotenLoeschenBut->enabled = vollstaendig;
+    AbiturNoteBerechnenBut->enabled = vollstaendig;
+    NotenAendernBut->enabled = vollstaendig;
+    infoButtonsAktiv(false);
+    notenButtonsAktiv(false);
+    bilderZeigen(false, false);
+}
+
+void TForm4::ZeichenflaecheMouseDown(int X, int Y) {
+    Stelle s = StelleBei(M.Auswertung, X, Y);
+    if (s.Spalte == 0) return;
+    BelegteStelleSuchen(M.Auswertung, s);
+    setzeMarke(s);
+    Bildschirmausgabe();
+}
+
+void TForm4::EingabeStartButClick() {
+    Anzeigeseite = Eingabehilfe;
+    setzeMarke({1, 1});
+    // The entry view is drawn, also when a result was shown before.
+    AuswertungAngezeigt = false;
+    Bildschirmausgabe();
+    EingabeStartBut->visible = false;
+    NotenLoeschenBut->enabled = true;
+    AbiturNoteBerechnenBut->enabled = FehlendeNoten == 0;
+    NotenAendernBut->enabled = false;
+    notenButtonsAktiv(true);
+}
+
+void TForm4::NotenAendernButClick() {
+    // Grades deleted since the estimate must be entered before it can run again.
+    AbiturNoteBerechnenBut->enabled = FehlendeNoten == 0;
+    NotenAendernBut->enabled = false;
+    AuswertungAngezeigt = false;
+    Anzeigeseite = Eingabehilfe;
+    Bildschirmausgabe();
+    infoButtonsAktiv(false);
+    notenButtonsAktiv(true);
+    bilderZeigen(false, false);
+}
+
+void TForm4::NotenLoeschenClick() {
+    if (!P.frageJaNein("Information", AlleLoeschenFrage)) return;
+    auto& R = M.Auswertung;
+    for (int p = 1; p <= kursZahl(R); ++p)
+        for (int h = 1; h <= model::NotenZeilen; ++h) R.Noten[h][p] = -1;
+    infoButtonsAktiv(false);
+    AbiturNoteBerechnenBut->enabled = false;
+    M.NoteBerechnet = 0;
+    Anzeigeseite = Eingabehilfe;
+    AuswertungAngezeigt = false;
+    notenZaehlen();
+    Bildschirmausgabe();
+}
+
+void TForm4::SchliessenClick() { close(); }
+
+void TForm4::InfoButClick(int Seite) {
+    Anzeigeseite = Seite;
+    Bildschirmausgabe();
+}
+
+// The project course carries one grade for both half-years: the second one's.
+void TForm4::projektkursAngleichen() {
+    auto& R = M.Auswertung;
+    for (int p = 1; p <= kursZahl(R); ++p) {
+        if (R.FachArt[p] != model::FachArtTyp::Pjku || R.Noten[1][p] == R.Noten[2][p]) continue;
+        R.Noten[1][p] = R.Noten[2][p];
+        Bildschirmausgabe();
+        P.information("Information", ProjektkursAngepasst);
+    }
+}
+
+void TForm4::Bestehensberechnung() { grades::Bestehensberechnung(M); }
+
+void TForm4::AbiturNoteBerechnenButClick() {
+    projektkursAngleichen();
+    AuswertungAngezeigt = true;
+    auto& R = M.Auswertung;
+    R.Pruefungsordnung = 0;
+    for (int p = 1; p <= kursZahl(R); ++p)
+        for (int h = 1; h <= 4; ++h)
+            if (belegt(R, h, p)) R.KursZaehlArt[h][p] = Z::Belegt;
+    AuswertungEinlesen(R);
+    M.Zugelassen = R.Zugelassen;
+    Bestehensberechnung();
+    Anzeigeseite = GewerteteKurse;
+    Bildschirmausgabe();
+    NotenAendernBut->enabled = true;
+    AbiturNoteBerechnenBut->enabled = false;
+    infoButtonsAktiv(true);
+    notenButtonsAktiv(false);
+    bool bestanden = M.PruefungenAusreichend && R.Zugelassen;
+    bilderZeigen(bestanden, !bestanden);
+    M.NoteBerechnet = 1;
 }
 
 }  // namespace grades

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace model {
 
@@ -19,6 +20,18 @@ using ProKurs = std::array<T, MaxKurse + 1>;
 template <class T>
 using ProHalbjahrUndKurs = std::array<ProKurs<T>, NotenZeilen + 1>;
 
+// ---- evaluation: one group of subjects of the course list (positions in list order).
+struct GruppeTyp {
+    int Schluessel = 0;
+    std::vector<int> Kurs;
+};
+// One dimension of alternative ways to meet an obligation: its number of variants and the
+// group they concern.
+struct VariantenDimensionTyp {
+    int Anzahl = 0;
+    int Gruppe = 0;
+};
+
 // The evaluation record of one student: the course list built from the grid and its grades.
 struct AuswertungTyp {
     int KursAnzahl = 0;
@@ -27,6 +40,29 @@ struct AuswertungTyp {
     ProKurs<FachArtTyp> FachArt{};
     ProHalbjahrUndKurs<ZaehlartTyp> KursZaehlArt{};
     ProHalbjahrUndKurs<int> Noten{};
+
+    // ---- evaluation: selection of the counted courses; after a run, the kept candidate
+    std::uint8_t Pruefungsordnung = 0;
+    int GKMin = 0, GKMax = 0, Kombinationen = 0;
+    ProKurs<int> BelegtZahl{};  // half-years taken when the evaluation starts
+    // Per variant v (element 0 unused; the slots are shared by all dimensions, whose courses
+    // differ): counting kinds [v][half-year][position] and focus flags [v][position].
+    std::vector<ProHalbjahrUndKurs<ZaehlartTyp>> VarZaehlArt;
+    std::vector<ProKurs<std::uint8_t>> VarFrei;
+    std::array<GruppeTyp, 11> Gruppen{};  // 1..10
+    ProKurs<std::uint8_t> Frei{};         // 0: the course belongs to the chosen focus
+    ProKurs<double> Schnitt{};
+    int GKZahl = 0, WahlZahl = 0, PflichtZahl = 0, NichtGewertetZahl = 0, FreiwZahl = 0;
+    int ZeugnisKursZahl = 0, WertungsKursZahl = 0;
+    int GKPunkte = 0, LKPunkte = 0, Block1Punkte = 0;
+    int GKDefizite = 0, GKDefiziteZaehlend = 0, LKDefizite = 0, DefiziteZaehlend = 0, Nullpunkte = 0;
+    long double Block1Schnitt = 0;
+    bool Zugelassen = false;
+    bool ZuVieleDefizite = false;
+    std::vector<VariantenDimensionTyp> Varianten;  // VariantenZahl = size
+    std::vector<int> VariantenIndex;               // per dimension, 1-based variant numbers
+    std::vector<std::string> Fehler, Besonderheiten;  // at most 10 each, 150 characters
+    int KandidatenZahl = 0;  // candidates scored in the last run; 0: no count could be realised
 
     AuswertungTyp() {
         for (auto& zeile : KursZaehlArt) zeile.fill(ZaehlartTyp::nichtbelegt);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/auswertung.h"
 #include "model/fach.h"
@@ -76,6 +77,38 @@ struct Modell {
     std::uint8_t PruefungenAusreichend = 0;
     std::uint8_t Zugelassen = 0;
     long double AbiturNote = 0;
+
+    // ---- Student files and teacher mode: the year group of the level directory.
+    struct NamenslistenEintrag {
+        std::string Stufe, Nachname, Vorname;
+    };
+    struct StufenEintragTyp {
+        std::string Nachname, Vorname;
+        std::string Dateiname;  // without directory
+        int ListenNr = 0;       // class-list entry, 0 = not recognised
+        bool Erkannt = false;
+    };
+    std::string Stammverzeichnis;
+    std::string DateiPfad;  // the student file last opened
+    std::string DateiName;  // the name shown for the current student
+    bool StufenModus = false;
+    int ListenZeilenZahl = 0;                      // class-list lines after the header
+    std::vector<NamenslistenEintrag> Namensliste;  // accepted entries; ListenNr n is element n−1
+    std::vector<StufenEintragTyp> StufenDateien;   // entry j is element j−1
+    int AktSchueler = 0;                           // current entry, 0 = none
+    int ListenSchuelerZahl() const { return int(Namensliste.size()); }
+    int StufenDateiZahl() const { return int(StufenDateien.size()); }
+    // ---- end of student files
+
+    // ---- Grade estimate: the examination block of the last run (see also Auswertung,
+    // PruefungenAusreichend, Zugelassen and AbiturNote above).
+    int Block2Punkte = 0;
+    int Gesamtpunkte = 0;
+    int PruefungenAb5 = 0;
+    int LKPruefungenAb5 = 0;
+    int AbweichZahl = 0;
+    std::string AbweichFaecher;
+    // ---- end of grade estimate
 
     // Keeping the grade table in step with the grid.
     void NotenVerwerfen(int Position);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "model/modell.h"
@@ -120,6 +121,108 @@ private:
     void zeilenAufbauen();
     void optionenAufbauen();
     void ersatzfachPanelAufbauen();
+
+    // ---- Abitur subjects, substitute for Sport, clearing, showing a loaded plan
+public:
+    // The row of Abitur box 1..11 (De, FS1, FS2, Ma, NW1, NW2, GW, Et, KM, Sp, Wa1).
+    static RasterTyp AbiZeile(int AbiIndex);
+    void AbiFachChange(int AbiIndex);  // change of any of the eleven Abitur boxes
+    void AbiFaecherLoeschenClick();
+    void AufraeumenButClick();
+    void AbiFaecherPruefenClick();
+    void PflichtklausurenHerleiten();
+    void ZeileSchriftlichHerleiten(RasterTyp Zeile, int AbiIndex);
+
+    void ErsatzfachButClick();
+    void WahlErsatzfachChange();
+    void ErstzfachSetzenClick();
+    void ErsatzfachLoeschenClick();
+    void ErsatzfachDarstellen();
+
+    void FaecherLoeschenClick();
+    void LaufbahnDarstellen();
+
+private:
+    void abiturHandlerVerdrahten();
+    void leereAbiFaecherVerbergen();
+    void abiWahlLeeren();  // every Abitur box empty, no roles
+    // A design width at the window's scale.
+    int skaliert(int Entwurfsbreite) const;
+
+    // ---- information centre
+public:
+    vcl::Panel* InfoPanel;
+    vcl::Label* InfoLab;
+    vcl::Button *VertiefungsKurseBut, *ProjektkurseBut, *ErlaubteDefiziteBut, *LeistungsKurseBut, *VersetzungBut,
+        *ZentralePruefungBut, *AbiturfaecherBut, *SchwerpunktBut, *StundenzahlBut, *ZusatzkurseBut, *Button8;
+    // Opens the information centre on a topic (InfoThema 0..10), wired by the application.
+    std::function<void(int)> InfoZeigen;
+    void InfoButClick(int InfoThema);  // any of the eleven info buttons
+
+private:
+    void infoPanelAufbauen();
+
+    // ---- change handlers of the core rows, electives and options
+public:
+    void WahlFS1Change();
+    void WahlFS2Change();
+    void WahlNW1Change();
+    void WahlNW2Change();
+    void WahlGWChange();
+    void WahlEtChange();
+    void WahlKMChange();
+    void SchwerpunktChange();
+
+    void WahlWa1Change();
+    void WahlWa2Change();
+    void WahlVK10Change();
+    void WahlPKChange();
+    void WahlVK30Change();
+
+    void VK10EntBoxChange();
+    void AbwEFBoxChange();
+    void PKEntBoxChange();
+    void LitJNBoxChange();
+    void VK12JNBoxChange();
+    void AbwahlKMChange();
+    void AbwahlEtChange();
+    void AbwahlWa1Change();
+
+private:
+    void wahlHandlerVerdrahten();
+    void KernzeileChange(RasterTyp Raster);
+    // Selects item 0 when the row's box has lost its selection and puts the subject whose display
+    // name the box shows into the row.
+    void FachAusBoxSetzen(RasterTyp Raster, std::span<const FachTyp> Faecher);
+    void ZweiteZeileZeigen(RasterTyp Raster, int AbiIndex, bool Zeigen);
+    void AbwEFVerbergen();
+    void WahlfachSchriftlichSetzen(RasterTyp Raster);
+    void Wa1SchriftlichNachAbiRolle();
+    void Wa1ListeLaden();
+    void NachOptionNeuBerechnen();
+
+    // ---- hours and counts, written courses
+public:
+    void SchriftlichBoxChange(RasterTyp Raster);  // click of the written box of any row but De and Ma
+    bool ZeileLaeuft(int Abwahl) const;
+    bool WahlFrei() const;
+
+private:
+    void StundenAnzeigen();
+    void KennungSetzen();
+    void schriftlichVerdrahten();
+
+    // ---- scan panel (driven by the file layer)
+public:
+    vcl::Panel* ScanPanel;
+    vcl::Label *Label28, *ScanZahlLab, *ScanSchuelerLab, *ScanVerzeichnisLab, *SpeicherNameLab, *ScanLab,
+        *ScanTextIntLab;
+    vcl::CheckBox *SpeichernCheckBox, *NachScanZurueckCheckBox;
+    vcl::Edit* ScanEdit;
+    vcl::Button *Button6, *Button7;
+
+private:
+    void scanPanelAufbauen();
 };
 
 }  // namespace planner

@@ -128,6 +128,7 @@ void TForm1::zeilenAufbauen() {
         return &e;
     };
     Sp1a = halb("Sp1a", EfX), SP2a = halb("SP2a", Q1X), Sp3a = halb("Sp3a", Q2X);
+    for (Edit* e : {SP1, Sp2, Sp3}) e->setText("Sport");  // until a substitute is set
 
     // Column separators and headers.
     int stripHoehe = ZeilenAbstand * model::RasterAnzahl;
@@ -305,6 +306,58 @@ void TForm1::aufbauen() {
     VeraltertBut = &add<Button>("VeraltertBut", {170, 158, 80, 30}, VeraltertPanel);
     VeraltertBut->caption = "OK";
     VeraltertBut->onClick = [this] { VeraltertButClick(); };
+
+    infoPanelAufbauen();
+    abiturHandlerVerdrahten();
+    schriftlichVerdrahten();
+    scanPanelAufbauen();
+    wahlHandlerVerdrahten();
+}
+
+// The scan panel and the teacher controls at their design places.
+void TForm1::scanPanelAufbauen() {
+    ScanBut->rect = {1094, 47, 60, 29};
+    VorherigerSchuelerBut->rect = {763, 727, 157, 25};
+    VorherigerSchuelerBut->caption = "vorheriger Schüler";
+    NaechsterSchuelerBut->rect = {926, 727, 146, 25};
+    NaechsterSchuelerBut->caption = "nächster Schüler";
+    ImStufenVerzeichnisSuchenBut->rect = {1078, 727, 190, 25};
+    ImStufenVerzeichnisSuchenBut->caption = "in Verzeichnis EF suchen";
+
+    ScanPanel = &add<Panel>("ScanPanel", {554, 121, 518, 423});
+    ScanPanel->visible = false;
+    ScanPanel->color = f::inactiveCaption;
+    auto label = [&](const char* name, Rect r, const char* text) {
+        auto& l = add<Label>(name, r, ScanPanel);
+        l.caption = text;
+        return &l;
+    };
+    auto haken = [&](const char* name, Rect r, const char* text) {
+        auto& c = add<CheckBox>(name, r, ScanPanel);
+        c.caption = text;
+        return &c;
+    };
+    auto knopf = [&](const char* name, Rect r, const char* text) {
+        auto& b = add<Button>(name, r, ScanPanel);
+        b.caption = text;
+        return &b;
+    };
+    Label28 = label("Label28", {24, 19, 361, 25}, "Scannen mit dem Barcodescanner:");
+    Label28->font.bold = true;
+    SpeichernCheckBox = haken("SpeichernCheckBox", {24, 72, 481, 17}, "automatisch speichern unter dem Schülernamen");
+    SpeichernCheckBox->setChecked(true);
+    NachScanZurueckCheckBox = haken("NachScanZurueckCheckBox", {24, 99, 463, 17},
+                                    "nach einem Scan direkt zurück zur Hauptseite");
+    ScanZahlLab = label("ScanZahlLab", {26, 140, 258, 23}, "Bisher gescannte Wahlzettel: 0");
+    ScanSchuelerLab = label("ScanSchuelerLab", {26, 170, 258, 23}, "Bisher gescannte Wahlzettel: 0");
+    ScanVerzeichnisLab = label("ScanVerzeichnisLab", {26, 199, 269, 23}, "Scanverzeichnis: Abitur\\AbiScan");
+    ScanEdit = &add<Edit>("ScanEdit", {22, 244, 329, 33}, ScanPanel);
+    Button6 = knopf("Button6", {373, 244, 132, 33}, "Scantext löschen");
+    Button7 = knopf("Button7", {22, 288, 259, 33}, "Scanfenster schließen");
+    SpeicherNameLab = label("SpeicherNameLab", {26, 340, 153, 19}, "letzter Speichername:");
+    ScanLab = label("ScanLab", {26, 369, 87, 19}, "letzter Scan:");
+    ScanTextIntLab = label("ScanTextIntLab", {26, 398, 34, 10}, "Codefolge");
+    ScanTextIntLab->font.height = 8;
 }
 
 }  // namespace planner

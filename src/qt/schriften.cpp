@@ -1,6 +1,6 @@
 #include "qt/schriften.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPalette>
@@ -26,7 +26,7 @@ QFont qFont(const vcl::Font& font) {
 
 QColor qColor(vcl::Color color) {
     if (!vcl::isSystemColor(color)) return QColor(vcl::red(color), vcl::green(color), vcl::blue(color));
-    QPalette palette = QApplication::palette();
+    QPalette palette = QGuiApplication::palette();
     switch (color) {
         case vcl::farbe::window: return palette.color(QPalette::Base);
         case vcl::farbe::windowText: return palette.color(QPalette::WindowText);

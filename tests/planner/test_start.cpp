@@ -14,3 +14,111 @@ TEST(Start, EmptyGridAfterStartUp) {
     EXPECT_EQ(p.F1().WahlFS1->text(), "Englisch (ab 5)");
     EXPECT_EQ(p.F1().VersionsLab->caption, "Abiturjahrgang 2024 G8 - Version 21.2a");
 }
+
+namespace {
+
+// What start-up derives from today's date.
+struct DatumFall {
+    vcl::DatumZeit datum;
+    int zeitraum, halbjahr;
+    bool veraltet;
+    const char *abgabedatum, *abgabetag, *stufenLabel, *caption, *datumLab, *halbjahrText;
+};
+
+const char* const Kopf = "Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die ";
+
+const DatumFall datumFaelle[] = {
+    {{1, 2, 2021}, 1, 1, false, "23. April", "Freitag", "Fächerwahlen für die kommende JgSt EF (10)",
+     "kommende JgSt EF (10)", "1. 2. 2021", "Hj. EF.1"},
+    {{31, 1, 2022}, 3, 2, false, "22. Dezember", "Mittwoch", "Klausurwahlen für die JgSt EF (10), 2. Hj. ",
+     "JgSt EF (10)", "31. 1. 2022", "Hj. EF.2"},
+    {{28, 2, 2022}, 1, 1, false, "23. April", "Freitag", "Fächerwahlen für die kommende JgSt EF (10)",
+     "kommende JgSt EF (10)", "28. 2. 2022", "Hj. EF.1"},
+    {{1, 3, 2022}, 1, 1, true, "23. April", "Freitag", "Fächerwahlen für die kommende JgSt EF (10)",
+     "kommende JgSt EF (10)", "1. 3. 2022", "Hj. EF.1"},
+    {{15, 9, 2021}, 2, 1, false, "24. August", "Dienstag", "Klausurwahlen für die JgSt EF (10), 1. Hj. ",
+     "JgSt EF (10)", "15. 9. 2021", "Hj. EF.1"},
+    {{5, 1, 2023}, 3, 2, true, "22. Dezember", "Mittwoch", "Klausurwahlen für die JgSt EF (10), 2. Hj. ",
+     "JgSt EF (10)", "5. 1. 2023", "Hj. EF.2"},
+};
+
+}  // namespace
+
+TEST(Start, DateSelectsPeriodDeadlineAndValidity) {
+    for (const auto& c : datumFaelle) {
+        SCOPED_TRACE(c.datumLab);
+        Programm p(c.datum);
+        auto& M = p.M();
+        auto& F = p.F1();
+        EXPECT_EQ(M.Zeitraum, c.zeitraum);
+        EXPECT_EQ(M.Halbjahr, c.halbjahr);
+        EXPECT_EQ(M.HalbjahrNr, c.halbjahr);  // EF
+        EXPECT_EQ(M.Abgabedatum, c.abgabedatum);
+        EXPECT_EQ(M.Abgabetag, c.abgabetag);
+        EXPECT_EQ(M.Veraltet, c.veraltet ? 1 : 0);
+        EXPECT_EQ(F.VeraltertPanel->visible, c.veraltet);
+        EXPECT_EQ(F.StufenLabel->caption, c.stufenLabel);
+        EXPECT_EQ(F.DatumLab->caption, c.datumLab);
+        EXPECT_EQ(F.StufentextLabel->caption, c.halbjahrText);
+
+        p.anwendung->starten();
+        EXPECT_EQ(F.caption, std::string(Kopf) + c.caption);
+    }
+}
+
+TEST(Start, DateTextHasTwoDigitDayAndMonth) {
+    Programm p({5, 3, 2021});
+    EXPECT_EQ(p.M().DatumText, "05. 03. 2021");
+    EXPECT_EQ(p.F1().DatumLab->caption, "5. 3. 2021");
+}
+
+TEST(Start, ScreenScaleIsTheSmallerRatio) {
+    struct Fall {
+        vcl::Groesse screen;
+        double skalierung;
+        int clientBreite, clientHoehe, editBreite;
+    };
+    const Fall faelle[] = {
+        {{1280, 800}, 1.0, 1276, 756, 145},
+        {{1920, 1080}, 1.35, 1914, 1020, 196},  // 1080/800 < 1920/1280
+        {{1024, 768}, 0.8, 1020, 725, 116},     // 1024/1280 < 768/800
+    };
+    for (const auto& c : faelle) {
+        Programm p({1, 2, 2021}, c.screen);
+        auto& F = p.F1();
+        EXPECT_DOUBLE_EQ(p.M().Skalierung, c.skalierung) << c.screen.breite;
+        EXPECT_EQ(F.clientWidth, c.clientBreite) << c.screen.breite;
+        EXPECT_EQ(F.clientHeight, c.clientHoehe) << c.screen.breite;
+        EXPECT_EQ(F.FS11->rect.width, c.editBreite) << c.screen.breite;
+        // Widths the window sets later use the same factor.
+        EXPECT_EQ(F.Et3->rect.width, c.editBreite) << c.screen.breite;
+    }
+}
+
+TEST(Start, FachSetzenColoursTheFirstElective) {
+    namespace f = vcl::farbe;
+    Programm p;
+    auto& F = p.F1();
+    F.Wa12->setText("vorher"), F.Wa13->setText("vorher");
+    struct Fall {
+        FachTyp fach;
+        vcl::Color farbe;
+    };
+    for (auto [fach, farbe] : {Fall{FachTyp::Mu, f::fuchsia}, Fall{FachTyp::leer, f::silver},
+                               Fall{FachTyp::Bi, f::lime}, Fall{FachTyp::E5, f::red}, Fall{FachTyp::Erd, f::yellow},
+                               Fall{FachTyp::Inf, f::lime}}) {
+        SCOPED_TRACE(model::FachKennung(fach));
+        F.FachSetzen(RasterTyp::Wa1, fach, model::Basisname(fach));
+        EXPECT_EQ(p.M().fach(RasterTyp::Wa1), fach);
+        EXPECT_EQ(F.Wa11->text(), model::Basisname(fach));
+        for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.Wa11, F.Wa12, F.Wa13, F.AbiWa1})
+            EXPECT_EQ(c->color, farbe) << c->name;
+        // Without the elective in Q1/Q2 its continuation fields keep their text.
+        EXPECT_EQ(F.Wa12->text(), "vorher");
+        EXPECT_EQ(F.Wa13->text(), "vorher");
+    }
+    p.M().PKEnt = 1;
+    F.FachSetzen(RasterTyp::Wa1, FachTyp::Ku, "Kunst");
+    EXPECT_EQ(F.Wa12->text(), "Kunst");
+    EXPECT_EQ(F.Wa13->text(), "Kunst");
+}

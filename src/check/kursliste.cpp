@@ -1,0 +1,185 @@
+// The course list of the qualification phase, built from the grid for the slip and the grade
+// estimate.
+#include <algorithm>
+#include <utility>
+
+#include "check/abifeld.h"
+#include "check/tform2.h"
+#include "check/zeichen.h"
+
+namespace check {
+
+using model::FachArtTyp;
+using model::FachTyp;
+using model::Modell;
+using model::RasterTyp;
+using model::ZaehlartTyp;
+using enum model::RasterTyp;
+
+namespace {
+
+struct Benennung {
+    std::string name, kuerzel;
+};
+
+// ---- which positions the list has
+bool immer(const Modell&) { return true; }
+bool naturFokus(const Modell& m) { return m.SchwerpunktWahl == 0; }
+bool sprachFokus(const Modell& m) { return m.SchwerpunktWahl == 1; }
+bool wahlfachInQ1(const Modell& m) { return m.PKEnt == 1 || m.PKEnt == 2; }
+bool projektkursInQ1(const Modell& m) { return m.PKEnt == 0 || m.PKEnt == 2; }
+bool einZusatzkurs(const Modell& m) { return m.ZusatzkursZahl >= 1; }
+bool zweiZusatzkurse(const Modell& m) { return m.ZusatzkursZahl >= 2; }
+bool literaturInQ2(const Modell& m) { return m.LitWahl >= 1 && m.LitWahl <= 3; }
+
+// ---- names
+Benennung nachFach(FachTyp f) { return {model::Anzeigename(f), model::Kurzname(f)}; }
+template <RasterTyp R>
+Benennung zeile(const Modell& m) { return nachFach(m.fach(R)); }
+Benennung deutsch(const Modell&) { return {"Deutsch", "Deu"}; }
+Benennung mathematik(const Modell&) { return {"Mathematik", "Mat"}; }
+// Sport carries the substitute subject when the substitute reaches into the qualification phase
+// and covers the half-year the choice is made for.
+Benennung sport(const Modell& m) {
+    FachTyp ersatz = m.fach(Sp);
+    if (m.ErsatzAktiv == 1 && m.ErsatzStart <= m.HalbjahrNr && m.HalbjahrNr <= m.ErsatzEnde && m.ErsatzEnde > 2 &&
+        ersatz != FachTyp::leer)
+        return {"Sport/" + model::Kurzname(ersatz), "Spo/" + model::Kurzname(ersatz)};
+    return {"Sport", "Spo"};
+}
+template <int N>
+Benennung zusatzkurs(const Modell& m) { return nachFach(N == 1 ? m.ZusatzFach1 : m.ZusatzFach2); }
+Benennung literatur(const Modell& m) {
+    static const Benennung namen[] = {
+        {"Literatur", "Lit"}, {"vokalprakt. GK", "voka.pr. GK"}, {"instrumentalprakt. GK", "inst.pr. GK"}};
+    return namen[m.LitWahl - 1];
+}
+
+// ---- subject-group keys
+template <int G>
+int fest(const Modell&) { return G; }
+int ethikGruppe(const Modell& m) { return m.fach(Et) == FachTyp::Pl ? 300 : 900; }
+int wahlfachGruppe(const Modell& m) {
+    using enum model::FachTyp;
+    switch (m.fach(Wa1)) {
+        case E5: case F6: case L6: case I8: case I0: case F0: return 100;
+        case Bi: case Ch: case Ph: case Inf: return 200;
+        case Ge: case Sw: case Erd: return 300;
+        case Ku: case Mu: return 500;
+        default: return 0;
+    }
+}
+
+// ---- written flag of the half-year the choice is made for
+template <RasterTyp R>
+std::uint8_t schriftlich(const Modell& m) { return m.schriftlich(R); }
+std::uint8_t nie(const Modell&) { return 0; }
+
+// One position of the list; the positions that apply are numbered from 1 in this order.
+struct Platz {
+    bool (*dabei)(const Modell&);
+    Benennung (*benennung)(const Modell&);
+    int raster;  // Abitur box of the course
+    FachArtTyp grundArt;
+    int (*fachgruppe)(const Modell&);
+    std::uint8_t (*kursSchriftlich)(const Modell&);
+};
+
+using enum model::FachArtTyp;
+const Platz plaetze[] = {
+    {immer, zeile<FS1>, abiFeld(FS1), Gk, fest<100>, schriftlich<FS1>},
+    {naturFokus, zeile<NW1>, abiFeld(NW1), Gk, fest<200>, schriftlich<NW1>},
+    {sprachFokus, zeile<FS2>, abiFeld(FS2), Gk, fest<100>, schriftlich<FS2>},
+    {naturFokus, zeile<NW2>, abiFeld(NW2), Gk, fest<200>, schriftlich<NW2>},
+    {sprachFokus, zeile<NW1>, abiFeld(NW1), Gk, fest<200>, schriftlich<NW1>},
+    {immer, deutsch, abiFeld(De), Gk, fest<110>, schriftlich<De>},
+    {immer, mathematik, abiFeld(Ma), Gk, fest<700>, schriftlich<Ma>},
+    {immer, sport, abiFeld(Sp), Gk, fest<600>, schriftlich<Sp>},
+    {immer, zeile<GW>, abiFeld(GW), Gk, fest<300>, schriftlich<GW>},
+    {immer, zeile<Et>, abiFeld(Et), Gk, ethikGruppe, schriftlich<Et>},
+    {immer, zeile<KM>, abiFeld(KM), Gk, fest<500>, schriftlich<KM>},
+    {wahlfachInQ1, zeile<Wa1>, abiFeld(Wa1), Gk, wahlfachGruppe, schriftlich<Wa1>},
+    {projektkursInQ1, zeile<PK>, KeinAbiFeld, Pjku, fest<1600>, nie},
+    {einZusatzkurs, zusatzkurs<1>, KeinAbiFeld, Zk, fest<300>, nie},
+    {zweiZusatzkurse, zusatzkurs<2>, KeinAbiFeld, Zk, fest<300>, nie},
+    {literaturInQ2, literatur, KeinAbiFeld, Gk, fest<500>, nie},
+};
+
+constexpr int Ethik = 8, Kunst = 9, Sport = 6, Wahlfach = 10;
+
+// Half-years (1 Q1.1 .. 4 Q2.2) a dropped course is no longer taken in.
+std::pair<int, int> abgewaehlteHalbjahre(std::uint8_t abwahl) {
+    switch (abwahl) {
+        case 1: return {2, 4};
+        case 2: return {3, 4};
+        case 3: return {4, 4};
+        default: return {1, 0};
+    }
+}
+
+}  // namespace
+
+void TForm2::FachArtSetzen(int Raster, int Position, FachArtTyp GrundArt) {
+    auto& a = M.Auswertung;
+    int rolle = Raster >= 1 && Raster < KeinAbiFeld ? M.AbiWahl[Raster] : 0;
+    switch (rolle) {
+        case 1: case 2: a.FachArt[Position] = LKs; break;
+        case 3: a.FachArt[Position] = Ab3; break;
+        case 4: a.FachArt[Position] = Ab4; break;
+        default: a.FachArt[Position] = GrundArt;
+    }
+    bool pruefungsfach = a.FachArt[Position] == LKs || a.FachArt[Position] == Ab3 || a.FachArt[Position] == Ab4;
+    a.KursZaehlArt[5][Position] = pruefungsfach ? ZaehlartTyp::Abi : ZaehlartTyp::nichtbelegt;
+}
+
+void TForm2::BerechnungVorbereiten() {
+    auto& a = M.Auswertung;
+    auto nichtBelegt = [&](int position, int halbjahr) {
+        a.KursZaehlArt[halbjahr][position] = ZaehlartTyp::nichtbelegt;
+        a.Noten[halbjahr][position] = -1;
+    };
+
+    int p = 0;
+    for (const Platz& platz : plaetze) {
+        if (!platz.dabei(M)) continue;
+        ++p;
+        Benennung b = platz.benennung(M);
+        a.KursName[p] = ersteZeichen(b.name, 50);
+        M.KursKuerzel[p] = ersteZeichen(b.kuerzel, 20);
+        a.Fachgruppe[p] = platz.fachgruppe(M);
+        FachArtSetzen(platz.raster, p, platz.grundArt);
+        M.KursSchriftlich[p] = platz.kursSchriftlich(M);
+    }
+    a.KursAnzahl = p;
+
+    for (p = 1; p <= a.KursAnzahl; ++p) {
+        for (int h = 1; h <= 4; ++h) a.KursZaehlArt[h][p] = ZaehlartTyp::Belegt;
+        if (a.FachArt[p] == Gk || a.FachArt[p] == Zk || a.FachArt[p] == Pjku) a.Noten[5][p] = -1;
+    }
+
+    for (p = 1; p <= a.KursAnzahl; ++p) {
+        const std::string& name = a.KursName[p];
+        if (a.FachArt[p] == Pjku) nichtBelegt(p, 3), nichtBelegt(p, 4);  // project course: Q1 only
+        if (a.FachArt[p] == Zk) nichtBelegt(p, 1), nichtBelegt(p, 2);    // additional course: Q2 only
+        if (name == "Literatur" || name == "instrumentalprakt. GK" || name == "vokalprakt. GK") {
+            nichtBelegt(p, 1), nichtBelegt(p, 2);
+            // The artistic subject ends with Q1.
+            for (int q = 1; q <= a.KursAnzahl; ++q)
+                if (a.KursName[q] == "Kunst" || a.KursName[q] == "Musik") nichtBelegt(q, 3), nichtBelegt(q, 4);
+        }
+    }
+
+    auto abwaehlen = [&](int position, std::uint8_t abwahl) {
+        auto [von, bis] = abgewaehlteHalbjahre(abwahl);
+        for (int h = von; h <= bis; ++h) nichtBelegt(position, h);
+    };
+    abwaehlen(Ethik, M.AbwahlEt);
+    abwaehlen(Kunst, M.AbwahlKM);
+    if (wahlfachInQ1(M)) abwaehlen(Wahlfach, M.AbwahlWa1);
+
+    // Sport exemption without a substitute: the exempt half-years of Q1 and Q2 are not taken.
+    if (M.ErsatzAktiv == 1 && M.fach(Sp) == FachTyp::leer)
+        for (int h = std::max(M.ErsatzStart, 3); h <= std::min(M.ErsatzEnde, 6); ++h) nichtBelegt(Sport, h - 2);
+}
+
+}  // namespace check

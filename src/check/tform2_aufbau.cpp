@@ -1,0 +1,140 @@
+// The controls of the report window at their design places (client area 1020 × 741).
+#include "check/tform2.h"
+
+namespace check {
+
+using namespace vcl;
+namespace f = vcl::farbe;
+
+namespace {
+constexpr Color menuFarbe = f::systemFlag | 4;
+
+// Texts of the explanations shown under the language boxes, one entry per line.
+const std::vector<std::string> keinezweiteFSText = {
+    "Wenn Sie in Klasse 6 bis 9 keine zweite Fremdsprache belegt haben, ",
+    "und Italienisch nicht ab Klasse 8 gelernt haben,",
+    "müssen Sie bis zur Jahrgangstufe Q2 die neueinsetzende ",
+    "Fremsprache Italinisch (ab 10)  lernen. ",
+    "Wählen Sie Italienisch (ab 10) oder setzen Sie oben das Häkchen ",
+    "für eine weitere belegte Fremdsprache in der Sekundarstufe 1.",
+};
+const std::vector<std::string> keinI8Text = {
+    "Wenn Sie in Klasse 6 bis 9 keine zweite Fremdsprache belegt haben, ",
+    "jedoch Italienisch ab Klasse 8 gelernt haben,",
+    "müssen Sie bis zum Ende der Einführungsphase (EF)  ",
+    "die Fremsprache Italinisch (ab 8)  fortsetzen.",
+    "Wählen Sie Italienisch (ab 8) oder setzen Sie oben das Häkchen ",
+    "für die zweite belegte Fremdsprache in der Sekundarstufe 1.",
+};
+const std::vector<std::string> I0falschgewaehltText = {
+    "Sie hasben Italienisch ab Klasse 10 gewählt, obwohl Sie laut ",
+    "obigen Angaben seit Klasse 8 Italiensche belegt haben.",
+    "Wählen Sie Italienisch (ab 8) nehmen Sie oben das Häkchen ",
+    "für die Belegung von Italienisch (ab 8) weg.",
+};
+const std::vector<std::string> I8falschgewaehltText = {
+    "Sie haben die Fortsetzung von Italienisch ab Klasse 8 gewählt, ",
+    "obwohl Sie laut obigen Angaben Italiensch nicht ab Klasse 8 ",
+    "belegt haben.",
+    "Wählen Sie Italienisch (ab 10) oder setzen Sie oben das Häkchen ",
+    "für die Belegung von Italienisch (ab 8).",
+};
+}  // namespace
+
+TForm2::TForm2(Desktop& desktop, model::Modell& modell, Plattform& plattform, planner::TForm1& form1)
+    : Form(desktop, "Form2", 1020, 741), M(modell), P(plattform), Form1(form1) {
+    caption = "Laufbahnprüfung Gymnasium Eschwald";
+    aufbauen();
+}
+
+void TForm2::aufbauen() {
+    Textfeld = &add<Memo>("Textfeld", {8, 8, 900, 531});
+    Textfeld->font.name = "Tahoma";
+    Textfeld->font.height = 19;
+    Textfeld->readOnly = true;
+    Textfeld->enabled = false;
+
+    auto knopf = [&](const char* name, int x, int breite, const char* text, void (TForm2::*handler)()) {
+        auto& b = add<Button>(name, {x, 545, breite, 33});
+        b.caption = text;
+        b.onClick = [this, handler] { (this->*handler)(); };
+        return &b;
+    };
+    OKButton = knopf("OKButton", 8, 81, "OK", &TForm2::OKButClick);
+    Wahlzetteldrucken = knopf("Wahlzetteldrucken", 97, 297, "Wahlzettel ausdrucken", &TForm2::WahlZettelDruckenClick);
+    NotenBerechnungBut =
+        knopf("NotenBerechnungBut", 407, 297, "Abiturnotenberechnung", &TForm2::NotenBerechnungButClick);
+    Wahlzetteldrucken->enabled = false;
+    NotenBerechnungBut->enabled = false;
+
+    namenPanelAufbauen();
+}
+
+void TForm2::namenPanelAufbauen() {
+    NameneingabePanel = &add<Panel>("NameneingabePanel", {208, 50, 649, 569});
+    NameneingabePanel->visible = false;
+    Panel* panel = NameneingabePanel;
+
+    auto label = [&](const char* name, Rect r, const std::string& text, bool fett = false) {
+        auto& l = add<Label>(name, r, panel);
+        l.caption = text;
+        l.font.bold = fett;
+        return &l;
+    };
+    auto edit = [&](const char* name, Rect r) { return &add<Edit>(name, r, panel); };
+    auto box = [&](const char* name, int y, const char* text, void (TForm2::*handler)()) {
+        auto& c = add<CheckBox>(name, {32, y, 600, 20}, panel);
+        c.caption = text;
+        c.onClick = [this, handler] { (this->*handler)(); };
+        return &c;
+    };
+
+    Label3 = label("Label3", {16, 16, 400, 20}, "Name des Schülers oder der Schülerin:", true);
+    Label1 = label("Label1", {32, 60, 120, 18}, "Vorname:");
+    VornameEdit = edit("VornameEdit", {32, 81, 300, 26});
+    Label2 = label("Label2", {32, 124, 120, 18}, "Nachname:");
+    NachnameEdit = edit("NachnameEdit", {32, 145, 300, 26});
+    Label6 = label("Label6", {16, 200, 400, 20}, "Fremdsprachen in der Sekundarstufe I:", true);
+    ZweiteFSSek1Box = box("ZweiteFSSek1Box", 230,
+                          "von Klasse 6 bis 10 (für Gymnasiasten bis 9) wurde eine zweite Fremdsprache belegt",
+                          &TForm2::ZweiteFSSek1BoxClick);
+    I8Sek1Box = box("I8Sek1Box", 253, "Italienisch wurde ab Klasse 8 belegt", &TForm2::I8Sek1BoxClick);
+
+    PKUebLab = label("PKUebLab", {16, 288, 400, 20}, "Alternativwahl für den Projektkurs:", true);
+    PKLab1 = label("PKLab1", {32, 312, 600, 18},
+                   "Alternativwahl für den Projektkurs, falls dieser nicht zu Stande kommt bzw. ");
+    PKLab2 = label("PKLab2", {32, 332, 600, 18}, "überbelegt ist: bisher keine Alternativwahl getroffen");
+    AlternativPKCombo = &add<ComboBox>("AlternativPKCombo", {32, 361, 185, 24}, panel);
+    AlternativPKCombo->onChange = [this] { AlternativPKComboChange(); };
+    PKEdit = edit("PKEdit", {224, 361, 185, 24});
+    PKEdit->readOnly = true;
+    PKEdit->color = f::silver;
+
+    OKBut = &add<Button>("OKBut", {32, 403, 89, 33}, panel);
+    OKBut->caption = "Drucken";
+    OKBut->onClick = [this] { DruckenButClick(); };
+    ZurueckBut = &add<Button>("ZurueckBut", {127, 403, 89, 33}, panel);
+    ZurueckBut->caption = "Zurück";
+    ZurueckBut->onClick = [this] { ZurueckButClick(); };
+
+    HilfeLab = label("HilfeLab", {32, 459, 585, 20}, "");
+    HilfeLab->font.color = f::red;
+    HilfeLab->visible = false;
+
+    // Each explanation has its own place at design time; activation puts them all on one spot.
+    auto memo = [&](const char* name, int y, const std::vector<std::string>& text) {
+        auto& m = add<Memo>(name, {32, y, 553, 119}, panel);
+        m.lines = text;
+        m.readOnly = true;
+        m.color = menuFarbe;
+        m.font.color = f::red;
+        m.visible = false;
+        return &m;
+    };
+    keinezweiteFSMemo = memo("keinezweiteFSMemo", 434, keinezweiteFSText);
+    keinI8Memo = memo("keinI8Memo", 440, keinI8Text);
+    I0falschgewaehltMemo = memo("I0falschgewaehltMemo", 446, I0falschgewaehltText);
+    I8falschgewaehltMemo = memo("I8falschgewaehltMemo", 452, I8falschgewaehltText);
+}
+
+}  // namespace check

@@ -1,0 +1,418 @@
+#include "check/wahlzettel.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "check/druckseite.h"
+#include "check/kurstabelle.h"
+#include "files/barcode.h"
+#include "files/zettelcode.h"
+
+namespace check {
+
+using model::FachTyp;
+using model::RasterTyp;
+
+namespace {
+
+const std::array<std::string, 3> stufenText = {"EF:", "Q1:", "Q2:"};
+const std::array<std::string, 7> halbjahrName = {"", "EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"};
+
+std::string zweistellig(int zahl) { return (zahl < 10 ? "0" : "") + std::to_string(zahl); }
+
+// One line of the subject list: numbered lines count the courses, the others are notes.
+struct Zeile {
+    bool nummeriert;
+    std::string text;
+};
+
+class Wahlzettel {
+public:
+    Wahlzettel(const TForm2& form, vcl::Canvas& canvas, int seitenBreite)
+        : M(form.M), F(form), P(form.P), S(canvas, seitenBreite) {}
+
+    void zeichnen() {
+        kopf();
+        aktuelleWahl();
+        qualifikationsphase();
+        stundenUndUnterschrift();
+        abgabeKasten();
+        pruefkennung();
+        KurstabelleDrucken(S, M, P.dezimalTrenner());
+    }
+
+private:
+    const model::Modell& M;
+    const TForm2& F;
+    vcl::Plattform& P;
+    DruckSeite S;
+    int zaehler = 7;  // number of the next course line
+
+    // ---- texts of the model
+
+    const std::string& stufe() const { return stufenText[M.Stufe <= 2 ? M.Stufe : 0]; }
+    const std::string& voll(RasterTyp r) const { return model::Vollname(M.fach(r)); }
+    bool schriftlich(RasterTyp r) const { return M.schriftlich(r) == 1; }
+    std::string mark(RasterTyp r) const { return schriftlich(r) ? "(schriftl.)" : "(mündl.)"; }
+    std::string sm(RasterTyp r) const { return schriftlich(r) ? "schriftl." : "mündl."; }
+    static const std::string& halbjahr(int nr) { return halbjahrName[nr >= 1 && nr <= 6 ? nr : 0]; }
+    bool mitProjektkurs() const { return M.PKEnt == 0 || M.PKEnt == 2; }
+    bool wa1Fortgefuehrt() const { return M.PKEnt == 1 || M.PKEnt == 2; }
+    // The last elective of EF ends after EF.1: row Wa2 beside one VK, or the third elective.
+    bool endetNachEF1(RasterTyp r) const {
+        return M.AbwEF == 1 && ((r == RasterTyp::Wa2 && M.VK10Ent == 2) || (r == RasterTyp::VK1 && M.VK10Ent == 1));
+    }
+
+    std::string nummer() { return std::to_string(zaehler++) + ". "; }
+
+    // ---- header
+
+    void kopf() {
+        S.bild(16.7, 1, 19.7, 4, "logo");
+        files::BarCodeDrucken(S.canvas, S.seitenBreite, M);
+
+        S.schrift(14, true);
+        S.Textout1(2, 1, "Weidenauer Gymnasium Eschwald");
+        static const std::array<std::string, 3> jahrgang = {"Jahrgangsstufe EF (10)", "Jahrgangsstufe Q1 (11)",
+                                                            "Jahrgangsstufe Q2 (12)"};
+        static const std::array<std::string, 4> halbjahrZusatz = {"", "", ", 1. Hj.", ", 2. Hj."};
+        const std::string art =
+            M.Zeitraum == 1 ? "Wahlzettel für die Fächer der kommenden " : "Klausurwahlzettel für die Fächer der ";
+        const std::string& zusatz = halbjahrZusatz[M.Zeitraum >= 1 && M.Zeitraum <= 3 ? M.Zeitraum : 0];
+        S.Textout1(2, 1.8, art + jahrgang[M.Stufe <= 2 ? M.Stufe : 0] + zusatz);
+        S.schrift(12, true);
+        S.Textout1(2, 2.6,
+                   std::string("gültig für das ") + (M.Zeitraum == 1 ? "kommende" : "") + " Schuljahr " + M.Schuljahr +
+                       "  Abiturjahrgang " + M.AbiJahrgang);
+        S.schrift(14, true);
+        S.Textout1(2, 3.4, "Name :    " + M.Vorname + " " + M.Nachname);
+        // While choosing subjects the student is still in the level below the one chosen for.
+        static const std::array<std::string, 4> stufeDerKlasse = {"Klasse :", "Stufe EF (10)", "Stufe Q1 (11)",
+                                                                  "Stufe Q2 (12)"};
+        const int klasse = std::min(M.Stufe + (M.Zeitraum > 1 ? 1 : 0), 3);
+        S.Textout1(13, 3.4, stufeDerKlasse[klasse]);
+        if (klasse == 0) S.line1(14.8, 4, 16.5, 4);
+        S.Textout1(2, 4.2, "Schule :");
+        S.schrift(8, true);
+        S.line1(4, 4.8, 12, 4.8);
+        S.Textout1(4, 4.8, "(nur für Schüler anderer Schulen)");
+    }
+
+    // ---- the choice for the coming level
+
+    void aktuelleWahl() {
+        const bool fremdsprachlich = M.SchwerpunktWahl == 1;
+        S.schrift(12);
+        S.Textout1(2, 5.35,
+                   std::string("Die angegebene Klausurwahl gilt für das ") + (M.Zeitraum == 3 ? "2." : "1.") +
+                       " Halbjahr der " + stufe());
+        S.Textout1(2, 5.9, fremdsprachlich ? "Fremdsprachlicher Schwerpunkt" : "Naturwissenschaftlicher Schwerpunkt");
+        if (auto hinweis = offenhaltung(); !hinweis.empty()) {
+            S.schrift(10);
+            S.Textout1(2, 6.45, hinweis);
+            S.schrift(12);
+        }
+        S.Textout1(2, 7.0, "Gewählte Fächer in der " + stufe());
+        auto fach = [&](RasterTyp r) { return voll(r) + " " + mark(r); };
+        S.Textout1(2, 7.55, "1. " + fach(RasterTyp::FS1));
+        S.Textout1(2, 8.1, "2. " + fach(fremdsprachlich ? RasterTyp::FS2 : RasterTyp::NW1));
+        S.Textout1(2, 8.65, "3. " + fach(fremdsprachlich ? RasterTyp::NW1 : RasterTyp::NW2));
+        S.Textout1(2, 9.2, "4. Deutsch " + mark(RasterTyp::De));
+        S.Textout1(2, 9.75, "5. Mathematik " + mark(RasterTyp::Ma));
+        sport();
+
+        const int h = M.ErsatzAktiv == 1 ? 10 : 9;
+        zeile(h, {true, fach(RasterTyp::GW)});
+        zeile(h + 1, ethischKuenstlerisch(RasterTyp::Et, M.AbwahlEt));
+        zeile(h + 2, ethischKuenstlerisch(RasterTyp::KM, M.AbwahlKM));
+        zeile(h + 3, wa1Fortgefuehrt() ? fortgefuehrtesWahlfach() : wahlfachNurEF(RasterTyp::Wa1));
+        zeile(h + 4, wahlfachNurEF(RasterTyp::Wa2));
+        if (M.VK10Ent != 0) zeile(h + 5, wahlfachNurEF(RasterTyp::VK1));
+        if (auto hinweis = umwahlHinweis(); !hinweis.empty()) {
+            S.schrift(10);
+            S.Textout1(2, 5.9 + 0.55 * (h + 6), hinweis);
+        }
+    }
+
+    void zeile(int n, const Zeile& z) {
+        S.schrift(z.nummeriert ? 12 : 10);
+        S.Textout1(2, 5.9 + 0.55 * n, z.nummeriert ? nummer() + z.text : z.text);
+    }
+
+    void sport() {
+        if (M.ErsatzAktiv != 1) {
+            S.Textout1(2, 10.3, "6. Sport " + mark(RasterTyp::Sp));
+            return;
+        }
+        std::string zeitraum = halbjahr(M.ErsatzStart);
+        if (M.ErsatzStart < M.ErsatzEnde) zeitraum += " bis " + halbjahr(M.ErsatzEnde);
+        S.Textout1(2, 10.3, "6. Sport (in JgSt " + zeitraum);
+        if (M.fach(RasterTyp::Sp) == FachTyp::leer) {
+            S.Textout1(2, 10.85, "kein weiteres Ersatzfach gewählt)");
+            return;
+        }
+        bool jetzt = M.ErsatzStart <= M.HalbjahrNr && M.HalbjahrNr <= M.ErsatzEnde;
+        S.Textout1(2, 10.85, "  Erstzfach " + voll(RasterTyp::Sp) + (jetzt ? ", " + sm(RasterTyp::Sp) : "") + ")");
+    }
+
+    // The ethical or artistic subject; in Q2 it may have been dropped or replaced.
+    Zeile ethischKuenstlerisch(RasterTyp r, int abwahl) const {
+        if (M.Stufe == 2 && abwahl == 2) return {false, voll(r) + " (abgewählt nach Q1.2)"};
+        if (M.Stufe == 2 && abwahl == 3 && M.Zeitraum == 3) return {false, voll(r) + " (abgewählt nach Q2.1)"};
+        if (r == RasterTyp::KM && M.Stufe == 2 && M.LitWahl >= 1 && M.LitWahl <= 3) {
+            static const std::array<std::string, 3> statt = {"Literatur statt ", "vokalpr. GK statt ",
+                                                             "instrum.pr. GK statt "};
+            return {true, statt[M.LitWahl - 1] + voll(r) + " (mündl.)"};
+        }
+        return {true, voll(r) + " " + mark(r)};
+    }
+
+    // The first elective carried on into the qualification phase, with its planned end.
+    Zeile fortgefuehrtesWahlfach() const {
+        const RasterTyp r = RasterTyp::Wa1;
+        auto soll = [&](const std::string& ende) {
+            return Zeile{true, voll(r) + " (" + sm(r) + ", soll " + ende + ")"};
+        };
+        auto ohne = [&](const std::string& text) { return Zeile{false, voll(r) + " " + text}; };
+        switch (M.AbwahlWa1) {
+            case 1:
+                if (M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3))
+                    return soll("am Ende des 1. Halbjahres der Q1 abgewählt werden");
+                return ohne(M.Stufe == 1 ? "(wird am Ende des 1. Halbjahres der Q1 abgewählt)"
+                                         : "(wurde am Ende des 1. Halbjahres der Q1 abgewählt)");
+            case 2:
+                if (M.Stufe < 2) return soll("am Ende des 2. Halbjahres der Q1 abgewählt werden");
+                return ohne(M.Zeitraum == 1 ? "(wird am Ende des 2. Halbjahres der Q1 abgewählt)"
+                                            : "(wurde am Ende des 2. Halbjahres der Q1 abgewählt)");
+            case 3:
+                if (M.Stufe < 2 || M.Zeitraum < 3) return soll("am Ende des 1. Halbjahres der Q2 abgewählt werden");
+                return ohne("(wird am Ende des 1. Halbjahres der Q2 abgewählt)");
+            default: return soll("bis zum Ende der Q2 fortgeführt werden");
+        }
+    }
+
+    // An elective that ends with EF (or after EF.1): rows Wa1 (not carried on), Wa2 and VK1.
+    Zeile wahlfachNurEF(RasterTyp r) const {
+        const bool erstesWahlfach = r == RasterTyp::Wa1;
+        const std::string lang = erstesWahlfach ? "  (" : " (";
+        if (M.Stufe != 0) {
+            const bool kommend = M.Stufe == 1 && M.Zeitraum == 1;
+            if (!erstesWahlfach && endetNachEF1(r))
+                return {false, voll(r) + " (wurde am Ende des 1. Halbjahres der EF abgewählt)"};
+            return {false, voll(r) + lang + (kommend ? "wird" : "wurde") + " am Ende der EF abgewählt)"};
+        }
+        if (endetNachEF1(r)) {
+            if (M.Zeitraum == 3) return {false, voll(r) + " (wird am Ende des 1. Halbjahres der EF abgewählt)"};
+            return {true,
+                    voll(r) + " (" + sm(r) + ", wird voraussichtlich am Ende des 1. Halbjahres der EF abgewählt)"};
+        }
+        // A deepening course beside the electives is always oral.
+        const std::string art = r == RasterTyp::VK1 && M.VK10Ent >= 2 ? "mündl." : sm(r);
+        return {true, voll(r) + lang + art + ", wird am Ende der EF abgewählt)"};
+    }
+
+    // Whether a subject of the other focus is kept open, and how long.
+    std::string offenhaltung() const {
+        const bool fremdsprachlich = M.SchwerpunktWahl == 1;
+        auto inL = [&](RasterTyp r) {
+            FachTyp f = M.fach(r);
+            return fremdsprachlich ? model::istNaturwissenschaft(f) : model::istFremdsprache(f) && f != FachTyp::L6;
+        };
+        const std::string schwerpunkt = fremdsprachlich ? "naturwissenschaftlicher" : "fremdsprachlicher";
+        const std::string wird = M.Stufe != 0 ? "wurde" : "wird";
+        const bool wa1 = inL(RasterTyp::Wa1), wa2 = inL(RasterTyp::Wa2), vk1 = inL(RasterTyp::VK1);
+
+        std::string text;
+        if (wa1 || (wa2 && M.VK10Ent < 3) || (vk1 && M.VK10Ent == 1))
+            text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF.1 offengehalten)";
+        if (wa1 || (wa2 && (M.VK10Ent < 2 || (M.VK10Ent == 2 && M.AbwEF == 0))) ||
+            (vk1 && M.VK10Ent == 1 && M.AbwEF == 0))
+            text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF offengehalten)";
+        if (wa1 && wa1Fortgefuehrt()) {
+            if (M.AbwahlWa1 == 0 || M.AbwahlWa1 == 3)
+                text = "(" + schwerpunkt + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
+            else
+                text = "(" + schwerpunkt + " Schwerpunkt " + (M.Stufe == 2 ? "wurde" : "wird") +
+                       " bis in JgSt Q1 offengehalten)";
+        }
+        return text;
+    }
+
+    std::string umwahlHinweis() const {
+        if (M.Zeitraum == 1)
+            return "Die Klausurwahl kann in der 1. Woche des kommenden Halbjahres auf Wunsch umgewählt werden.";
+        if (M.Zeitraum == 2 && M.Stufe < 2)
+            return "Die Klausurwahl für das 2. Halbjahr kann auf Wunsch im 2. Quartal umgewählt werden.";
+        return "";
+    }
+
+    // ---- the planned qualification phase
+
+    // The subject of the Abitur box that holds a role, in the boxes' order.
+    std::string abiturFach(int rolle) const {
+        using enum RasterTyp;
+        static constexpr std::array<RasterTyp, 11> boxen = {De, FS1, FS2, Ma, NW1, NW2, GW, Et, KM, Sp, Wa1};
+        for (int b = 1; b <= 11; ++b) {
+            if (M.AbiWahl[b] != rolle) continue;
+            RasterTyp r = boxen[b - 1];
+            return r == De ? "Deutsch" : r == Ma ? "Mathematik" : r == Sp ? "Sport" : voll(r);
+        }
+        return "";
+    }
+
+    void qualifikationsphase() {
+        auto y = [](int k) { return 15.5 + 0.55 * k; };
+        S.schrift(12);
+        static const std::array<std::string, 3> ueberschrift = {
+            "Für die Jahrgangsstufe Q1 und Q2 sind folgende Kurse unverbindlich geplant:",
+            "Für die Jahrgangsstufe Q1 und Q2 werden folgende Kurse gewählt:",
+            "Für die Jahrgangsstufe Q1 und Q2 wurden folgende Kurse gewählt:"};
+        S.Textout1(2, y(0), ueberschrift[M.Stufe <= 2 ? M.Stufe : 0]);
+        S.Textout1(2, y(1), "Leistungskurs Block A: " + abiturFach(1));
+        S.Textout1(2, y(2), "Leistungskurs Block B: " + abiturFach(2));
+        const int ab3 = M.Stufe == 0 ? 3 : 8;
+        S.Textout1(2, y(ab3), "drittes Abiturfach (GK mit schriftl. Abiturprüf.): " + abiturFach(3));
+        S.Textout1(2, y(ab3 + 1), "viertes Abiturfach (GK mit mündl. Abiturprüf.): " + abiturFach(4));
+        if (M.Stufe == 1) {
+            S.Textout1(13.5, y(ab3), "Alternative : ___________________");
+            S.Textout1(13.5, y(ab3 + 1), "Alternative : ___________________");
+        }
+
+        const int p = M.Stufe == 0 ? 5 : 3;
+        if (mitProjektkurs()) {
+            S.Textout1(2, y(p), (M.Stufe == 1 ? nummer() : "") + "Projektkurs: " + voll(RasterTyp::PK) + " (JgSt Q1)");
+            if (M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3))
+                S.Textout1(2, y(p + 1), "Alternativwahl für den Projektkurs : " + model::Vollname(M.AlternativPK));
+        }
+        if (M.ZusatzkursZahl >= 1) S.Textout1(2, y(p + 2), zusatzkurse());
+        if (M.Stufe == 1) S.Textout1(2, y(7), "Für die Jahrgangsstufe Q2 sind folgende Kurse unverbindlich geplant:");
+        if (M.Stufe == 2)
+            S.Textout1(2, y(7),
+                       "Für die Jahrgangsst. Q2 werden folgende Kurse gewählt: (endg. Festl. der Abiturfächer zu "
+                       "Beginn der Q2)");
+
+        int q = M.Stufe == 0 ? 9 : 10;
+        if (M.VK12 == 1) {
+            if (M.Stufe == 2 && M.Zeitraum == 3) {
+                S.schrift(12, true);
+                S.Textout1(2, y(q++), nummer() + "In JgSt Q2.2 wird der " + voll(RasterTyp::VK3) + " belegt.");
+                S.schrift(12);
+            } else {
+                S.Textout1(2, y(q++), "In JgSt Q2.2 ist der " + voll(RasterTyp::VK3) + " geplant.");
+            }
+        }
+        if (auto hinweis = abwahlHinweis(); !hinweis.empty()) S.Textout1(2, y(q++), hinweis);
+        if (M.LitWahl >= 1 && M.LitWahl <= 3) {
+            static const std::array<std::string, 3> statt = {"das Fach Literatur", "ein vokalpraktischer Grundkurs",
+                                                             "ein instrumentalpraktischer Grundkurs"};
+            S.Textout1(
+                2, y(q++),
+                "In JgSt Q2 soll statt " + voll(RasterTyp::KM) + " " + statt[M.LitWahl - 1] + " gewählt werden.");
+        }
+    }
+
+    std::string zusatzkurse() {
+        const std::string& fach1 = model::Vollname(M.ZusatzFach1);
+        if (M.ZusatzkursZahl == 1)
+            return (M.Stufe == 2 ? nummer() : "") + "In JgSt Q2 wird der Zusatzkurs " + fach1 + " belegt.";
+        std::string nummern;
+        if (M.Stufe == 2) {
+            nummern = std::to_string(zaehler) + ". und " + std::to_string(zaehler + 1) + ". ";
+            zaehler += 2;
+        }
+        return nummern + "In JgSt Q2 werden die Zusatzkurse " + fach1 + " und " + model::Vollname(M.ZusatzFach2) +
+               " belegt.";
+    }
+
+    // Ethical and artistic subject dropped in the qualification phase.
+    std::string abwahlHinweis() const {
+        auto abgewaehlt = [](int v) { return v == 2 || v == 3; };
+        auto bevorstehend = [&](int v) { return v == 3 || (v == 2 && (M.Stufe < 2 || M.Zeitraum == 1)); };
+        auto verb = [&](int v) { return std::string(bevorstehend(v) ? "wird" : "wurde"); };
+        auto wann = [](int v) { return std::string(v == 2 ? "Q1, 2. Hj." : "Q2, 1. Hj."); };
+        const int et = M.AbwahlEt, km = M.AbwahlKM;
+        const std::string &ethisch = voll(RasterTyp::Et), &kuenstlerisch = voll(RasterTyp::KM);
+
+        if (abgewaehlt(et) && abgewaehlt(km)) {
+            if (et == km)
+                return ethisch + " und " + kuenstlerisch + " " + (bevorstehend(et) ? "werden" : "wurden") +
+                       " am Ende der " + wann(et) + " abgewählt.";
+            return ethisch + " " + verb(et) + " am Ende der  " + wann(et) + " und " + kuenstlerisch + " " + verb(km) +
+                   " am Ende der " + wann(km) + " abgewählt.";
+        }
+        if (abgewaehlt(km)) return kuenstlerisch + " " + verb(km) + " am Ende der  " + wann(km) + " abgewählt.";
+        if (abgewaehlt(et)) return ethisch + " " + verb(et) + " am Ende der  " + wann(et) + " abgewählt.";
+        return "";
+    }
+
+    // ---- hours, date, signature, version and code
+
+    void stundenUndUnterschrift() {
+        auto Fk = [&](double x) { return F.FliessKomma(x); };
+        auto paar = [&](int a, int b) {
+            int s1 = M.Stunden60[a], s2 = M.Stunden60[b];
+            return s1 == s2 ? std::to_string(s1) : "(" + std::to_string(s1) + "/" + std::to_string(s2) + ")";
+        };
+        S.schrift(10);
+        S.Textout1(2, 22.6,
+                   "Damit haben Sie in 45-Minuten-Stunden gerechnet insgesamt " +
+                       Fk(M.Stunden45EF + M.Stunden45Q1 + M.Stunden45Q2) + " Wochenstunden (EF: " + Fk(M.Stunden45EF) +
+                       ", Q1: " + Fk(M.Stunden45Q1) + ", Q2: " + Fk(M.Stunden45Q2) + ") belegt.");
+        S.Textout1(2, 23.15,
+                   "Sie haben in JgSt Q1 und Q2 ohne Zählung eines Vertiefungskurses insgesamt " +
+                       std::to_string(M.KurszahlQ) + " Kurse belegt.");
+        S.Textout1(
+            2, 23.7,
+            "Sie haben in 60-Minuten-Stunden gerechnet folgende Stundenzahlen belegt: (ggf. in Klammern 1. und 2. "
+            "Halbjahr)");
+        S.Textout1(2, 24.25,
+                   "JgSt EF: " + paar(1, 2) + " Stunden  JgSt Q1: " + paar(3, 4) + " Stunden  JgSt Q2: " + paar(5, 6) +
+                       " Stunden.");
+        const vcl::DatumZeit jetzt = P.jetzt();
+        S.schrift(10, true);
+        S.Textout1(14.6, 24.25,
+                   zweistellig(jetzt.tag) + ". " + zweistellig(jetzt.monat) + ". " + std::to_string(jetzt.jahr) + ", " +
+                       zweistellig(jetzt.stunde) + ". " + zweistellig(jetzt.minute) + " Uhr");
+
+        S.schrift(12);
+        S.Textout1(2, 25.2, "Unterschrift eines Erziehungsberechtigten :");
+        S.line1(9.5, 25.7, 18, 25.7);
+        S.schrift(8);
+        S.Textout1(2, 25.75, "bzw. volljährigen Schülers");
+        S.Textout1(5, 26.35, files::Codefolge(files::ZettelCodeBilden(M)));
+        S.Textout1(10, 25.75, "Kurslotse Version " + M.ProgrammVersion);
+    }
+
+    void abgabeKasten() {
+        const std::string bis = "Abgabe bis " + M.Abgabetag + ", ";
+        const std::vector<std::string> zeilen =
+            M.Stufe == 0 && M.Zeitraum == 1
+                ? std::vector<std::string>{bis,           M.Abgabedatum + ", beim", "Klassenlehrer bzw.",
+                                           "für Schüler", "anderer Schulen ",       "im Sekretariat."}
+                : std::vector<std::string>{bis, M.Abgabedatum + ", im", "Oberstufenbriefkasten", "oder bei den",
+                                           "Beratungslehrern"};
+        S.schrift(14, true);
+        for (size_t i = 0; i < zeilen.size(); ++i) S.Textout1(7.8, 7.2 + 0.55 * double(i), zeilen[i]);
+        S.Rahmen(7.5, 7.1, 12.9, 10.6);
+    }
+
+    void pruefkennung() {
+        S.schrift(8);
+        S.Textout1(9, 10.7, "Prüfkennung:");
+        S.Textout1(9, 11.1, M.Kennung1);
+        S.Textout1(9, 11.5, M.Kennung2);
+    }
+};
+
+}  // namespace
+
+void WahlZettelDruck(const TForm2& Form2) {
+    auto seite = Form2.P.druckDialog(1);
+    if (!seite) return;
+    vcl::Canvas canvas;
+    Wahlzettel(Form2, canvas, seite->breite).zeichnen();
+    Form2.P.drucken(canvas);
+}
+
+}  // namespace check

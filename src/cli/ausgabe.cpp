@@ -1,0 +1,18 @@
+#include "cli/ausgabe.h"
+
+#include <QJsonDocument>
+#include <iostream>
+
+namespace cli {
+
+void zeilenAusgeben(const std::vector<std::string>& zeilen) {
+    for (const auto& z : zeilen) std::cout << z << '\n';
+}
+
+void jsonAusgeben(const QJsonObject& objekt) {
+    std::cout << QJsonDocument(objekt).toJson(QJsonDocument::Indented).toStdString();
+}
+
+void fehlerAusgeben(const std::string& satz) { std::cerr << "kurslotse-cli: " << satz << '\n'; }
+
+}  // namespace cli

@@ -1,0 +1,13 @@
+#pragma once
+#include <QJsonObject>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+void zeilenAusgeben(const std::vector<std::string>& zeilen);
+void jsonAusgeben(const QJsonObject& objekt);
+void fehlerAusgeben(const std::string& satz);
+
+}  // namespace cli

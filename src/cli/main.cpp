@@ -1,0 +1,58 @@
+// kurslotse-cli: the counselling teachers' tool for a whole year group, on the program's core.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <unistd.h>
+#include <cstring>
+#include <iostream>
+
+#include "cli/befehle.h"
+#include "qt/schriften.h"
+
+namespace {
+
+struct Befehl {
+    const char* name;
+    int (*ausfuehren)(const QStringList&);
+    const char* beschreibung;
+};
+
+const Befehl befehle[] = {
+    {"pruefen", cli::pruefen, "Laufbahn einer Schülerdatei prüfen"},
+    {"abiturnote", cli::abiturnote, "Abiturnote einer Schülerdatei berechnen"},
+    {"code", cli::code, "Wahlzettel-Code einer Schülerdatei ausgeben"},
+    {"scan", cli::scan, "gescannten Wahlzettel als Schülerdatei speichern"},
+    {"zettel", cli::zettel, "Wahlzettel als PDF drucken"},
+    {"stufe", cli::stufe, "ganze Jahrgangsstufe eines Verzeichnisses auflisten"},
+};
+
+void hilfe(std::ostream& aus) {
+    aus << "Aufruf: kurslotse-cli BEFEHL [ARGUMENTE] (BEFEHL --help zeigt die Argumente)\n\nBefehle:\n";
+    for (const auto& b : befehle) aus << "  " << b.name << std::string(12 - std::strlen(b.name), ' ') << b.beschreibung << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // PDF output draws text, which needs a GUI application, but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QString laufzeit = QDir::tempPath() + "/kurslotse-cli-" + QString::number(getuid());
+        QDir().mkpath(laufzeit);
+        QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", laufzeit.toLocal8Bit());
+    }
+    QGuiApplication application(argc, argv);
+    qtui::schriftenLaden();
+    QStringList argumente = QCoreApplication::arguments().mid(1);
+    if (argumente.isEmpty() || argumente.first() == "--help" || argumente.first() == "-h") {
+        hilfe(std::cout);
+        return argumente.isEmpty() ? 2 : 0;
+    }
+    QString name = argumente.takeFirst();
+    for (const auto& b : befehle)
+        if (name == b.name) return b.ausfuehren(argumente);
+    std::cerr << "kurslotse-cli: unbekannter Befehl \"" << name.toStdString() << "\".\n";
+    hilfe(std::cerr);
+    return 2;
+}

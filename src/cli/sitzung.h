@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QTemporaryDir>
+
+#include "app/anwendung.h"
+#include "cli/cliplattform.h"
+
+namespace cli {
+
+// Bad input: a file that cannot be read, a wrong date, a wrong scan length. Exit status 2.
+struct Eingabefehler : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Parses "TT.MM.JJJJ"; throws Eingabefehler for anything else.
+vcl::DatumZeit datumLesen(const std::string& text);
+
+// What the report window shows after "Laufbahn Prüfen".
+struct Bericht {
+    bool moeglich = false;
+    bool druckenMoeglich = false;
+    std::vector<std::string> meldungen;
+};
+
+// The whole program started on a date, as a student starts it at home: the working directory
+// holds no class list, so teacher mode stays off (unless a directory is given).
+class Sitzung {
+public:
+    explicit Sitzung(vcl::DatumZeit datum, std::string verzeichnis = {});
+
+    // Opens a student file as "Öffnen" would; throws Eingabefehler naming the file.
+    void planLaden(const std::string& datei);
+    // Presses "Laufbahn Prüfen".
+    Bericht pruefen();
+
+    app::Anwendung& app() { return *anwendung_; }
+    model::Modell& modell() { return anwendung_->modell; }
+    CliPlattform& plattform() { return *plattform_; }
+
+private:
+    QTemporaryDir leeresVerzeichnis_;
+    std::unique_ptr<CliPlattform> plattform_;
+    std::unique_ptr<app::Anwendung> anwendung_;
+};
+
+}  // namespace cli

@@ -1,0 +1,90 @@
+// Teacher mode: the year group of the level directory, the start actions of the main window and
+// stepping through the students.
+#include <fstream>
+
+#include "files/namensliste.h"
+#include "files/pfad.h"
+#include "files/schuelerdateien.h"
+
+namespace files {
+
+namespace fs = std::filesystem;
+
+fs::path Schuelerdateien::Stufenverzeichnis() const {
+    return pfadAusText(M.Stammverzeichnis) / pfadAusText(StufenText(M.Stufe));
+}
+
+void Schuelerdateien::StartAktionAusfuehren() {
+    // An action is done once: coming back to the main window later must neither load a file
+    // over the user's edits nor open the dialog again.
+    int aktion = M.StartAktion;
+    if (aktion <= 2) M.StartAktion = 3;
+    switch (aktion) {
+        case 0:
+            M.Stammverzeichnis = P.arbeitsVerzeichnis();
+            GanzeStufeLaden();
+            break;
+        case 1:
+            SchuelerAusStufeLaden(M.AktSchueler);
+            break;
+        case 2:
+            F.ImStufenVerzeichnisSuchenBut->caption = "im Verzeichnis " + StufenText(M.Stufe) + " suchen";
+            F.ImStufenVerzeichnisSuchenBut->visible = true;
+            OeffnenDialogLaden();
+            break;
+        default:
+            break;
+    }
+}
+
+void Schuelerdateien::GanzeStufeLaden() {
+    M.StartAktion = 3;
+    std::ifstream liste(NamenslistenPfad(Stufenverzeichnis(), StufenText(M.Stufe)), std::ios::binary);
+    if (!liste) {
+        M.Lehrermodus = 0;
+        M.StufenModus = false;
+        F.ScanBut->visible = false;
+        return;
+    }
+    M.Lehrermodus = 1;
+    M.Namensliste.clear();
+    M.ListenZeilenZahl = 0;
+    std::string zeile;
+    for (bool kopf = true; std::getline(liste, zeile); kopf = false) {
+        if (kopf) continue;
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        ++M.ListenZeilenZahl;
+        auto eintrag = NamenslistenZeileLesen(zeile);
+        if (StufeAngenommen(eintrag.Stufe)) M.Namensliste.push_back(std::move(eintrag));
+    }
+
+    M.StufenDateien.clear();
+    for (const auto& name : SchuelerDateienFinden(Stufenverzeichnis()))
+        M.StufenDateien.push_back(StufenEintragBilden(name, M.Namensliste));
+    M.StufenModus = true;
+    F.LehrerVersionsLab->caption = " G8 - Version " + M.ProgrammVersion;
+}
+
+void Schuelerdateien::SchuelerAusStufeLaden(int Eintrag) {
+    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return;
+    const std::string& name = M.StufenDateien[Eintrag - 1].Dateiname;
+    SchuelerLaden(Stufenverzeichnis() / pfadAusText(name), name);
+}
+
+void Schuelerdateien::SchuelerWechseln(int Schritt) {
+    int ziel = M.AktSchueler + Schritt;
+    if (ziel < 1 || ziel > M.StufenDateiZahl()) return;
+    M.AktSchueler = ziel;
+    SchuelerAusStufeLaden(ziel);
+}
+
+void Schuelerdateien::NaechsterSchuelerButClick() { SchuelerWechseln(+1); }
+void Schuelerdateien::VorherigerSchuelerButClick() { SchuelerWechseln(-1); }
+
+void Schuelerdateien::ImStufenVerzeichnisSuchenButClick() {
+    M.StufenModus = true;
+    F.ImStufenVerzeichnisSuchenBut->visible = false;
+    if (F.Form5) F.Form5->show();
+}
+
+}  // namespace files

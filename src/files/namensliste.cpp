@@ -1,0 +1,80 @@
+#include "files/namensliste.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "files/pfad.h"
+#include "files/windows1252.h"
+
+namespace files {
+
+namespace fs = std::filesystem;
+
+fs::path NamenslistenPfad(const fs::path& Stufenverzeichnis, const std::string& Stufe) {
+    return Stufenverzeichnis / pfadAusText("Schüler " + Stufe + ".txt");
+}
+
+namespace {
+
+// The fields of a line that are closed by ";".
+std::vector<std::string_view> felder(std::string_view zeile) {
+    std::vector<std::string_view> ergebnis;
+    for (std::size_t ende; (ende = zeile.find(';')) != std::string_view::npos; zeile.remove_prefix(ende + 1))
+        ergebnis.push_back(zeile.substr(0, ende));
+    return ergebnis;
+}
+
+std::string ohneRand(std::string_view feld) {
+    return feld.size() > 2 ? ausWindows1252(feld.substr(1, feld.size() - 2)) : std::string();
+}
+
+std::string kleinbuchstaben(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+}  // namespace
+
+NamenslistenEintrag NamenslistenZeileLesen(std::string_view zeile) {
+    auto f = felder(zeile);
+    auto feld = [&](std::size_t nr) { return nr <= f.size() ? ohneRand(f[nr - 1]) : std::string(); };
+    return {feld(4), feld(6), feld(7)};
+}
+
+bool StufeAngenommen(const std::string& stufe) {
+    return stufe == "09" || stufe == "EF" || stufe == "Q1" || stufe == "Q2";
+}
+
+bool NamePasst(const NamenslistenEintrag& eintrag, const std::string& nachname, const std::string& vorname) {
+    return !nachname.empty() && !vorname.empty() && eintrag.Nachname.starts_with(nachname) &&
+           eintrag.Vorname.starts_with(vorname);
+}
+
+StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::vector<NamenslistenEintrag>& liste) {
+    std::size_t punkt = std::min(dateiname.find('.'), dateiname.size());
+    std::size_t strich = dateiname.find('_');
+    std::string nachname = strich == std::string::npos ? std::string() : dateiname.substr(0, strich);
+    std::size_t vornameAb = strich == std::string::npos ? 0 : strich + 1;
+    std::string vorname = punkt > vornameAb ? dateiname.substr(vornameAb, punkt - vornameAb) : std::string();
+
+    StufenEintragTyp eintrag{nachname, vorname, dateiname, 0, false};
+    for (std::size_t o = 0; o < liste.size(); ++o)
+        if (NamePasst(liste[o], nachname, vorname))
+            eintrag = {liste[o].Nachname, liste[o].Vorname, dateiname, int(o) + 1, true};
+    return eintrag;
+}
+
+std::vector<std::string> SchuelerDateienFinden(const fs::path& verzeichnis) {
+    std::vector<std::string> namen;
+    std::error_code ec;
+    for (fs::directory_iterator it(verzeichnis, ec), ende; !ec && it != ende; it.increment(ec)) {
+        std::error_code keinDatei;
+        if (it->is_regular_file(keinDatei) && kleinbuchstaben(textAusPfad(it->path().extension())) == ".abi")
+            namen.push_back(textAusPfad(it->path().filename()));
+    }
+    std::sort(namen.begin(), namen.end(),
+              [](const std::string& a, const std::string& b) { return kleinbuchstaben(a) < kleinbuchstaben(b); });
+    return namen;
+}
+
+}  // namespace files

@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/modell.h"
+
+namespace files {
+
+using NamenslistenEintrag = model::Modell::NamenslistenEintrag;
+using StufenEintragTyp = model::Modell::StufenEintragTyp;
+
+// The class list of a level directory: "<level>/Schüler <level>.txt".
+std::filesystem::path NamenslistenPfad(const std::filesystem::path& Stufenverzeichnis, const std::string& Stufe);
+
+// One data line of the class list (Windows-1252): fields 4, 6 and 7, each without its enclosing
+// characters. A field not closed by ";" is empty.
+NamenslistenEintrag NamenslistenZeileLesen(std::string_view zeile);
+// Only students of these levels are kept: "09", "EF", "Q1", "Q2".
+bool StufeAngenommen(const std::string& stufe);
+
+// Whether a class-list entry begins with both name parts (an empty part never matches).
+bool NamePasst(const NamenslistenEintrag& eintrag, const std::string& nachname, const std::string& vorname);
+
+// The year-group entry of a student file "<last>_<first>.abi": the names of the last class-list
+// entry they begin, or the parts of the file name when none does.
+StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::vector<NamenslistenEintrag>& liste);
+
+// The names of the "*.abi" files of a directory, alphabetically without regard to case.
+std::vector<std::string> SchuelerDateienFinden(const std::filesystem::path& verzeichnis);
+
+}  // namespace files

@@ -1,0 +1,138 @@
+// The student file: saving and loading, and the buttons "Öffnen" and "Speichern".
+#include <algorithm>
+#include <fstream>
+#include <optional>
+
+#include "files/pfad.h"
+#include "files/satz.h"
+#include "files/schuelerdateien.h"
+
+namespace files {
+
+namespace fs = std::filesystem;
+using planner::TForm1;
+
+Schuelerdateien::Schuelerdateien(TForm1& form1, model::Modell& modell, vcl::Plattform& plattform)
+    : F(form1), M(modell), P(plattform) {
+    F.Button3->onClick = [this] { DateiLadenClick(); };
+    F.Button5->onClick = [this] { DateiSpeichernClick(); };
+    F.StartAktionAusfuehren = [this] { StartAktionAusfuehren(); };
+    F.NaechsterSchuelerBut->onClick = [this] { NaechsterSchuelerButClick(); };
+    F.VorherigerSchuelerBut->onClick = [this] { VorherigerSchuelerButClick(); };
+    F.ImStufenVerzeichnisSuchenBut->onClick = [this] { ImStufenVerzeichnisSuchenButClick(); };
+    F.ScanBut->onClick = [this] { ScanButClick(); };
+    F.ScanEdit->onChange = [this] { ScanEditChange(); };
+    F.Button6->onClick = [this] { ScanTextLoeschenButClick(); };
+    F.Button7->onClick = [this] { ScanOKClick(); };
+    // The check boxes are read at scan time; a click only gives the focus back to the scanner.
+    F.SpeichernCheckBox->onClick = [this] { F.setFocus(*F.ScanEdit); };
+    F.NachScanZurueckCheckBox->onClick = [this] { F.setFocus(*F.ScanEdit); };
+}
+
+namespace {
+
+std::string dieDatei(const fs::path& pfad) { return "Die Datei „" + textAusPfad(pfad) + "“"; }
+
+// Writes the record beside the target and lets it take the target's place only when complete,
+// so that a failed save never destroys the previous file. Returns what went wrong.
+std::optional<std::string> ersetzendSchreiben(const fs::path& ziel, const SatzBytes& satz) {
+    fs::path neu = ziel;
+    neu += ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream aus(neu, std::ios::binary | std::ios::trunc);
+        if (!aus) {
+            fs::path verzeichnis = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+            return fs::is_directory(verzeichnis, ec) ? "Dateizugriff verweigert" : "Verzeichnis nicht gefunden";
+        }
+        aus.write(reinterpret_cast<const char*>(satz.data()), satz.size());
+        aus.close();
+        if (!aus) {
+            fs::remove(neu, ec);
+            return "Schreibfehler";
+        }
+    }
+    fs::rename(neu, ziel, ec);
+    if (ec) {
+        fs::remove(neu, ec);
+        return "Dateizugriff verweigert";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Schuelerdateien::DateiSpeichern(const fs::path& Dateiname) {
+    for (int i = 1; i <= 11; ++i) M.AbiWahl[i] = std::max(0, F.zeile(TForm1::AbiZeile(i)).abi->itemIndex());
+    if (auto grund = ersetzendSchreiben(Dateiname, SatzBilden(M))) {
+        P.fehler(dieDatei(Dateiname) + " konnte nicht gespeichert werden (" + *grund +
+                 "). Eine vorhandene Datei dieses Namens bleibt unverändert.");
+        return false;
+    }
+    return true;
+}
+
+bool Schuelerdateien::SchuelerLaden(const fs::path& Pfad, const std::string& Name) {
+    std::ifstream ein(Pfad, std::ios::binary);
+    std::error_code ec;
+    if (!ein || fs::is_directory(Pfad, ec)) {
+        P.fehler(dieDatei(Pfad) + " konnte nicht geöffnet werden (" +
+                 (fs::exists(Pfad, ec) ? "Dateizugriff verweigert" : "Datei nicht gefunden") + ").");
+        return false;
+    }
+    // Every whole record is checked before any is taken; the last one holds the plan, bytes
+    // after it are ignored.
+    SatzBytes satz{}, letzter{};
+    int gelesen = 0;
+    while (ein.read(reinterpret_cast<char*>(satz.data()), satz.size())) {
+        ++gelesen;
+        if (auto fehler = SatzFehler(satz)) {
+            P.fehler(dieDatei(Pfad) + " ist beschädigt und wurde nicht geladen: Satz " + std::to_string(gelesen) +
+                     ", " + *fehler + ".");
+            return false;
+        }
+        letzter = satz;
+    }
+    if (ein.bad()) {
+        P.fehler(dieDatei(Pfad) + " konnte nicht gelesen werden.");
+        return false;
+    }
+    if (gelesen > 0) SatzUebernehmen(letzter, M);
+    if (M.ErsatzStart < 1 || M.ErsatzStart > 6) M.ErsatzStart = 1;
+    if (M.ErsatzEnde < 1 || M.ErsatzEnde > 6) M.ErsatzEnde = 6;
+    M.DateiPfad = textAusPfad(Pfad);
+    M.DateiName = Name;
+    F.LaufbahnDarstellen();
+    return true;
+}
+
+void Schuelerdateien::DateiLadenClick() {
+    if (M.Lehrermodus == 1 && M.StufenDateiZahl() > 0 && M.StufenModus) {
+        if (F.Form5) F.Form5->show();
+        return;
+    }
+    OeffnenDialogLaden();
+}
+
+void Schuelerdateien::OeffnenDialogLaden() {
+    auto gewaehlt = P.oeffnenDialog({});
+    if (!gewaehlt) return;
+    fs::path pfad = pfadAusText(*gewaehlt);
+    SchuelerLaden(pfad, textAusPfad(pfad.filename()));
+}
+
+void Schuelerdateien::DateiSpeichernClick() {
+    vcl::DateiDialog dialog;
+    if (M.StufenModus) {
+        dialog.verzeichnis = textAusPfad(Stufenverzeichnis());
+        dialog.dateiName = M.DateiName;
+    }
+    auto gewaehlt = P.speichernDialog(dialog);
+    if (!gewaehlt) return;
+    fs::path pfad = pfadAusText(*gewaehlt);
+    // Only the file name decides; a dot in a directory name is no extension.
+    if (textAusPfad(pfad.filename()).find('.') == std::string::npos) pfad += ".abi";
+    DateiSpeichern(pfad);
+}
+
+}  // namespace files

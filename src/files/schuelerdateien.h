@@ -1,0 +1,60 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "files/zettelcode.h"
+#include "model/modell.h"
+#include "planner/tform1.h"
+#include "vcl/plattform.h"
+
+namespace files {
+
+// What the main window does with student files: open and save, the year group of teacher mode
+// with its start actions and next/previous student, and scanning choice slips. It wires itself
+// into the main window's buttons, the scan panel and the start-action hook.
+class Schuelerdateien {
+public:
+    Schuelerdateien(planner::TForm1& form1, model::Modell& modell, vcl::Plattform& plattform);
+    Schuelerdateien(const Schuelerdateien&) = delete;
+    Schuelerdateien& operator=(const Schuelerdateien&) = delete;
+
+    // ---- student file
+    // Writes the plan; an existing file is replaced only once the new one is complete.
+    bool DateiSpeichern(const std::filesystem::path& Dateiname);
+    // Reads a student file and shows it; on success the file becomes the current one (DateiPfad,
+    // and Name as DateiName). A missing or damaged file changes nothing and is reported.
+    bool SchuelerLaden(const std::filesystem::path& Pfad, const std::string& Name);
+    void DateiLadenClick();
+    void DateiSpeichernClick();
+
+    // ---- year group
+    void StartAktionAusfuehren();
+    void GanzeStufeLaden();
+    void NaechsterSchuelerButClick();
+    void VorherigerSchuelerButClick();
+    void ImStufenVerzeichnisSuchenButClick();
+    std::filesystem::path Stufenverzeichnis() const;
+
+    // ---- scanning
+    void ScanButClick();
+    void ScanEditChange();
+    void DecodiereScan();
+    void ScanTextLoeschenButClick();
+    void ScanOKClick();
+
+    ZettelCode Code{};         // the values of the last scan after correction
+    std::string Speichername;  // Nachname + "_" + Vorname of the last decoded slip
+
+private:
+    planner::TForm1& F;
+    model::Modell& M;
+    vcl::Plattform& P;
+
+    void OeffnenDialogLaden();
+    void SchuelerWechseln(int Schritt);
+    void SchuelerAusStufeLaden(int Eintrag);
+    // Class list and year-group table for the names just decoded.
+    void GescanntenSchuelerEinordnen();
+};
+
+}  // namespace files

@@ -1,0 +1,212 @@
+#include "files/zettelcode.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "files/windows1252.h"
+
+namespace files {
+
+using model::FachTyp;
+using model::RasterTyp;
+
+namespace {
+
+// Subject code lists: a row's subject is coded as its index in the list of the row.
+using CodeListe = std::vector<FachTyp>;
+using enum FachTyp;
+const CodeListe CodeFS = {E5, F6, I8, I0, F0};
+const CodeListe CodeNW = {Bi, Ch, Ph, Inf};
+const CodeListe CodeWahl = {Bi, Ch, Ph, E5, F6, L6, I8, I0, Ge, Sw, Erd, Ku, Mu, Inf};
+const CodeListe CodeGW = {Ge, Sw, Erd};
+const CodeListe CodeEt = {kR, eR, Pl};
+const CodeListe CodeKM = {Ku, Mu};
+const CodeListe CodeVK = {VKD, VKM, VKE, VKL, VKF};
+const CodeListe CodePK = {PKSE, PKSF, PKKG, PKLT, PKIA, PKSO, PKHF, leer};
+
+// A subject missing from its list gets the code just past the list's end, which decodes as leer:
+// an empty Sp or Wa1 row is 14, as the slips have it, and any other empty row comes back empty.
+int code(FachTyp fach, const CodeListe& liste) {
+    return int(std::find(liste.begin(), liste.end(), fach) - liste.begin());
+}
+FachTyp fachAusCode(const CodeListe& liste, int c) { return c < int(liste.size()) ? liste[c] : leer; }
+
+// The Abitur boxes in AbiWahl order and the grid row whose written flag belongs to each; German
+// and mathematics always count as written.
+enum Box { BoxDe = 1, BoxFS1, BoxFS2, BoxMa, BoxNW1, BoxNW2, BoxGW, BoxEt, BoxKM, BoxSp, BoxWa1 };
+constexpr int BoxAnzahl = 11;
+constexpr std::array<std::optional<RasterTyp>, BoxAnzahl + 1> boxZeile = {
+    std::nullopt,   std::nullopt,  RasterTyp::FS1, RasterTyp::FS2, std::nullopt,  RasterTyp::NW1,
+    RasterTyp::NW2, RasterTyp::GW, RasterTyp::Et,  RasterTyp::KM,  RasterTyp::Sp, RasterTyp::Wa1};
+
+constexpr int LKA = 1, LKB = 2;
+
+// Role and written flag of one box in three bits.
+int AbiCode(const model::Modell& M, int box) {
+    static constexpr int rollenCode[] = {0, 1, 1, 2, 3};
+    int rolle = M.AbiWahl[box];
+    int c = rolle >= 0 && rolle <= 4 ? rollenCode[rolle] : 0;
+    bool schriftlich = !boxZeile[box] || M.schriftlich(*boxZeile[box]) != 0;
+    return c + 4 * schriftlich;
+}
+
+void AbiCodeSetzen(model::Modell& M, int box, int c, bool mitSchriftlich = true) {
+    static constexpr int rolle[] = {0, 1, 3, 4};
+    M.AbiWahl[box] = rolle[c % 4];
+    if (mitSchriftlich && boxZeile[box]) M.schriftlich(*boxZeile[box]) = c / 4 == 1;
+}
+
+int letzteBoxMitRolle(const model::Modell& M, int rolle, int vor = BoxAnzahl + 1) {
+    for (int b = vor - 1; b >= 1; --b)
+        if (M.AbiWahl[b] == rolle) return b;
+    return 0;
+}
+
+bool mitProjektkurs(const model::Modell& M) { return M.PKEnt == 0 || M.PKEnt == 2; }
+
+// ---- names: UTF-8 in the model, single-byte codes on the slip
+
+// The first five characters, padded with "*"; the code is the Latin-1 code of the character.
+void NameKodieren(ZettelCode& Z, int erste, const std::string& name) {
+    auto z = utf8Dekodieren(name);
+    z.resize(std::max<size_t>(z.size(), 5), U'*');
+    for (int i = 0; i < 5; ++i) Z[erste + i] = std::uint8_t((z[i] >= 32 && z[i] <= 255 ? z[i] : U'?') - 32);
+}
+
+// The scanner side hands over Windows-1252 codes; the padding stars are dropped.
+std::string NameDekodieren(const ZettelCode& Z, int erste) {
+    std::u32string name;
+    for (int i = 0; i < 5; ++i) {
+        int c = Z[erste + i] + 32;
+        if (c == '*') continue;
+        name += c <= 255 ? zeichenAusWindows1252(static_cast<unsigned char>(c)) : U'?';
+    }
+    return utf8Kodieren(name);
+}
+
+}  // namespace
+
+ZettelCode ZettelCodeBilden(const model::Modell& M) {
+    const bool fremdsprachlich = M.SchwerpunktWahl == 1;
+    auto fach = [&](RasterTyp r) { return M.fach(r); };
+    auto abi = [&](int box) { return AbiCode(M, box); };
+    auto schriftlich = [&](RasterTyp r) { return int(M.schriftlich(r) != 0); };
+
+    int W2 = M.VK10Ent == 3 ? code(fach(RasterTyp::Wa2), CodeVK) : code(fach(RasterTyp::Wa2), CodeWahl);
+    int V1 = M.VK10Ent == 0   ? 0
+             : M.VK10Ent == 1 ? code(fach(RasterTyp::VK1), CodeWahl)
+                              : code(fach(RasterTyp::VK1), CodeVK);
+    int P1 = mitProjektkurs(M) ? code(fach(RasterTyp::PK), CodePK) : 0;
+    int P2 = mitProjektkurs(M) ? code(M.AlternativPK, CodePK) : 0;
+    int V3 = M.VK12 ? code(fach(RasterTyp::VK3), CodeVK) : 0;
+    int L = letzteBoxMitRolle(M, LKA) >= letzteBoxMitRolle(M, LKB);
+    static constexpr int pkKennung[] = {1, 2, 0};
+    int K = M.PKEnt <= 2 ? pkKennung[M.PKEnt] : 3;
+
+    ZettelCode Z{};
+    auto setze = [&](int pos, int wert) { Z[pos] = std::uint8_t(wert); };
+    setze(1, code(fach(RasterTyp::FS1), CodeFS) + 6 * code(fach(RasterTyp::Sp), CodeWahl));
+    setze(2, code(fach(RasterTyp::NW1), CodeNW) + 6 * code(fach(RasterTyp::Wa1), CodeWahl));
+    setze(3, (fremdsprachlich ? code(fach(RasterTyp::FS2), CodeFS) : code(fach(RasterTyp::NW2), CodeNW)) + 6 * W2);
+    setze(4, code(fach(RasterTyp::GW), CodeGW) + 6 * V1);
+    setze(5, code(fach(RasterTyp::Et), CodeEt) + 4 * code(fach(RasterTyp::KM), CodeKM) + 8 * P2);
+    setze(6, V3 + 4 * P1 + 32 * L);
+    setze(7, abi(BoxFS1) + 8 * abi(BoxSp));
+    setze(8, abi(BoxNW1) + 8 * abi(BoxWa1));
+    setze(9, abi(fremdsprachlich ? BoxFS2 : BoxNW2) + 32 * schriftlich(RasterTyp::Wa2));
+    setze(10, abi(BoxGW) + 32 * schriftlich(RasterTyp::VK1));
+    setze(11, abi(BoxEt) + 8 * abi(BoxKM));
+    setze(12, abi(BoxMa) + 8 * abi(BoxDe));
+    setze(13, M.AbwahlWa1 + 4 * M.AbwahlEt + 16 * M.AbwahlKM);
+    setze(14, !fremdsprachlich + 2 * M.VK12 + 4 * (M.LitWahl % 2) + 8 * M.AbwEF + 16 * M.ErsatzAktiv +
+                  32 * (M.LitWahl / 2));
+    setze(15, M.VK10Ent + 4 * K + 16 * M.Sek1Fremdsprachen);
+    // Unsigned, so that a corrupt period from a file cannot overflow.
+    Z[16] = std::uint8_t(7u * unsigned(M.ErsatzEnde) + unsigned(M.ErsatzStart));
+    NameKodieren(Z, 17, M.Nachname);
+    NameKodieren(Z, 22, M.Vorname);
+    setze(27, FormatKennung);
+    return Z;
+}
+
+std::string Codefolge(const ZettelCode& Z) {
+    std::string text;
+    for (int i = 1; i <= ZettelCodeLaenge; ++i) text += (i > 1 ? ", " : "") + std::to_string(Z[i]);
+    return text;
+}
+
+bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M) {
+    if (Z[27] != FormatKennung) return false;
+    auto bit = [](int wert, int n) { return std::uint8_t(wert >> n & 1); };
+
+    // Options first: the rows depend on them.
+    M.SchwerpunktWahl = bit(Z[14], 0) == 0;
+    M.VK12 = bit(Z[14], 1);
+    M.LitWahl = 2 * bit(Z[14], 5) + bit(Z[14], 2);
+    M.AbwEF = bit(Z[14], 3);
+    M.ErsatzAktiv = bit(Z[14], 4);
+    M.VK10Ent = Z[15] % 4;
+    static constexpr int pkEnt[] = {2, 0, 1};
+    if (int K = Z[15] / 4 % 4; K < 3) M.PKEnt = pkEnt[K];
+    M.Sek1Fremdsprachen = Z[15] / 16 % 4;
+    const bool fremdsprachlich = M.SchwerpunktWahl == 1;
+
+    // Grid rows.
+    auto setze = [&](RasterTyp r, FachTyp f) { M.fach(r) = f; };
+    setze(RasterTyp::FS1, fachAusCode(CodeFS, Z[1] % 6));
+    setze(RasterTyp::Sp, fachAusCode(CodeWahl, Z[1] / 6));
+    setze(RasterTyp::NW1, fachAusCode(CodeNW, Z[2] % 6));
+    setze(RasterTyp::Wa1, fachAusCode(CodeWahl, Z[2] / 6));
+    setze(RasterTyp::FS2, fremdsprachlich ? fachAusCode(CodeFS, Z[3] % 6) : leer);
+    setze(RasterTyp::NW2, fremdsprachlich ? leer : fachAusCode(CodeNW, Z[3] % 6));
+    setze(RasterTyp::Wa2, fachAusCode(M.VK10Ent == 3 ? CodeVK : CodeWahl, Z[3] / 6));
+    setze(RasterTyp::GW, fachAusCode(CodeGW, Z[4] % 6));
+    setze(RasterTyp::VK1, M.VK10Ent == 0 ? leer : fachAusCode(M.VK10Ent == 1 ? CodeWahl : CodeVK, Z[4] / 6));
+    setze(RasterTyp::Et, fachAusCode(CodeEt, Z[5] % 4));
+    setze(RasterTyp::KM, fachAusCode(CodeKM, Z[5] / 4 % 2));
+    setze(RasterTyp::VK3, M.VK12 ? fachAusCode(CodeVK, Z[6] % 4) : leer);
+    setze(RasterTyp::PK, mitProjektkurs(M) ? fachAusCode(CodePK, Z[6] / 4 % 8) : leer);
+    M.AlternativPK = mitProjektkurs(M) ? fachAusCode(CodePK, Z[5] / 8) : leer;
+
+    // Abitur boxes: low three bits and the next three of positions 7..12.
+    AbiCodeSetzen(M, BoxFS1, Z[7] % 8);
+    AbiCodeSetzen(M, BoxSp, Z[7] / 8);
+    AbiCodeSetzen(M, BoxNW1, Z[8] % 8);
+    AbiCodeSetzen(M, BoxWa1, Z[8] / 8);
+    const int gewaehlt = fremdsprachlich ? BoxFS2 : BoxNW2, andere = fremdsprachlich ? BoxNW2 : BoxFS2;
+    AbiCodeSetzen(M, gewaehlt, Z[9] % 8);
+    AbiCodeSetzen(M, andere, 0);
+    M.schriftlich(RasterTyp::Wa2) = Z[9] / 8 / 4 == 1;
+    AbiCodeSetzen(M, BoxGW, Z[10] % 8);
+    M.schriftlich(RasterTyp::VK1) = Z[10] / 8 / 4 == 1;
+    AbiCodeSetzen(M, BoxEt, Z[11] % 8);
+    AbiCodeSetzen(M, BoxKM, Z[11] / 8);
+    AbiCodeSetzen(M, BoxMa, Z[12] % 8, false);
+    AbiCodeSetzen(M, BoxDe, Z[12] / 8, false);
+
+    // Every LK came back as "LK A"; bit 5 of position 6 tells which of the last two is "LK B".
+    if (int b = letzteBoxMitRolle(M, LKA)) {
+        int a = letzteBoxMitRolle(M, LKA, b);
+        if (bit(Z[6], 5) == 0)
+            M.AbiWahl[b] = LKB;
+        else if (a)
+            M.AbiWahl[a] = LKB;
+    }
+
+    M.AbwahlWa1 = Z[13] % 4;
+    M.AbwahlEt = Z[13] / 4 % 4;
+    M.AbwahlKM = Z[13] / 16 % 4;
+    M.ErsatzStart = Z[16] % 7;
+    if (M.ErsatzStart < 1 || M.ErsatzStart > 6) M.ErsatzStart = 1;
+    M.ErsatzEnde = Z[16] / 7;
+    if (M.ErsatzEnde < 1 || M.ErsatzEnde > 6) M.ErsatzEnde = 6;
+
+    M.Nachname = NameDekodieren(Z, 17);
+    M.Vorname = NameDekodieren(Z, 22);
+    return true;
+}
+
+std::string Speichername(const model::Modell& M) { return M.Nachname + "_" + M.Vorname; }
+
+}  // namespace files

@@ -1,0 +1,25 @@
+#pragma once
+#include "model/auswertung.h"
+
+// Rules of grade entry: the red marker over the grade slots and the count of missing grades.
+namespace grades {
+
+// A slot of the grade table: column 1..4 half-years, 5 examination; row = course position.
+struct Stelle {
+    int Spalte = 1;
+    int Zeile = 1;
+    bool operator==(const Stelle&) const = default;
+};
+
+// One step to the right, wrapping to the next course after the examination column (after Q2.2
+// for a course without examination) and from the last course to the first.
+void MarkeVorruecken(const model::AuswertungTyp& R, Stelle& Marke);
+// Moves on while the marker stands on a slot that expects no grade; stays when none does.
+void BelegteStelleSuchen(const model::AuswertungTyp& R, Stelle& Marke);
+// The slot under the mouse, or none (0, 0): outside the grade columns, below the last course, or
+// the examination column of a course without examination.
+Stelle StelleBei(const model::AuswertungTyp& R, int X, int Y);
+// Slots that expect a grade and have none.
+int FehlendeNotenZaehlen(const model::AuswertungTyp& R);
+
+}  // namespace grades

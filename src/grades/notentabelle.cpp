@@ -1,0 +1,141 @@
+#include "grades/notentabelle.h"
+
+#include "grades/auswahl.h"
+#include "grades/kursliste.h"
+#include "grades/textbreite.h"
+#include "grades/zahltext.h"
+
+namespace grades {
+
+using model::FachArtTyp;
+using Z = model::ZaehlartTyp;
+namespace f = vcl::farbe;
+
+namespace {
+
+constexpr int X[] = {0, 320, 380, 440, 500, 560, 620};  // column j lies between X[j] and X[j+1]
+constexpr int Linien[] = {20, 260, 320, 380, 440, 500, 560, 620, 680};
+
+vcl::Color gruppenFarbe(int schluessel) {
+    switch (schluessel) {
+        case 100: return f::red;
+        case 110: return f::orange;
+        case 200: return f::lime;
+        case 300: return f::yellow;
+        case 500: return f::purple;
+        case 600: return f::gray;
+        case 700: return f::green;
+        case 900: return f::aqua;
+        case 1600: return f::fuchsia;
+        default: return f::window;
+    }
+}
+
+const char* artText(FachArtTyp a) {
+    switch (a) {
+        case FachArtTyp::LKs: return "LK";
+        case FachArtTyp::Ab3: return "Ab3";
+        case FachArtTyp::Ab4: return "Ab4";
+        case FachArtTyp::Gk: return "GK";
+        case FachArtTyp::Zk: return "ZK";
+        case FachArtTyp::Pjku: return "PJK";
+    }
+    return "";
+}
+
+vcl::Color zaehlartFarbe(Z art) {
+    switch (art) {
+        case Z::Abi: return f::aqua;
+        case Z::Pflicht: return f::red;
+        case Z::WahlFa: return f::yellow;
+        case Z::Freiw: return farben::hellgruen;
+        case Z::Belegt: return f::green;
+        case Z::LK: return farben::hellgrau;
+        default: return f::window;
+    }
+}
+
+// Delphi-style fill of the rectangle (left, top)..(right, bottom), right and bottom exclusive.
+void fuellen(vcl::Canvas& c, vcl::Color farbe, int left, int top, int right, int bottom) {
+    c.brushColor = farbe;
+    c.fillRect({left, top, right - left, bottom - top});
+}
+
+void linie(vcl::Canvas& c, int x1, int y1, int x2, int y2) {
+    c.moveTo(x1, y1);
+    c.lineTo(x2, y2);
+}
+
+void schrift(vcl::Canvas& c, int groesse, bool fett = false) {
+    c.font.size = groesse;
+    c.font.bold = fett;
+}
+
+// A grade; not counted ones in brackets and smaller; deficits bold with a thick underline.
+void noteSchreiben(vcl::Canvas& c, int j, int p, int note, bool geklammert) {
+    int versatz = geklammert ? 2 : 0;
+    schrift(c, geklammert ? 14 : 16, note < 5);
+    std::string zahl = std::to_string(note);
+    c.textOut(X[j] + 3, 30 * p + 38 + versatz, geklammert ? "(" + zahl + ") " : zahl);
+    if (note >= 5) return;
+    int w = geklammert ? TextBreite(c.font, "(") : 0;
+    int y = 30 * p + versatz + 63;
+    c.penWidth = 5;
+    linie(c, X[j] + w + 5, y, X[j] + w + 5 + TextBreite(c.font, zahl), y);
+    c.penWidth = 1;
+}
+
+}  // namespace
+
+void NotentabelleZeichnen(vcl::Canvas& c, const model::AuswertungTyp& R, const Stelle& Marke, bool ergebnisAnsicht,
+                          const std::string& dezimalTrenner, vcl::Rect flaeche) {
+    const int n = kursZahl(R);
+    c.brushClear = true;
+    c.font = vcl::Font{};
+    c.penColor = f::black;
+    c.penWidth = 1;
+    fuellen(c, f::window, 0, 0, flaeche.width, flaeche.height);
+
+    schrift(c, 16);
+    bool q = R.Pruefungsordnung == 0;
+    c.textOut(20, 10, "Insgesamt " + std::to_string(R.KursAnzahl) + " Fächer in Q1 und Q2  -  Prüfungsordnung " +
+                          Pruefungsordnung(R.Pruefungsordnung).Name);
+    c.textOut(23, 40, "Fach");
+    const char* koepfe[] = {q ? "Q1.1" : "12.1", q ? "Q1.2" : "12.2", q ? "Q2.1" : "13.1", q ? "Q2.2" : "13.2"};
+    for (int j = 0; j < 4; ++j) c.textOut(321 + 60 * j, 40, koepfe[j]);
+    schrift(c, 10);
+    c.textOut(562, 40, "Abitur-");
+    c.textOut(562, 54, "prüfung");
+    c.textOut(622, 40, "Durch-");
+    c.textOut(622, 54, "schnitt");
+
+    for (int x : Linien) linie(c, x, 40, x, 30 * n + 69);
+
+    for (int p = 1; p <= n; ++p) {
+        const int t = 30 * p + 40, unten = 30 * p + 67;
+        schrift(c, 16);
+        fuellen(c, gruppenFarbe(R.Fachgruppe[p]), 22, t, 259, unten);
+        c.textOut(23, t, R.KursName[p]);
+        if (istPruefungsfach(R, p)) fuellen(c, f::aqua, 262, t, 319, unten);
+        c.textOut(262, t, artText(R.FachArt[p]));
+
+        for (int j = 1; j <= 5; ++j) {
+            Z art = R.KursZaehlArt[j][p];
+            if (art == Z::nichtbelegt) continue;
+            vcl::Color farbe = ergebnisAnsicht ? zaehlartFarbe(art)
+                               : Marke == Stelle{j, p} ? f::red
+                                                       : farben::hellgruen;
+            fuellen(c, farbe, X[j] + 2, 30 * p + 39, X[j + 1] - 1, unten);
+            if (R.Noten[j][p] >= 0)
+                noteSchreiben(c, j, p, R.Noten[j][p], ergebnisAnsicht && (art == Z::Freiw || art == Z::Belegt));
+        }
+        if (R.FachArt[p] == FachArtTyp::LKs || R.FachArt[p] == FachArtTyp::Ab3) {
+            schrift(c, 16);
+            c.textOut(623, 30 * p + 38, ZahlText(R.Schnitt[p], 2, dezimalTrenner));
+        }
+        linie(c, 20, 30 * p + 38, 680, 30 * p + 38);
+    }
+    linie(c, 20, 30 * n + 68, 680, 30 * n + 68);
+}
+
+}  // namespace grades

@@ -1,0 +1,82 @@
+// Electives, deepening courses and project courses: the rows Wa1, Wa2, VK1, PK and VK3.
+#include "planner/tform1.h"
+
+namespace planner {
+
+using F = FachTyp;
+
+namespace {
+
+constexpr FachTyp wahlfaecher[] = {F::Bi, F::Ph, F::Ch, F::Inf, F::E5, F::F6, F::L6, F::I8,
+                                   F::I0, F::F0, F::Ge, F::Sw, F::Erd, F::Ku, F::Mu};
+constexpr FachTyp vertiefungskurse[] = {F::VKD, F::VKE, F::VKM, F::VKL, F::VKF};
+constexpr FachTyp projektkurse[] = {F::PKHF, F::PKLT, F::PKIA, F::PKAP, F::PKSE, F::PKSF, F::PKKG, F::PKSO};
+constexpr FachTyp vertiefungskurseQ2[] = {F::VKD, F::VKE, F::VKM};
+
+}  // namespace
+
+// Foreign languages are always written in EF.
+void TForm1::WahlfachSchriftlichSetzen(RasterTyp Raster) {
+    if (model::istFremdsprache(M.fach(Raster))) M.schriftlich(Raster) = 1;
+}
+
+void TForm1::WahlWa1Change() {
+    FachAusBoxSetzen(RasterTyp::Wa1, wahlfaecher);
+    FS10TestfuerAbEFEnt();
+    OffenhaltungSetzen();
+    ZusatzkurseSetzen();
+    StundenzahlBerechnen();
+    KurszahlSetzen();
+    // Only a continued elective is a course of Q1/Q2 with grades of its own.
+    M.NotenVerwerfen(M.PKEnt == 1 || M.PKEnt == 2 ? 10 : 0);
+    if (model::istFremdsprache(M.fach(RasterTyp::Wa1))) {
+        bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
+        int rolle = M.AbiWahl[11];
+        M.schriftlich(RasterTyp::Wa1) = !q22 || (rolle >= 1 && rolle <= 3) ? 1 : 0;
+    }
+    SchriftlichkeitSetzen();
+}
+
+void TForm1::WahlWa2Change() {
+    if (M.VK10Ent == 3)
+        FachAusBoxSetzen(RasterTyp::Wa2, vertiefungskurse);
+    else
+        FachAusBoxSetzen(RasterTyp::Wa2, wahlfaecher);
+    FS10TestfuerAbEFEnt();
+    OffenhaltungSetzen();
+    StundenzahlBerechnen();
+    KurszahlSetzen();
+    M.NotenVerwerfen(0);
+    WahlfachSchriftlichSetzen(RasterTyp::Wa2);
+    SchriftlichkeitSetzen();
+}
+
+void TForm1::WahlVK10Change() {
+    if (M.VK10Ent == 2 || M.VK10Ent == 3)
+        FachAusBoxSetzen(RasterTyp::VK1, vertiefungskurse);
+    else
+        FachAusBoxSetzen(RasterTyp::VK1, wahlfaecher);
+    OffenhaltungSetzen();
+    StundenzahlBerechnen();
+    KurszahlSetzen();
+    M.NotenVerwerfen(0);
+    WahlfachSchriftlichSetzen(RasterTyp::VK1);
+    SchriftlichkeitSetzen();
+}
+
+void TForm1::WahlPKChange() {
+    // The project course is course 10 beside no continued elective, course 11 beside one.
+    M.NotenVerwerfen(M.PKEnt == 0 ? 10 : M.PKEnt == 2 ? 11 : 0);
+    FachAusBoxSetzen(RasterTyp::PK, projektkurse);
+    StundenzahlBerechnen();
+    KurszahlSetzen();
+}
+
+void TForm1::WahlVK30Change() {
+    FachAusBoxSetzen(RasterTyp::VK3, vertiefungskurseQ2);
+    StundenzahlBerechnen();
+    KurszahlSetzen();
+    M.NotenVerwerfen(0);
+}
+
+}  // namespace planner

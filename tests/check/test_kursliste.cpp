@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "check/abifeld.h"
+#include "testkit/plaene.h"
+#include "testkit/programm.h"
+
+using model::FachArtTyp;
+using model::FachTyp;
+using model::Modell;
+using model::RasterTyp;
+using model::ZaehlartTyp;
+
+namespace {
+
+// One position of the course list as a line of the expected table. Counting kinds of Q1.1 to
+// Q2.2 and the examination: B taken, - not taken, A Abitur subject.
+struct Kurs {
+    std::string name, kuerzel;
+    int gruppe;
+    FachArtTyp art;
+    std::string zaehlart;
+    int schriftlich;
+    bool operator==(const Kurs&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Kurs& k) {
+    return os << k.name << " | " << k.kuerzel << " | " << k.gruppe << " | " << int(k.art) << " | " << k.zaehlart
+              << " | " << k.schriftlich;
+}
+
+char zeichen(ZaehlartTyp z) {
+    switch (z) {
+        case ZaehlartTyp::Belegt: return 'B';
+        case ZaehlartTyp::nichtbelegt: return '-';
+        case ZaehlartTyp::Abi: return 'A';
+        default: return '?';
+    }
+}
+
+std::vector<Kurs> kursliste(const Modell& M) {
+    const auto& a = M.Auswertung;
+    std::vector<Kurs> liste;
+    for (int p = 1; p <= a.KursAnzahl; ++p) {
+        std::string zaehlart;
+        for (int h = 1; h <= 5; ++h) zaehlart += zeichen(a.KursZaehlArt[h][p]);
+        liste.push_back({a.KursName[p], M.KursKuerzel[p], a.Fachgruppe[p], a.FachArt[p], zaehlart,
+                         M.KursSchriftlich[p]});
+    }
+    return liste;
+}
+
+// The course list of the valid plan changed as given.
+struct Liste {
+    Programm p;
+    explicit Liste(const std::function<void(Modell&)>& aendern = [](Modell&) {}) {
+        plaene::gueltigeWahl(p.M());
+        aendern(p.M());
+        p.anwendung->Form2->BerechnungVorbereiten();
+    }
+    std::vector<Kurs> kurse() { return kursliste(p.M()); }
+    Kurs kurs(int position) { return kurse().at(position - 1); }
+};
+
+using enum FachArtTyp;
+
+const std::vector<Kurs> stammkurse = {
+    {"Englisch (ab 5)", "Eng", 100, Gk, "BBBB-", 1}, {"Biologie", "Bio", 200, LKs, "BBBBA", 1},
+    {"Chemie", "Che", 200, Gk, "BBBB-", 0},          {"Deutsch", "Deu", 110, LKs, "BBBBA", 1},
+    {"Mathematik", "Mat", 700, Ab3, "BBBBA", 1},     {"Sport", "Spo", 600, Gk, "BBBB-", 0},
+    {"Geschichte", "Ge", 300, Ab4, "BBBBA", 1},      {"kath. Religion", "ka.Rel", 900, Gk, "BBBB-", 0},
+    {"Kunst", "Kun", 500, Gk, "BBBB-", 0},
+};
+
+std::vector<Kurs> mit(std::vector<Kurs> kurse, const std::vector<Kurs>& weitere) {
+    kurse.insert(kurse.end(), weitere.begin(), weitere.end());
+    return kurse;
+}
+
+}  // namespace
+
+TEST(Kursliste, ScienceFocusWithProjectCourseOnlyHasTenCourses) {
+    Liste l([](Modell& M) { M.ZusatzkursZahl = 0; });
+    EXPECT_EQ(l.kurse(), mit(stammkurse, {{"Schüler experi.", "Sch.ex.", 1600, Pjku, "BB---", 0}}));
+}
+
+TEST(Kursliste, ElectiveProjectCourseTwoAdditionalCoursesAndLiteratureMakeFourteen) {
+    Liste l([](Modell& M) {
+        M.PKEnt = 2, M.ZusatzkursZahl = 2, M.ZusatzFach1 = FachTyp::Ge, M.ZusatzFach2 = FachTyp::Sw, M.LitWahl = 1;
+        M.schriftlich(RasterTyp::Wa1) = 1;
+    });
+    std::vector<Kurs> erwartet = stammkurse;
+    erwartet[8].zaehlart = "BB---";  // the artistic subject ends with Q1
+    EXPECT_EQ(l.kurse(), mit(erwartet, {
+                                           {"Sozialwiss.", "Sowi", 300, Gk, "BBBB-", 1},
+                                           {"Schüler experi.", "Sch.ex.", 1600, Pjku, "BB---", 0},
+                                           {"Geschichte", "Ge", 300, Zk, "--BB-", 0},
+                                           {"Sozialwiss.", "Sowi", 300, Zk, "--BB-", 0},
+                                           {"Literatur", "Lit", 500, Gk, "--BB-", 0},
+                                       }));
+}
+
+TEST(Kursliste, LanguageFocusPutsTheSecondLanguageBeforeTheOnlyScience) {
+    Liste l([](Modell& M) { M.SchwerpunktWahl = 1, M.fach(RasterTyp::FS2) = FachTyp::F6; });
+    auto kurse = l.kurse();
+    ASSERT_EQ(kurse.size(), 11u);
+    EXPECT_EQ(kurse[1], (Kurs{"Französisch (ab 6)", "Fra", 100, Gk, "BBBB-", 1}));
+    EXPECT_EQ(kurse[2], (Kurs{"Biologie", "Bio", 200, LKs, "BBBBA", 1}));
+    EXPECT_EQ(kurse[3].name, "Deutsch");
+}
+
+TEST(Kursliste, SingleCourses) {
+    using enum RasterTyp;
+    struct Fall {
+        const char* name;
+        std::function<void(Modell&)> aendern;
+        int position;
+        Kurs kurs;
+    };
+    const Fall faelle[] = {
+        {"philosophy", [](Modell& M) { M.fach(Et) = FachTyp::Pl; }, 8, {"Philosophie", "Phil", 300, Gk, "BBBB-", 0}},
+        {"Sport as LK A", [](Modell& M) { M.AbiWahl[check::abiFeld(Sp)] = 1; }, 6, {"Sport", "Spo", 600, LKs, "BBBBA", 0}},
+        {"substitute subject", [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::Ch; }, 6,
+         {"Sport/Che", "Spo/Che", 600, Gk, "BBBB-", 0}},
+        {"substitute in EF only", [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::Ch, M.ErsatzEnde = 2; }, 6,
+         {"Sport", "Spo", 600, Gk, "BBBB-", 0}},
+        {"substitute from a later half-year", [](Modell& M) { M.ErsatzAktiv = 1, M.ErsatzStart = 3; }, 6,
+         {"Sport", "Spo", 600, Gk, "BBBB-", 0}},
+        {"exemption EF.1 to Q1.1", [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::leer, M.ErsatzEnde = 3; },
+         6, {"Sport", "Spo", 600, Gk, "-BBB-", 0}},
+        {"exemption Q1.2 to Q2.2", [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::leer, M.ErsatzStart = 4; },
+         6, {"Sport", "Spo", 600, Gk, "B----", 0}},
+        {"ethics dropped after Q1.2", [](Modell& M) { M.AbwahlEt = 2; }, 8,
+         {"kath. Religion", "ka.Rel", 900, Gk, "BB---", 0}},
+        {"art dropped after Q2.1", [](Modell& M) { M.AbwahlKM = 3; }, 9, {"Kunst", "Kun", 500, Gk, "BBB--", 0}},
+        {"elective dropped after Q1.1", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 1; }, 10,
+         {"Sozialwiss.", "Sowi", 300, Gk, "B----", 0}},
+        {"elective dropped after Q1.2", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 2; }, 10,
+         {"Sozialwiss.", "Sowi", 300, Gk, "BB---", 0}},
+        {"elective dropped after Q2.1", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 3; }, 10,
+         {"Sozialwiss.", "Sowi", 300, Gk, "BBB--", 0}},
+        {"elective drop without elective", [](Modell& M) { M.AbwahlWa1 = 1; }, 10,
+         {"Schüler experi.", "Sch.ex.", 1600, Pjku, "BB---", 0}},
+        {"language as elective", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = FachTyp::I8; }, 10,
+         {"Italienisch (ab 8)", "Ita", 100, Gk, "BBBB-", 0}},
+        {"science as elective", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = FachTyp::Inf; }, 10,
+         {"Informatik", "Inf", 200, Gk, "BBBB-", 0}},
+        {"music as elective", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = FachTyp::Mu; }, 10,
+         {"Musik", "Mu", 500, Gk, "BBBB-", 0}},
+        {"vocal course", [](Modell& M) { M.LitWahl = 2; }, 12, {"vokalprakt. GK", "voka.pr. GK", 500, Gk, "--BB-", 0}},
+        {"instrumental course", [](Modell& M) { M.LitWahl = 3; }, 12,
+         {"instrumentalprakt. GK", "inst.pr. GK", 500, Gk, "--BB-", 0}},
+        {"music ends with Q1", [](Modell& M) { M.fach(KM) = FachTyp::Mu, M.LitWahl = 3; }, 9,
+         {"Musik", "Mu", 500, Gk, "BB---", 0}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Liste l(fall.aendern);
+        EXPECT_EQ(l.kurs(fall.position), fall.kurs);
+    }
+}
+
+TEST(Kursliste, GradesOfTakenHalfYearsSurviveARebuild) {
+    Liste l([](Modell& M) {
+        M.AbwahlEt = 2;
+        for (auto& zeile : M.Auswertung.Noten) zeile.fill(10);
+    });
+    const auto& noten = l.p.M().Auswertung.Noten;
+    auto spalte = [&](int p) { return std::vector<int>{noten[1][p], noten[2][p], noten[3][p], noten[4][p], noten[5][p]}; };
+    EXPECT_EQ(spalte(1), (std::vector<int>{10, 10, 10, 10, -1}));  // Grundkurs: no examination
+    EXPECT_EQ(spalte(2), (std::vector<int>{10, 10, 10, 10, 10}));  // LK keeps its examination grade
+    EXPECT_EQ(spalte(8), (std::vector<int>{10, 10, -1, -1, -1}));  // dropped after Q1.2
+    EXPECT_EQ(spalte(10), (std::vector<int>{10, 10, -1, -1, -1}));  // project course runs in Q1
+    EXPECT_EQ(spalte(11), (std::vector<int>{-1, -1, 10, 10, -1}));  // additional course runs in Q2
+
+    auto vorher = l.kurse();
+    auto notenVorher = noten;
+    l.p.anwendung->Form2->BerechnungVorbereiten();
+    EXPECT_EQ(l.kurse(), vorher);
+    EXPECT_EQ(noten, notenVorher);
+}
+
+TEST(Kursliste, FachArtSetzenFollowsTheAbiturBox) {
+    Programm p;
+    auto& F2 = *p.anwendung->Form2;
+    auto& a = p.M().Auswertung;
+    struct {
+        int raster, rolle;
+        FachArtTyp grundArt, art;
+        ZaehlartTyp pruefung;
+    } const faelle[] = {
+        {2, 0, Gk, Gk, ZaehlartTyp::nichtbelegt}, {2, 1, Gk, LKs, ZaehlartTyp::Abi}, {2, 2, Gk, LKs, ZaehlartTyp::Abi},
+        {2, 3, Gk, Ab3, ZaehlartTyp::Abi},        {2, 4, Gk, Ab4, ZaehlartTyp::Abi}, {12, 0, Zk, Zk, ZaehlartTyp::nichtbelegt},
+        {2, 7, Gk, Gk, ZaehlartTyp::nichtbelegt},  // a role no box offers
+    };
+    for (auto fall : faelle) {
+        p.M().AbiWahl[2] = fall.rolle;
+        F2.FachArtSetzen(fall.raster, 3, fall.grundArt);
+        EXPECT_EQ(a.FachArt[3], fall.art);
+        EXPECT_EQ(a.KursZaehlArt[5][3], fall.pruefung);
+    }
+}

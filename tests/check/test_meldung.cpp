@@ -1,0 +1,423 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "check/abifeld.h"
+#include "testkit/plaene.h"
+#include "testkit/programm.h"
+
+using model::FachTyp;
+using model::Modell;
+using model::RasterTyp;
+using Zeilen = std::vector<std::string>;
+
+namespace {
+
+const std::string Kopf = "Prüfung der eingegebenen Wahlen:";
+constexpr vcl::Color Gelb = vcl::rgb(255, 255, 0);
+constexpr vcl::Color Hellgruen = vcl::rgb(180, 250, 170);
+
+// The Abitur role of a row.
+int& rolle(Modell& M, RasterTyp r) { return M.AbiWahl[check::abiFeld(r)]; }
+
+// Opens the report window on the model as it stands and returns the report.
+const Zeilen& pruefen(Programm& p) {
+    p.anwendung->Form2->show();
+    return p.anwendung->Form2->Textfeld->lines;
+}
+
+struct Fall {
+    const char* name;
+    std::function<void(Modell&)> aendern;  // applied to the valid plan
+    Zeilen meldungen;                      // the report after its heading
+};
+
+void pruefeFaelle(const std::vector<Fall>& faelle) {
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Programm p;
+        plaene::gueltigeWahl(p.M());
+        fall.aendern(p.M());
+        Zeilen erwartet = {Kopf};
+        erwartet.insert(erwartet.end(), fall.meldungen.begin(), fall.meldungen.end());
+        EXPECT_EQ(pruefen(p), erwartet);
+        auto& f2 = *p.anwendung->Form2;
+        EXPECT_EQ(f2.Textfeld->color, Gelb);
+        EXPECT_FALSE(f2.Wahlzetteldrucken->enabled);
+        EXPECT_FALSE(f2.NotenBerechnungBut->enabled);
+    }
+}
+
+// Roles of the four Abitur subjects, all other boxes empty.
+void abitur(Modell& M, std::initializer_list<std::pair<RasterTyp, int>> rollen) {
+    M.AbiWahl.fill(0);
+    for (auto [raster, r] : rollen) rolle(M, raster) = r;
+}
+
+const std::string A13 = "Zum Projektkurs Israelprojekt fehlt das Referenzfach in JgSt Q1 (11) !";
+const std::string B9 =
+    "11 Grundkurse, d. h. 2 Wahlfächer, ohne Vertiefungskurs können nur gewählt werden, wenn Italienisch (ab 10) "
+    "unter den Grundkursen der EF ist.";
+const std::string B11 =
+    "Sie haben ohne Zählung von Vertiefungskursen weniger als 38 Kurse in der Qualifikationsphase belegt.";
+const std::string C1 = "In der Stufe EF muss eine Naturwissenschaft (Biologie, Physik oder Chemie) schriftlich belegt sein.";
+const std::string C2 =
+    "In der Stufe EF muss eine Gesellschaftswissenschaft (Geschich., Sozialwiss. oder Erdkunde) schriftlich belegt sein.";
+
+}  // namespace
+
+TEST(Meldung, EmptyGridListsTheCompletenessRulesOnly) {
+    Programm p;
+    EXPECT_EQ(pruefen(p), (Zeilen{
+                              Kopf,
+                              "Es wurde keine erste Fremdsprache gewählt.",
+                              "Es wurde keine erste Naturwissenschaft gewählt.",
+                              "Es wurde keine zweite Naturwisenschaft gewählt.",
+                              "Es wurde keine Gesellschaftswissenschaft gewählt.",
+                              "Es wurde kein ethisches Fach gewählt.",
+                              "Es wurde kein künstlerisches Fach gewählt.",
+                              "Es wurde kein erstes Wahlfach gewählt.",
+                              "Es wurde kein zweites Wahlfach gewählt.",
+                              "Es wurde kein erster  Vertiefungskurs gewählt.",
+                              "Es wurde kein Projektkurs gewählt.",
+                              "Die beiden Naturwissenschaften sind nicht verschieden.",
+                              "Das Wahlfach wurde bereits weiter oben gewählt.",
+                              "Es fehlt der LK 1.",
+                              "Es fehlt der LK 2.",
+                              "Es fehlt das 3. Abifach (schr.).",
+                              "Es fehlt das 4. Abifach (mündl.).",
+                          }));
+    EXPECT_EQ(p.anwendung->Form2->Textfeld->color, Gelb);
+    EXPECT_FALSE(p.anwendung->Form2->Wahlzetteldrucken->enabled);
+    EXPECT_FALSE(p.anwendung->Form2->NotenBerechnungBut->enabled);
+    EXPECT_EQ(p.anwendung->Form2->Fehlerzahl, 17);
+}
+
+TEST(Meldung, EachRuleOfTableAOnItsOwn) {
+    using enum RasterTyp;
+    using enum FachTyp;
+    pruefeFaelle({
+        {"A1", [](Modell& M) { M.fach(FS1) = leer; }, {"Es wurde keine erste Fremdsprache gewählt."}},
+        {"A2", [](Modell& M) { M.SchwerpunktWahl = 1; }, {"Es wurde keine zweite Fremdsprache gewählt."}},
+        {"A3", [](Modell& M) { M.fach(NW1) = leer; }, {"Es wurde keine erste Naturwissenschaft gewählt."}},
+        {"A4", [](Modell& M) { M.fach(NW2) = leer; }, {"Es wurde keine zweite Naturwisenschaft gewählt."}},
+        {"A5", [](Modell& M) { M.fach(GW) = leer; }, {"Es wurde keine Gesellschaftswissenschaft gewählt."}},
+        {"A6", [](Modell& M) { M.fach(Et) = leer; }, {"Es wurde kein ethisches Fach gewählt."}},
+        {"A7", [](Modell& M) { M.fach(KM) = leer; }, {"Es wurde kein künstlerisches Fach gewählt."}},
+        {"A8", [](Modell& M) { M.fach(Wa1) = leer; }, {"Es wurde kein erstes Wahlfach gewählt."}},
+        {"A9 two deepening courses", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = leer; },
+         {"Es wurde kein erster Vertiefungskurs gewählt."}},
+        {"A9 electives", [](Modell& M) { M.fach(Wa2) = leer; }, {"Es wurde kein zweites Wahlfach gewählt."}},
+        {"A10 three electives", [](Modell& M) { M.VK10Ent = 1, M.fach(VK1) = leer; },
+         {"Es wurde kein drittes Wahlfach gewählt."}},
+        {"A10 one deepening course", [](Modell& M) { M.fach(VK1) = leer; },
+         {"Es wurde kein erster  Vertiefungskurs gewählt."}},
+        {"A10 two deepening courses", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = VKE, M.fach(VK1) = leer; },
+         {"Es wurde kein zweiter Vertiefungskurs gewählt."}},
+        {"A11", [](Modell& M) { M.fach(PK) = leer; }, {"Es wurde kein Projektkurs gewählt."}},
+        {"A12", [](Modell& M) { M.fach(PK) = PKKG, M.fach(KM) = Mu; },
+         {"Zum Projektkurs Künstlerisches Gestalten fehlt das Referenzfach Kunst in JgSt Q1 (11) !"}},
+        {"A13", [](Modell& M) { M.fach(PK) = PKIA, M.fach(GW) = Sw, M.fach(Wa1) = Erd, M.fach(FS1) = F6; }, {A13}},
+        {"A14", [](Modell& M) { M.fach(PK) = PKAP, M.fach(GW) = Sw, M.fach(Wa1) = Erd, M.fach(FS1) = F6; },
+         {"Zum Projektkurs Asienprojekt fehlt das Referenzfach in JgSt Q1 (11) !"}},
+        {"A15", [](Modell& M) { M.fach(VK3) = leer; }, {"Es wurde kein Vertiefungskurs in JgSt Q2.2 (12.2) gewählt."}},
+        {"A16", [](Modell& M) { M.fach(NW2) = Bi; }, {"Die beiden Naturwissenschaften sind nicht verschieden."}},
+        {"A17", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = E5; },
+         {"Die beiden Fremdsprachen sind nicht verschieden."}},
+        {"A18", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = VKD; },
+         {"Die beiden Vertiefungskurse der JgSt EF (10) sind nicht verschieden."}},
+        {"A19", [](Modell& M) { M.fach(Wa1) = Ku; }, {"Das Wahlfach wurde bereits weiter oben gewählt."}},
+        {"A20", [](Modell& M) { M.fach(Wa2) = Bi; }, {"Das zweite Wahlfach wurde bereits weiter oben gewählt."}},
+        {"A21", [](Modell& M) { M.VK10Ent = 1, M.fach(VK1) = Ph; },
+         {"Das dritte Wahlfach wurde bereits weiter oben gewählt."}},
+        {"A22", [](Modell& M) { M.fach(Wa1) = I8, M.fach(Wa2) = I0; },
+         {"Italienisch wurde in zwei verschiedenen Kursen gewählt."}},
+        {"A23", [](Modell& M) { M.fach(Wa1) = F6, M.fach(Wa2) = F0; },
+         {"Französisch wurde in zwei verschiedenen Kursen gewählt."}},
+        {"A24", [](Modell& M) { M.fach(Wa1) = I0, M.fach(Wa2) = F0; },
+         {"Es kann nur eine neueinsetzende Fremdsprache in JgSt EF gewählt werden."}},
+        {"A25", [](Modell& M) { M.fach(FS1) = I0; },
+         {"Es wurde keine Fremdsprache aus der Sekundarstufe I in der gesamten EF fortgeführt."}},
+        {"A26", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = F6, M.fach(NW1) = Inf; },
+         {"Informatik kann in Q1 und Q2 nur belegt werden, wenn darüberhinaus eine Naturwissenschaft (d. h.Biologie, "
+          "Chemie oder Physik) in Q1 und Q2 durchgängig belegt ist."}},
+        {"A26 and A27", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = F6, M.fach(NW1) = Inf, M.fach(Wa2) = Erd; },
+         {"Informatik kann in Q1 und Q2 nur belegt werden, wenn darüberhinaus eine Naturwissenschaft (d. h.Biologie, "
+          "Chemie oder Physik) in Q1 und Q2 durchgängig belegt ist.",
+          "Informatik kann in der EF nur belegt werden, wenn darüberhinaus eine Naturwissenschaft (d. h.Biologie, "
+          "Chemie oder Physik) in der EF durchgängig belegt ist."}},
+        {"A28", [](Modell& M) { rolle(M, De) = 0; }, {"Es fehlt der LK 1."}},
+        {"A29", [](Modell& M) { rolle(M, NW1) = 0; }, {"Es fehlt der LK 2."}},
+        {"A30", [](Modell& M) { rolle(M, Ma) = 0; }, {"Es fehlt das 3. Abifach (schr.)."}},
+        {"A31", [](Modell& M) { rolle(M, GW) = 0; }, {"Es fehlt das 4. Abifach (mündl.)."}},
+        {"A32", [](Modell& M) { rolle(M, FS1) = 1; }, {"Der LK 1 wurde mehrfach gewählt."}},
+        {"A33", [](Modell& M) { rolle(M, FS1) = 2; }, {"Der LK 2 wurde mehrfach gewählt."}},
+        {"A34", [](Modell& M) { rolle(M, FS1) = 3; }, {"Das 3. Abifach (schr.) wurde mehrfach gewählt."}},
+        {"A35", [](Modell& M) { rolle(M, FS1) = 4; }, {"Das 4. Abifach (mündl.) wurde mehrfach gewählt."}},
+        {"A36", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Sp) = 4; },
+         {"Sport kann nicht als 3. oder 4. Abiturfach gewählt werden."}},
+        {"A37", [](Modell& M) { rolle(M, GW) = 0, rolle(M, KM) = 4, M.AbwahlKM = 2; },
+         {"Das künstlerische Fach als Abiturfach kann nicht nach JgSt Q1 (11) abgewählt werden."}},
+        {"A38", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Et) = 4, M.AbwahlEt = 3; },
+         {"Das ethische oder gesellschaftliche Fach als Abiturfach kann nicht nach JgSt Q1 (11) abgewählt werden."}},
+        {"A39", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Wa1) = 4, M.PKEnt = 1, M.AbwahlWa1 = 1; },
+         {"Das erste Wahlfach als Abiturfach kann nicht nach JgSt Q1 (11) oder Q2.1 (12.1) abgewählt werden."}},
+        {"A40", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Wa1) = 4; },
+         {"Das erste Wahlfach als Abiturfach kann nicht nach der JgSt EF abgewählt werden."}},
+        {"A41", [](Modell& M) { rolle(M, GW) = 0, rolle(M, KM) = 4, M.LitWahl = 1; },
+         {"Literatur, vokalpraktischer und instrumentalpraktischr Kurs können nicht als Abiturfach gewählt werden."}},
+        {"A42", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = L6; }, {"Latein kann nicht in JgSt 11 (Q1) gewählt werden."}},
+        {"A43", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = Mu; },
+         {"In JgSt 11 (Q1) kann aus stundenplantechnischen Gründen nicht gleichzeitig Kunst und Musik gewählt "
+          "werden."}},
+    });
+}
+
+TEST(Meldung, AnyMessageOfTableAHidesTablesBAndC) {
+    using enum RasterTyp;
+    auto verstoesseGegenBUndC = [](Modell& M) {
+        M.KurszahlQ = 30;
+        M.StundenDifferenzQ = -3;
+        M.schriftlich(GW) = 0;
+    };
+    pruefeFaelle({
+        {"equal sciences", [&](Modell& M) { verstoesseGegenBUndC(M), M.fach(RasterTyp::NW2) = FachTyp::Bi; },
+         {"Die beiden Naturwissenschaften sind nicht verschieden."}},
+        {"two LK A", [&](Modell& M) { verstoesseGegenBUndC(M), rolle(M, FS1) = 1; },
+         {"Der LK 1 wurde mehrfach gewählt."}},
+    });
+}
+
+TEST(Meldung, EachRuleOfTableB) {
+    using enum RasterTyp;
+    using enum FachTyp;
+    pruefeFaelle({
+        {"B1", [](Modell& M) { abitur(M, {{GW, 1}, {NW1, 2}, {De, 3}, {Ma, 4}}); },
+         {"Deutsch, Mathematik, Englisch, Sozialwissenschaften, Erdkunde oder Sport wurde nicht als LK A bewählt."}},
+        {"B2", [](Modell& M) { abitur(M, {{De, 1}, {NW2, 2}, {Ma, 3}, {GW, 4}}); },
+         {"Biologie,Physik, Geschichte, Mathematik, Deutsch oder Englisch wurde nicht als LK B gewählt."}},
+        {"B3 with B7", [](Modell& M) { abitur(M, {{Ma, 1}, {NW1, 2}, {GW, 3}, {Et, 4}}); },
+         {"Eine Fremdsprache oder Deutsch muss unter den Abiturfächern sein !",
+          "Unter den vier Abiturfächern müssen zwei der Fächer Deutsch, Mathematik und Fremdsprache sein !"}},
+        {"B4", [](Modell& M) { abitur(M, {{De, 1}, {FS1, 2}, {GW, 3}, {Et, 4}}); },
+         {"Eine Naturwissenschaft oder Mathematik muss unter den Abiturfächern sein !"}},
+        {"B5", [](Modell& M) { abitur(M, {{De, 1}, {NW1, 2}, {Ma, 3}, {FS1, 4}}); },
+         {"Eine Gesellschaftswissenschaft oder Religion muss unter den Abiturfächern sein !"}},
+        {"B6", [](Modell& M) { abitur(M, {{Sp, 1}, {GW, 2}, {De, 3}, {Ma, 4}}); },
+         {"Ein Leistungskurs muss eine fortgeführte Fremdsprache, Mathematik, Deutsch oder eine Naturwissenschaft "
+          "sein !"}},
+        {"B7", [](Modell& M) { abitur(M, {{De, 1}, {NW1, 2}, {GW, 3}, {Et, 4}}); },
+         {"Unter den vier Abiturfächern müssen zwei der Fächer Deutsch, Mathematik und Fremdsprache sein !"}},
+        {"B8", [](Modell& M) { abitur(M, {{Sp, 1}, {De, 2}, {Ma, 3}, {Et, 4}}); },
+         {"Sport und Religion können nicht gleichzeitig als Abiturfächer gewählt werden."}},
+        // Without a deepening course in EF, an empty row VK1 is no fault of its own.
+        {"B9", [](Modell& M) { M.VK10Ent = 0, M.fach(VK1) = leer; }, {B9}},
+        {"B10 after drops", [](Modell& M) { M.StundenDifferenzQ = -1.5, M.AbwahlKM = 2; },
+         {"Da zu viele Fächer abgewählt wurden, wird die minimale Stundenzahl von 68 Stunden in der "
+          "Qualifikationsphase unterschritten."}},
+        {"B10 without drops", [](Modell& M) { M.StundenDifferenzQ = -1; },
+         {"Wird ein Projektkurs gewählt, muss in JgSt Q2.2 (12.2) ein Vertiefungskurs gewählt werden, es sei denn es "
+          "wird Italienisch als neueinsetzende Fremdsparche ab JgSt EF durchgängig belegt oder es sind 2 Zusatzkurse "
+          "eingeplant. Sehr gute Schüler/innen sollen in diesem Fall statt der Wahl eines Vertiefungskurses in der "
+          "Q2.2 (12.1) in der Q1.1 (11.1) ein Wahlfach fortführen."}},
+        {"B11", [](Modell& M) { M.KurszahlQ = 37; }, {B11}},
+        {"B12", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 1; },
+         {"Geschichte oder Sozialwissenschaften als Wahlfach darf nicht am Ende der JgSt Q1.1 abgewählt werden, da "
+          "sonst in diesem Fach zusätzlich zur Belegung in der Q1 ein Zusatzkurs in der JgSt Q2 notwendig wäre."}},
+        {"B13", [](Modell& M) { M.PKEnt = 1, abitur(M, {{Sp, 1}, {De, 2}, {Ma, 3}, {GW, 4}}); },
+         {"Aus stundenplantechnischen Gründen kann nicht gleichzeitig Sport-LK und ein Wahlfach in der Q1 (11) "
+          "gewählt werden."}},
+        {"B14", [](Modell& M) { M.fach(FS1) = I0, M.fach(Wa1) = E5, M.fach(GW) = Erd, M.ZusatzkursZahl = 2; },
+         {"Aus stundenplantechnischen Gründen kann Erdkunde als einzige Gesellschaftswissenschaft in der Q1 nur "
+          "gewählt werden, wenn keine neueinsetzende Fremdsprache in der JgST Q2 gewählt wird."}},
+    });
+}
+
+TEST(Meldung, EachRuleOfTableCAfterTableB) {
+    using enum RasterTyp;
+    pruefeFaelle({
+        {"C1", [](Modell& M) { M.schriftlich(NW1) = 0; }, {C1}},
+        // In the second half-year of EF an elective that ended after EF.1 is no longer written.
+        {"C1 elective ended", [](Modell& M) {
+             M.schriftlich(NW1) = 0, M.schriftlich(Wa2) = 1, M.AbwEF = 1, M.Zeitraum = 3, M.Halbjahr = 2;
+         },
+         {C1}},
+        {"C2", [](Modell& M) { M.schriftlich(GW) = 0; }, {C2}},
+        {"C3", [](Modell& M) { M.Stufe = 1, M.schriftlich(NW1) = 0; },
+         {"In den Stufen Q1 und Q2.1 muss bei naturwissenschaftlichem Schwerpunkt eine Naturwissenschaft oder "
+          "Informatik durchgängig schriftlich belegt sein."}},
+        {"C4", [](Modell& M) { M.Stufe = 1, M.schriftlich(GW) = 0; },
+         {"In der Stufe Q1 muss eine Gesellschaftswissenschaft (Geschich., Sozialwiss. oder Erdkunde) durchgängig "
+          "schriftlich belegt sein."}},
+        {"B before C", [](Modell& M) { M.KurszahlQ = 37, M.schriftlich(NW1) = 0, M.schriftlich(GW) = 0; },
+         {B11, C1, C2}},
+    });
+}
+
+TEST(Meldung, WrittenCoursesMetByARunningElective) {
+    using enum RasterTyp;
+    const std::function<void(Modell&)> faelle[] = {
+        [](Modell& M) { M.schriftlich(NW1) = 0, M.schriftlich(Wa2) = 1, M.AbwEF = 1, M.Zeitraum = 2; },
+        [](Modell& M) { M.schriftlich(GW) = 0, M.schriftlich(Wa1) = 1; },
+        [](Modell& M) { M.Stufe = 1, M.schriftlich(GW) = 0, M.PKEnt = 1, M.schriftlich(Wa1) = 1; },
+    };
+    for (const auto& aendern : faelle) {
+        Programm p;
+        plaene::gueltigeWahl(p.M());
+        aendern(p.M());
+        EXPECT_EQ(pruefen(p).at(1), "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden");
+    }
+}
+
+TEST(Meldung, IsraelProjectAcceptsEnglishAsContinuedElective) {
+    struct {
+        int PKEnt, AbwahlWa1;
+        bool angenommen;
+    } const faelle[] = {{2, 0, true}, {2, 2, true}, {2, 3, true}, {2, 1, false}, {0, 0, false}};
+    for (auto fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "PKEnt " << fall.PKEnt << ", AbwahlWa1 " << fall.AbwahlWa1);
+        Programm p;
+        auto& M = p.M();
+        plaene::gueltigeWahl(M);
+        M.fach(RasterTyp::PK) = FachTyp::PKIA, M.fach(RasterTyp::GW) = FachTyp::Sw;
+        M.fach(RasterTyp::FS1) = FachTyp::F6, M.fach(RasterTyp::Wa1) = FachTyp::E5;
+        M.PKEnt = std::uint8_t(fall.PKEnt), M.AbwahlWa1 = std::uint8_t(fall.AbwahlWa1);
+        const Zeilen& bericht = pruefen(p);
+        EXPECT_EQ(std::find(bericht.begin(), bericht.end(), A13) == bericht.end(), fall.angenommen);
+    }
+}
+
+TEST(Meldung, SuccessTextAndHours) {
+    Programm p;
+    auto& M = p.M();
+    plaene::gueltigeWahl(M);
+    M.Stunden45EF = 34, M.Stunden45Q1 = 34, M.Stunden45Q2 = 33.5;
+    M.Stunden60 = {0, 26, 25, 26, 26, 26, 26};
+    M.KurszahlQ = 40;
+    EXPECT_EQ(pruefen(p),
+              (Zeilen{
+                  Kopf,
+                  "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden",
+                  "nach Abgabe des Wahlzettels von der Schule nochmals geprüft. Bei weiteren Fragen",
+                  "erhalten Sie Auskunft bei den Jahrgangsstufenleitern oder dem Oberstufenkoordinator.",
+                  "Das Zustandekommen einzelner Kurse hängt immer auch vom Wahlverhalten der gesamten",
+                  "Jahrgangsstufe ab. Die Regelungen gelten in dieser Form für den Abiturjahrgang 2024 (G8).",
+                  "Wir wünschen Ihnen einen guten Start in die Oberstufe und allzeit viel Erfolg bis zum bestandenen "
+                  "Abitur !",
+                  "",
+                  "Sie haben in 45-Minuten-Stunden gerechnet folgende Wochenstundenzahlen belegt:",
+                  "JgSt EF: 34 Stunden   JgSt Q1: 34 Stunden   JgSt Q2: 33,5 Stunden",
+                  "Damit haben Sie insgesamt 101,5 Wochenstunden belegt.",
+                  "102 Wochenstunden sind mindestens notwendig, davon mind. 68 in Q1 und Q2.",
+                  "Sie haben in JgSt Q1 und Q2 ohne Zählung eines Vertiefungskurses insgesamt 40 Kurse belegt. 38 "
+                  "Kurse sind mindestens notwendig.",
+                  "",
+                  "Sie haben in 60-Minuten-Stunden gerechnet folgende Wochenstundenzahlen belegt:",
+                  "JgSt EF: (26/25) Stunden  JgSt Q1: 26 Stunden  JgSt Q2: (26/26,5) Stunden.",
+              }));
+    auto& f2 = *p.anwendung->Form2;
+    EXPECT_EQ(f2.Textfeld->color, Hellgruen);
+    EXPECT_TRUE(f2.Wahlzetteldrucken->enabled);
+    EXPECT_TRUE(f2.NotenBerechnungBut->enabled);
+}
+
+TEST(Meldung, SixtyMinuteHoursOfQ2WithoutDeepeningCourse) {
+    Programm p;
+    plaene::gueltigeWahl(p.M());
+    p.M().VK12 = 0, p.M().fach(RasterTyp::VK3) = FachTyp::leer;
+    p.M().Stunden60 = {0, 27, 27, 26, 25, 26, 24};
+    EXPECT_EQ(pruefen(p).back(), "JgSt EF: 27 Stunden  JgSt Q1: (26/25) Stunden  JgSt Q2: (26/24) Stunden.");
+}
+
+TEST(Meldung, HoursUseTheSystemDecimalSeparator) {
+    Programm p;
+    p.plattform.trenner = ".";
+    auto& F2 = *p.anwendung->Form2;
+    EXPECT_EQ(F2.FliessKomma(33.5), "33.5");
+    EXPECT_EQ(F2.FliessKomma(34), "34");
+    EXPECT_EQ(F2.FliessKomma(-0.5), "-0.5");
+    EXPECT_EQ(F2.FliessKomma(101.5), "101.5");
+}
+
+TEST(Meldung, Q2ChoiceNeedsTheEstimateBeforePrinting) {
+    struct {
+        int Zeitraum, NoteBerechnet, Lehrermodus;
+        bool drucken;
+    } const faelle[] = {{1, 0, 0, false}, {1, 1, 0, true}, {1, 0, 1, true}, {2, 0, 0, true}, {3, 0, 0, true}};
+    const Zeilen hinweis = {
+        "",
+        "Zum Ausdruck des Wahlzettels muss zuerst die geschätzte Abiturnote berechnet werden.",
+        "Die eingegebenen Noten können im Hauptmenü mit den gewählten Fächern gespeichert werden.",
+    };
+    for (auto fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "Zeitraum " << fall.Zeitraum << ", NoteBerechnet " << fall.NoteBerechnet
+                                        << ", Lehrermodus " << fall.Lehrermodus);
+        Programm p;
+        auto& M = p.M();
+        plaene::gueltigeWahl(M);
+        M.Stufe = 2, M.Zeitraum = fall.Zeitraum, M.Halbjahr = fall.Zeitraum == 3 ? 2 : 1;
+        M.NoteBerechnet = std::uint8_t(fall.NoteBerechnet), M.Lehrermodus = std::uint8_t(fall.Lehrermodus);
+        const Zeilen& bericht = pruefen(p);
+        ASSERT_GE(bericht.size(), 16u);
+        EXPECT_EQ(bericht[1], "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden");
+        EXPECT_EQ(Zeilen(bericht.begin() + 16, bericht.end()), fall.drucken ? Zeilen{} : hinweis);
+        EXPECT_EQ(p.anwendung->Form2->Wahlzetteldrucken->enabled, fall.drucken);
+        EXPECT_TRUE(p.anwendung->Form2->NotenBerechnungBut->enabled);
+    }
+}
+
+TEST(Meldung, EveryActivationChecksTheCurrentChoiceAgain) {
+    Programm p;
+    auto& M = p.M();
+    plaene::gueltigeWahl(M);
+    M.StartAktion = 0;
+    M.fach(RasterTyp::FS1) = FachTyp::leer;
+    EXPECT_EQ(pruefen(p).size(), 2u);
+    EXPECT_EQ(M.StartAktion, 4);
+    p.F1().show();
+    M.fach(RasterTyp::FS1) = FachTyp::E5;
+    EXPECT_EQ(pruefen(p).size(), 16u);
+    EXPECT_TRUE(p.anwendung->Form2->Wahlzetteldrucken->enabled);
+    p.F1().show();
+    M.KurszahlQ = 37;
+    EXPECT_EQ(pruefen(p), (Zeilen{Kopf, B11}));
+    EXPECT_FALSE(p.anwendung->Form2->Wahlzetteldrucken->enabled);
+    EXPECT_FALSE(p.anwendung->Form2->NotenBerechnungBut->enabled);
+}
+
+TEST(Meldung, ButtonsOfTheReport) {
+    Programm p;
+    plaene::gueltigeWahl(p.M());
+    auto& F2 = *p.anwendung->Form2;
+    pruefen(p);
+    F2.NotenBerechnungBut->click();
+    EXPECT_TRUE(p.anwendung->Form4->visible());
+    EXPECT_EQ(p.M().Auswertung.KursAnzahl, 11);  // with one additional course
+    F2.Wahlzetteldrucken->click();
+    EXPECT_TRUE(F2.NameneingabePanel->visible);
+    EXPECT_FALSE(F2.HilfeLab->visible);
+    F2.OKButton->click();
+    EXPECT_FALSE(F2.visible());
+}
+
+TEST(Meldung, WindowFollowsTheScreenAndScalesByItsWidth) {
+    struct {
+        vcl::Groesse screen;
+        int breite, hoehe;
+        vcl::Rect textfeld;
+    } const faelle[] = {
+        {{1280, 800}, 1020, 741, {8, 8, 900, 531}},
+        {{1920, 1200}, 1530, 1111, {12, 12, 1350, 797}},
+        {{1024, 768}, 816, 711, {6, 6, 720, 425}},
+    };
+    for (auto fall : faelle) {
+        Programm p({1, 2, 2021, 10, 0}, fall.screen);
+        auto& F2 = *p.anwendung->Form2;
+        EXPECT_EQ(F2.clientWidth, fall.breite);
+        EXPECT_EQ(F2.clientHeight, fall.hoehe);
+        EXPECT_EQ(F2.Textfeld->rect, fall.textfeld);
+    }
+}

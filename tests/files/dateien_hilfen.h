@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "files/pfad.h"
+#include "files/satz.h"
+#include "files/windows1252.h"
+
+// A fresh directory under the system's temporary directory, removed with everything in it.
+class TempVerzeichnis {
+public:
+    TempVerzeichnis() {
+        std::random_device zufall;
+        pfad = std::filesystem::temp_directory_path() /
+               ("kurslotse-test-" + std::to_string(zufall()) + "-" + std::to_string(zufall()));
+        std::filesystem::create_directories(pfad);
+    }
+    ~TempVerzeichnis() {
+        std::error_code ec;
+        std::filesystem::remove_all(pfad, ec);
+    }
+    TempVerzeichnis(const TempVerzeichnis&) = delete;
+    TempVerzeichnis& operator=(const TempVerzeichnis&) = delete;
+
+    std::filesystem::path pfad;
+    std::string text() const { return files::textAusPfad(pfad); }
+};
+
+inline void dateiSchreiben(const std::filesystem::path& pfad, const std::string& bytes) {
+    std::filesystem::create_directories(pfad.parent_path());
+    std::ofstream(pfad, std::ios::binary) << bytes;
+}
+
+inline std::string dateiLesen(const std::filesystem::path& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
+inline std::string satzText(const files::SatzBytes& satz) {
+    return std::string(reinterpret_cast<const char*>(satz.data()), satz.size());
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "dateien_hilfen.h"
+#include "testkit/programm.h"
+
+// A class-list line with the level in field 4 and the names in fields 6 and 7.
+inline std::string listenZeile(const std::string& stufe, const std::string& nachname, const std::string& vorname) {
+    return "\"17\";\"0815\";\"m\";\"" + stufe + "\";\"5b\";\"" + nachname + "\";\"" + vorname + "\";\"2006\"";
+}
+
+// The program started in a temporary working directory that the test fills first: the level
+// directory EF with a class list and student files makes it a teacher's.
+class LehrerUmgebung : public ::testing::Test {
+protected:
+    TempVerzeichnis tmp;
+    Programm p;
+    model::Modell& M = p.M();
+    planner::TForm1& F = p.F1();
+
+    std::filesystem::path ef() const { return tmp.pfad / "EF"; }
+
+    // The class list in Windows-1252 with a header line and CR LF line ends.
+    void klassenliste(const std::vector<std::string>& zeilen) {
+        std::string text = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
+        for (const auto& z : zeilen) text += files::nachWindows1252(z) + "\r\n";
+        dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), text);
+    }
+    // A student file whose plan carries the file's name as last name, to tell which was loaded.
+    void schuelerdatei(const std::string& name) {
+        model::Modell plan;
+        plan.Nachname = name;
+        dateiSchreiben(ef() / files::pfadAusText(name), satzText(files::SatzBilden(plan)));
+    }
+    void starten() {
+        p.plattform.verzeichnis = tmp.text();
+        p.anwendung->starten();
+    }
+};

@@ -1,0 +1,274 @@
+// The grade window driven as a user would: the marker, the buttons, the result.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "grades/kurslisten.h"
+#include "grades/tform4.h"
+#include "testkit/programm.h"
+
+using namespace kurslisten;
+using grades::TForm4;
+
+namespace {
+
+struct Notenfenster : ::testing::Test {
+    Programm programm;
+    model::Modell& M = programm.M();
+    TForm4& F = *programm.anwendung->Form4;
+
+    // Opens the window on a course list, as the report window does.
+    void oeffnen(model::AuswertungTyp liste) {
+        M.Auswertung = std::move(liste);
+        F.show();
+        F.Zeichenflaeche->paint();
+    }
+    // Every slot that expects a grade loses it.
+    static model::AuswertungTyp ohneNoten(model::AuswertungTyp R) {
+        for (int p = 1; p <= R.KursAnzahl; ++p)
+            for (int h = 1; h <= 5; ++h) R.Noten[h][p] = -1;
+        return R;
+    }
+    grades::Stelle marke() const { return {F.MarkeSpalte, F.MarkeZeile}; }
+    bool zeigt(const std::string& text) const {
+        auto texte = F.Zeichenflaeche->canvas.opsOf<vcl::TextOp>();
+        return std::any_of(texte.begin(), texte.end(), [&](auto& t) { return t.text == text; });
+    }
+    bool alle(bool (*pruefen)(const vcl::Button*), const std::vector<vcl::Button*>& knoepfe) {
+        return std::all_of(knoepfe.begin(), knoepfe.end(), pruefen);
+    }
+    std::vector<vcl::Button*> infoKnoepfe() const {
+        return {F.GewerteteKurseBut, F.NichtGewerteteKurseBut, F.DefiziteBut, F.AbiturPruefungenBut};
+    }
+    std::vector<vcl::Button*> notenKnoepfe() const { return {F.NotenButtons.begin(), F.NotenButtons.end()}; }
+    static bool aktiv(const vcl::Button* b) { return b->enabled; }
+    static bool inaktiv(const vcl::Button* b) { return !b->enabled; }
+};
+
+}  // namespace
+
+TEST_F(Notenfenster, EnteringGradesWalksEverySlotRowByRow) {
+    oeffnen(ohneNoten(zehnKurse()));
+    EXPECT_TRUE(F.EingabeStartBut->visible);
+    F.EingabeStartBut->click();
+    EXPECT_FALSE(F.EingabeStartBut->visible);
+    EXPECT_TRUE(alle(aktiv, notenKnoepfe()));
+
+    std::vector<grades::Stelle> erwartet;
+    for (int p = 1; p <= 10; ++p)
+        for (int h = 1; h <= 5; ++h)
+            if (M.Auswertung.KursZaehlArt[h][p] != model::ZaehlartTyp::nichtbelegt) erwartet.push_back({h, p});
+    ASSERT_EQ(F.FehlendeNoten, int(erwartet.size()));
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        ASSERT_EQ(marke(), erwartet[i]) << i;
+        EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
+        F.NotenButtons[10]->click();
+    }
+    EXPECT_EQ(marke(), (grades::Stelle{1, 1}));
+    EXPECT_EQ(F.FehlendeNoten, 0);
+    EXPECT_TRUE(F.AbiturNoteBerechnenBut->enabled);
+    // Column 5 only for the four examination subjects; no Q2 slot of the project course.
+    EXPECT_EQ(std::count_if(erwartet.begin(), erwartet.end(), [](auto s) { return s.Spalte == 5; }), 4);
+    EXPECT_EQ(std::count_if(erwartet.begin(), erwartet.end(), [](auto s) { return s.Zeile == 10; }), 2);
+}
+
+TEST_F(Notenfenster, MouseMovesTheMarkerToASlotThatExpectsAGrade) {
+    struct Fall {
+        const char* was;
+        bool vierzehn;
+        int x, y;
+        grades::Stelle erwartet;
+    };
+    const grades::Stelle unveraendert{2, 3};
+    const Fall faelle[] = {
+        {"first slot", false, 325, 75, {1, 1}},
+        {"examination of an LK", false, 565, 105, {5, 2}},
+        {"examination column of a Grundkurs", false, 565, 75, unveraendert},
+        {"left of the grade columns", false, 300, 75, unveraendert},
+        {"right of the examination column", false, 625, 75, unveraendert},
+        {"below the last course", false, 325, 370, unveraendert},
+        {"Q2.1 of the project course wraps to course 1", false, 445, 345, {1, 1}},
+        {"last of fourteen courses", true, 445, 465, {3, 14}},
+        {"Q1.1 of Literatur moves on to Q2.1", true, 325, 465, {3, 14}},
+        {"Q2.1 of the project course moves to the next course", true, 445, 375, {3, 12}},
+    };
+    for (const auto& f : faelle) {
+        oeffnen(f.vierzehn ? vierzehnKurse() : zehnKurse());
+        F.MarkeSpalte = unveraendert.Spalte, F.MarkeZeile = unveraendert.Zeile;
+        F.Zeichenflaeche->mouseDown(f.x, f.y);
+        EXPECT_EQ(marke(), f.erwartet) << f.was;
+    }
+}
+
+TEST_F(Notenfenster, SystemPaintResetsToTheNotice) {
+    oeffnen(ohneNoten(zehnKurse()));
+    EXPECT_EQ(F.Anzeigeseite, 4);
+    EXPECT_EQ(F.Zeichenflaeche->canvas.opsOf<vcl::RectangleOp>().size(), 1u);
+    EXPECT_TRUE(F.EingabeStartBut->visible);
+    EXPECT_FALSE(F.NotenLoeschenBut->enabled);
+    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
+    EXPECT_FALSE(F.NotenAendernBut->enabled);
+    EXPECT_TRUE(alle(inaktiv, infoKnoepfe()));
+    EXPECT_TRUE(alle(inaktiv, notenKnoepfe()));
+
+    oeffnen(zehnKurse());
+    EXPECT_FALSE(F.EingabeStartBut->visible);
+    EXPECT_TRUE(F.NotenLoeschenBut->enabled);
+    EXPECT_TRUE(F.AbiturNoteBerechnenBut->enabled);
+    EXPECT_TRUE(F.NotenAendernBut->enabled);
+    EXPECT_FALSE(F.FreudeImage->visible || F.TrauerImage->visible);
+}
+
+TEST_F(Notenfenster, DeletingAllGradesAsksFirst) {
+    oeffnen(zehnKurse());
+    M.NoteBerechnet = 1;
+    F.NotenLoeschenBut->click();  // no answer queued: No
+    ASSERT_EQ(programm.plattform.fragen, std::vector<std::string>{"Information: Wollen Sie wirklich alle Noten löschen ?"});
+    EXPECT_EQ(M.Auswertung.Noten[1][1], 9);
+    EXPECT_EQ(M.NoteBerechnet, 1);
+
+    programm.plattform.jaNeinAntworten.push_back(true);
+    F.NotenLoeschenBut->click();
+    EXPECT_EQ(M.Auswertung.Noten[1][1], -1);
+    EXPECT_EQ(M.Auswertung.Noten[5][2], -1);
+    EXPECT_EQ(M.NoteBerechnet, 0);
+    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
+    EXPECT_EQ(F.Anzeigeseite, 5);
+    EXPECT_TRUE(zeigt("Noch 42 fehlende Noten"));
+}
+
+TEST_F(Notenfenster, ProjectCourseTakesItsSecondGrade) {
+    struct Fall {
+        int q11, q12;
+        std::vector<std::string> meldungen;
+    };
+    const Fall faelle[] = {
+        {9, 12, {"Information: Die Note aus Q1.1 des Projektkurses wurde an das zweite Halbjahr angepasst."}},
+        {12, 12, {}},
+    };
+    for (const auto& f : faelle) {
+        programm.plattform.informationen.clear();
+        auto R = zehnKurse();
+        R.Noten[1][10] = f.q11, R.Noten[2][10] = f.q12;
+        oeffnen(R);
+        F.AbiturNoteBerechnenBut->click();
+        EXPECT_EQ(M.Auswertung.Noten[1][10], 12);
+        EXPECT_EQ(programm.plattform.informationen, f.meldungen);
+    }
+}
+
+TEST_F(Notenfenster, EstimateShowsTheResultAndMarksItComputed) {
+    oeffnen(zehnKurse());
+    F.AbiturNoteBerechnenBut->click();
+    EXPECT_EQ(M.NoteBerechnet, 1);
+    EXPECT_TRUE(M.Zugelassen);
+    EXPECT_TRUE(M.PruefungenAusreichend);
+    EXPECT_TRUE(F.FreudeImage->visible);
+    EXPECT_FALSE(F.TrauerImage->visible);
+    EXPECT_TRUE(F.AuswertungAngezeigt);
+    EXPECT_EQ(F.Anzeigeseite, 0);
+    EXPECT_TRUE(alle(aktiv, infoKnoepfe()));
+    EXPECT_TRUE(alle(inaktiv, notenKnoepfe()));
+    EXPECT_TRUE(F.NotenAendernBut->enabled);
+    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
+
+    F.DefiziteBut->click();
+    EXPECT_EQ(F.Anzeigeseite, 2);
+
+    F.NotenAendernBut->click();
+    EXPECT_FALSE(F.FreudeImage->visible);
+    EXPECT_FALSE(F.AuswertungAngezeigt);
+    F.NotenButtons[12]->click();
+    EXPECT_EQ(M.NoteBerechnet, 0);
+    F.AbiturNoteBerechnenBut->click();
+    EXPECT_EQ(M.NoteBerechnet, 1);
+}
+
+TEST_F(Notenfenster, AdmittedButExaminationsTooWeakShowsTheSadFace) {
+    auto R = zehnKurse();
+    R.Noten[5][2] = R.Noten[5][5] = 4;  // no LK examination with 5 points
+    oeffnen(R);
+    F.AbiturNoteBerechnenBut->click();
+    EXPECT_TRUE(M.Zugelassen);
+    EXPECT_FALSE(M.PruefungenAusreichend);
+    EXPECT_TRUE(F.TrauerImage->visible);
+    EXPECT_FALSE(F.FreudeImage->visible);
+}
+
+TEST_F(Notenfenster, DeletedGradesCannotBeEstimatedAfterChanging) {
+    oeffnen(zehnKurse());
+    F.AbiturNoteBerechnenBut->click();
+    programm.plattform.jaNeinAntworten.push_back(true);
+    F.NotenLoeschenBut->click();
+    F.NotenAendernBut->click();
+    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
+}
+
+TEST_F(Notenfenster, TableGeometryAndDeficitMarks) {
+    auto R = zehnKurse();
+    R.Noten[4][9] = 4;  // Kunst Q2.2: a deficit, left uncounted
+    oeffnen(R);
+    F.EingabeStartBut->click();
+    auto& c = F.Zeichenflaeche->canvas;
+    EXPECT_TRUE(zeigt("Insgesamt 10 Fächer in Q1 und Q2  -  Prüfungsordnung APO-GOSt(B)10/G8"));
+    EXPECT_TRUE(zeigt("Q2.2"));
+    auto fuellungen = c.opsOf<vcl::FillRectOp>();
+    // The marker's slot (1, 1) is red; the entry view's other slots light green.
+    EXPECT_NE(std::find(fuellungen.begin(), fuellungen.end(), vcl::FillRectOp{{322, 69, 57, 28}, vcl::farbe::red}),
+              fuellungen.end());
+    EXPECT_NE(std::find(fuellungen.begin(), fuellungen.end(),
+                        vcl::FillRectOp{{382, 69, 57, 28}, vcl::rgb(180, 250, 170)}),
+              fuellungen.end());
+    auto dick = [&] {
+        std::vector<vcl::LineOp> l;
+        for (auto& op : c.opsOf<vcl::LineOp>())
+            if (op.width == 5) l.push_back(op);
+        return l;
+    };
+    ASSERT_EQ(dick().size(), 1u);
+    EXPECT_EQ(dick()[0], (vcl::LineOp{505, 333, 518, 333, vcl::farbe::black, 5}));
+
+    F.AbiturNoteBerechnenBut->click();
+    ASSERT_EQ(M.Auswertung.KursZaehlArt[4][9], model::ZaehlartTyp::Freiw);
+    auto texte = c.opsOf<vcl::TextOp>();
+    auto note = std::find_if(texte.begin(), texte.end(), [](auto& t) { return t.text == "(4) "; });
+    ASSERT_NE(note, texte.end());
+    EXPECT_EQ(note->x, 503);
+    EXPECT_EQ(note->y, 310);
+    EXPECT_EQ(note->font.size, 14);
+    EXPECT_TRUE(note->font.bold);
+    ASSERT_EQ(dick().size(), 1u);
+    EXPECT_EQ(dick()[0], (vcl::LineOp{514, 335, 526, 335, vcl::farbe::black, 5}));
+}
+
+// The course list as the report window builds it from the grid, then entered and estimated.
+TEST_F(Notenfenster, CourseListFromTheGridIsEstimated) {
+    using model::FachTyp;
+    using model::RasterTyp;
+    M.SchwerpunktWahl = 0;
+    M.fach(RasterTyp::FS1) = FachTyp::E5;
+    M.fach(RasterTyp::NW1) = FachTyp::Bi;
+    M.fach(RasterTyp::NW2) = FachTyp::Ch;
+    M.fach(RasterTyp::GW) = FachTyp::Ge;
+    M.fach(RasterTyp::Et) = FachTyp::kR;
+    M.fach(RasterTyp::KM) = FachTyp::Ku;
+    M.fach(RasterTyp::PK) = FachTyp::PKSF;
+    M.PKEnt = 0;
+    M.ZusatzkursZahl = 0;
+    M.LitWahl = 0;
+    M.AbiWahl = {0, 3, 0, 0, 2, 1, 0, 4, 0, 0, 0, 0};  // Bi and Ma LK, De third, Ge fourth
+    programm.anwendung->Form2->BerechnungVorbereiten();
+    ASSERT_EQ(M.Auswertung.KursAnzahl, 10);
+
+    F.show();
+    F.Zeichenflaeche->paint();
+    F.EingabeStartBut->click();
+    while (F.FehlendeNoten > 0) F.NotenButtons[10]->click();
+    F.AbiturNoteBerechnenBut->click();
+    EXPECT_EQ(M.Auswertung.Block1Punkte, 400);
+    EXPECT_EQ(M.Block2Punkte, 200);
+    EXPECT_EQ(std::lround(M.AbiturNote * 10), 23);
+    EXPECT_TRUE(F.FreudeImage->visible);
+    EXPECT_TRUE(zeigt("Abitur bestanden mit der Abiturnote (Numerus Clausus) 2,3  ,   insgesamt 600 Punkte"));
+}

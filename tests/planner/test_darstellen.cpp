@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "testkit/programm.h"
+
+using model::FachTyp;
+using model::RasterTyp;
+
+namespace {
+
+// A program on which plans are put as a file load or a scan does: model first, then the grid.
+class Darstellen : public ::testing::Test {
+protected:
+    explicit Darstellen(vcl::Groesse screen = {1280, 800}) : p({1, 2, 2021, 10, 0}, screen) {}
+    Programm p;
+    model::Modell& M = p.M();
+    planner::TForm1& F = p.F1();
+
+    void laden(std::function<void(model::Modell&)> plan) {
+        plan(M);
+        F.LaufbahnDarstellen();
+    }
+};
+
+struct VK10Fall {
+    const char* name;
+    int vorher;  // VK10Ent of the plan shown before
+    int vk10Ent, abwEF;
+    FachTyp fs1, wa1, wa2;
+    const char* boxText;
+    const char* wa20;
+    const char* vk10;
+    bool vk1Zeile;
+    const char* erstesWa2;  // first item of WahlWa2
+    const char* erstesVK1;  // first item of WahlVK10, nullptr: not looked at
+    int breiteVK11, breiteWa21;
+    bool abwEFSichtbar;
+    const char* abwEFText;  // nullptr: not looked at
+    const char* abwEFLab;
+    int abwEF2Gewaehlt;
+};
+
+const char* const Kein11 = "kein VTK+11 GKs (2 Wa.fä., nur mit It10/F10)";
+const char* const Kein12 = "kein VTK+12 GKs (3 Wahlfächer)";
+const char* const Ein = "ein VTK+11 GKs (2 Wahlfächer)";
+const char* const Zwei = "zwei VTK+10 GKs (1 Wahlfach)";
+const FachTyp leer = FachTyp::leer;
+
+const VK10Fall vk10Faelle[] = {
+    {"no deepening course after two", 3, 0, 0, leer, leer, leer, Kein11, "2. Wahlfach", "2. Wahlfach", false,
+     "Biologie", nullptr, 145, 145, false, nullptr, "", 0},
+    {"three electives, third ends after EF.1", 3, 1, 1, leer, leer, leer, Kein12, "2. Wahlfach", "3. Wahlfach", true,
+     "Biologie", "Biologie", 81, 145, true, "nach 1. Hj. EF", "Abwahl 3. Wahlfa:", 0},
+    {"three electives kept through EF", 3, 1, 0, leer, leer, leer, Kein12, "2. Wahlfach", "3. Wahlfach", true,
+     "Biologie", "Biologie", 145, 145, true, "nach 2. Hj. EF", "Abwahl 3. Wahlfa:", 1},
+    {"one deepening course, no new language", 3, 2, 0, FachTyp::E5, leer, leer, Ein, "2. Wahlfach",
+     "Vertief.k. Jg10", true, "Biologie", "VK Deutsch", 145, 145, false, "nach 2. Hj. EF", "Abwahl 2. Wahlfa:", 0},
+    {"one deepening course, Italian from 10 kept", 3, 2, 0, FachTyp::I0, leer, leer, Ein, "2. Wahlfach",
+     "Vertief.k. Jg10", true, "Biologie", "VK Deutsch", 145, 145, true, "nach 2. Hj. EF", "Abwahl 2. Wahlfa:", 1},
+    {"one deepening course, elective ends after EF.1", 3, 2, 1, leer, leer, FachTyp::F0, Ein, "2. Wahlfach",
+     "Vertief.k. Jg10", true, "Biologie", "VK Deutsch", 145, 81, true, "nach 1. Hj. EF", "Abwahl 2. Wahlfa:", 0},
+    {"new language as EF elective does not continue", 3, 2, 0, leer, FachTyp::I0, leer, Ein, "2. Wahlfach",
+     "Vertief.k. Jg10", true, "Biologie", "VK Deutsch", 145, 145, true, "nach 2. Hj. EF", "Abwahl 2. Wahlfa:", 0},
+    {"two deepening courses", 1, 3, 0, leer, leer, leer, Zwei, "1.Vertief.k. Jg10", "2.Vertief.k. Jg10", true,
+     "VK Deutsch", "VK Deutsch", 145, 145, false, nullptr, "Abwahl 3. Wahlfa:", 0},
+};
+
+}  // namespace
+
+TEST_F(Darstellen, DeepeningCourseOptionOfEF) {
+    for (const auto& fall : vk10Faelle) {
+        SCOPED_TRACE(fall.name);
+        Programm frisch;
+        auto& m = frisch.M();
+        auto& f = frisch.F1();
+        m.VK10Ent = std::uint8_t(fall.vorher);
+        m.AbwEF = 1;
+        f.LaufbahnDarstellen();
+
+        m.VK10Ent = std::uint8_t(fall.vk10Ent);
+        m.AbwEF = std::uint8_t(fall.abwEF);
+        m.fach(RasterTyp::FS1) = fall.fs1;
+        m.fach(RasterTyp::Wa1) = fall.wa1;
+        m.fach(RasterTyp::Wa2) = fall.wa2;
+        f.LaufbahnDarstellen();
+
+        EXPECT_EQ(f.VK10EntBox->text(), fall.boxText);
+        EXPECT_EQ(f.Wa20->caption, fall.wa20);
+        EXPECT_EQ(f.VK10->caption, fall.vk10);
+        for (vcl::Control* c : std::initializer_list<vcl::Control*>{f.VK10, f.WahlVK10, f.VK11})
+            EXPECT_EQ(c->visible, fall.vk1Zeile) << c->name;
+        EXPECT_EQ(f.WahlWa2->items().front(), fall.erstesWa2);
+        if (fall.erstesVK1) { EXPECT_EQ(f.WahlVK10->items().front(), fall.erstesVK1); }
+        EXPECT_EQ(f.VK11->rect.width, fall.breiteVK11);
+        EXPECT_EQ(f.Wa21->rect.width, fall.breiteWa21);
+        EXPECT_EQ(f.AbwEFBox->visible, fall.abwEFSichtbar);
+        EXPECT_EQ(f.AbwEFLab->visible, fall.abwEFSichtbar);
+        if (fall.abwEFText) { EXPECT_EQ(f.AbwEFBox->text(), fall.abwEFText); }
+        if (fall.abwEFSichtbar) { EXPECT_EQ(f.AbwEFLab->caption, fall.abwEFLab); }
+        EXPECT_EQ(m.AbwEF2Gewaehlt, fall.abwEF2Gewaehlt);
+    }
+}
+
+TEST_F(Darstellen, UnknownOptionValuesLeaveTheirBoxes) {
+    laden([](model::Modell& m) { m.VK10Ent = 3, m.PKEnt = 1, m.LitWahl = 2, m.AbwahlEt = 2; });
+    const std::string vk10 = F.VK10EntBox->text(), pk = F.PKEntBox->text(), lit = F.LitJNBox->text();
+    ASSERT_EQ(vk10, Zwei);
+    laden([](model::Modell& m) { m.VK10Ent = 7, m.PKEnt = 9, m.LitWahl = 4; });
+    EXPECT_EQ(F.VK10EntBox->text(), vk10);
+    EXPECT_EQ(F.PKEntBox->text(), pk);
+    EXPECT_EQ(F.LitJNBox->text(), lit);
+    EXPECT_FALSE(F.PK0->visible) << "the project-course row stays as it was";
+}
+
+TEST_F(Darstellen, ProjectCourseOption) {
+    struct Fall {
+        int pkEnt;
+        const char* text;
+        bool projektkurs;
+        const char* wa13;
+    };
+    const Fall faelle[] = {{1, "Wahlfach", false, "Erdkunde"},
+                           {0, "Projekt", true, ""},
+                           {2, "Pro.ku. + Wa.fa.", true, "Erdkunde"},
+                           {1, "Wahlfach", false, "Erdkunde"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.pkEnt);
+        laden([&](model::Modell& m) {
+            m.PKEnt = std::uint8_t(fall.pkEnt);
+            m.fach(RasterTyp::Wa1) = FachTyp::Erd;
+            m.fach(RasterTyp::PK) = fall.projektkurs ? FachTyp::PKLT : FachTyp::leer;
+        });
+        EXPECT_EQ(F.PKEntBox->text(), fall.text);
+        for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.PK0, F.WahlPK, F.PK1})
+            EXPECT_EQ(c->visible, fall.projektkurs) << c->name;
+        EXPECT_EQ(F.WahlWa1->text(), "Erdkunde");
+        EXPECT_EQ(F.Wa11->text(), "Erdkunde");
+        EXPECT_EQ(F.Wa12->visible, fall.pkEnt != 0);
+        if (fall.pkEnt != 0) { EXPECT_EQ(F.Wa13->text(), fall.wa13); }
+        if (fall.projektkurs) {
+            EXPECT_EQ(F.WahlPK->text(), "Lerntraining");
+            EXPECT_EQ(F.PK1->text(), "Lerntraining");
+        }
+    }
+}
+
+TEST_F(Darstellen, RowsAndChoiceBoxesShowTheSubjects) {
+    laden([](model::Modell& m) {
+        m.fach(RasterTyp::FS1) = FachTyp::F6;
+        m.fach(RasterTyp::Wa2) = FachTyp::Ch;
+        m.fach(RasterTyp::KM) = FachTyp::Ku;
+        m.fach(RasterTyp::PK) = FachTyp::PKSO;
+    });
+    EXPECT_EQ(F.WahlFS1->text(), "Französisch (ab 6)");
+    EXPECT_EQ(F.FS13->text(), "Französisch");
+    EXPECT_EQ(F.WahlPK->text(), "Soziales Engagem.");
+    EXPECT_EQ(F.PK1->text(), "Soz. Engagem.");
+    EXPECT_EQ(F.WahlKM->text(), "Kunst");
+    EXPECT_EQ(F.WahlErsatzfach->text(), "Biologie");
+
+    laden([](model::Modell& m) {
+        m.fach(RasterTyp::FS1) = FachTyp::leer;
+        m.fach(RasterTyp::Wa2) = FachTyp::leer;
+        m.fach(RasterTyp::Sp) = FachTyp::leer;
+    });
+    EXPECT_EQ(F.WahlFS1->text(), "Französisch (ab 6)") << "an empty row keeps the box text";
+    EXPECT_EQ(F.FS13->text(), "");
+    EXPECT_EQ(F.WahlWa2->text(), "Biologie") << "the reloaded list shows its first entry";
+    EXPECT_EQ(F.WahlErsatzfach->text(), "kein weiteres Ersatzfach");
+}
+
+TEST_F(Darstellen, DamagedSubjectShowsNoName) {
+    laden([](model::Modell& m) { m.fach(RasterTyp::GW) = FachTyp(200); });
+    EXPECT_EQ(F.GW1->text(), "");
+    EXPECT_EQ(M.fach(RasterTyp::GW), FachTyp(200)) << "showing does not change the plan";
+}
+
+TEST_F(Darstellen, OptionBoxesShowTheirValues) {
+    const char* lit[] = {"Ku./Mu. bleibt", "Literatur", "vok.prak. GK", "inst.prak. GK"};
+    for (int w = 0; w <= 3; ++w) {
+        laden([&](model::Modell& m) { m.LitWahl = std::uint8_t(w); });
+        EXPECT_EQ(F.LitJNBox->text(), lit[w]);
+    }
+    laden([](model::Modell& m) { m.VK12 = 1, m.fach(RasterTyp::VK3) = FachTyp::VKM; });
+    EXPECT_EQ(F.VK12JNBox->text(), "ja");
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.VK30, F.VK33, F.WahlVK30}) EXPECT_TRUE(c->visible);
+    EXPECT_EQ(F.WahlVK30->text(), "VK Mathem.");
+    EXPECT_EQ(F.VK33->text(), "VK Mathem.");
+    laden([](model::Modell& m) { m.VK12 = 0; });
+    EXPECT_EQ(F.VK12JNBox->text(), "nein");
+    EXPECT_FALSE(F.VK30->visible);
+
+    // The hours may undo a drop; the boxes show what the model holds afterwards.
+    const std::map<int, std::string> abwahl = {{0, "keine Abw."}, {1, "nach Q1.1"}, {2, "nach Q1.2"}, {3, "nach Q2.1"}};
+    for (int w : {2, 3, 0}) {
+        laden([&](model::Modell& m) { m.AbwahlEt = m.AbwahlKM = std::uint8_t(w), m.AbwahlWa1 = std::uint8_t(w); });
+        EXPECT_EQ(F.AbwEtBox->text(), abwahl.at(M.AbwahlEt));
+        EXPECT_EQ(F.AbwKMBox->text(), abwahl.at(M.AbwahlKM));
+        EXPECT_EQ(F.AbwWa1Box->text(), abwahl.at(M.AbwahlWa1));
+    }
+}
+
+TEST_F(Darstellen, AbiturRolesAndFocus) {
+    F.AbiFaecherPruefen->click();  // hides the empty boxes
+    laden([](model::Modell& m) {
+        m.SchwerpunktWahl = 1;
+        m.AbiWahl = {0, 1, 2, 4, 0, 0, 0, 3, 0, 0, 0, 99};
+    });
+    EXPECT_EQ(F.AbiDeu->text(), "LK A");
+    EXPECT_EQ(F.AbiFS1->itemIndex(), 2);
+    EXPECT_EQ(F.AbiFS2->text(), "4. Abifach, mündlich");
+    EXPECT_EQ(F.AbiGW->text(), "3. Abifach, schriftlich");
+    EXPECT_EQ(F.AbiWa1->text(), "") << "an unknown role is shown as none";
+    EXPECT_EQ(F.Schwerpunkt->text(), "Fremdsprachlicher Schwerpunkt");
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.AbiFS2, F.FS20, F.WahlFS2, F.FS21, F.FS22, F.FS23})
+        EXPECT_TRUE(c->visible) << c->name;
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.AbiNW2, F.NW20, F.WahlNW2, F.NW21, F.NW22, F.NW23})
+        EXPECT_FALSE(c->visible) << c->name;
+    for (int i = 1; i <= 11; ++i)
+        if (F.AbiZeile(i) != RasterTyp::NW2) {
+            EXPECT_TRUE(F.zeile(F.AbiZeile(i)).abi->visible) << i;
+        }
+    EXPECT_EQ(M.AbiLeereVerborgen, 0);
+    EXPECT_EQ(F.AufraeumenBut->caption, "leere Abiturfächer verbergen");
+
+    laden([](model::Modell& m) { m.SchwerpunktWahl = 0; });
+    EXPECT_EQ(F.Schwerpunkt->text(), "Naturwissenschaftlicher Schwerpunkt");
+    EXPECT_TRUE(F.NW21->visible);
+    EXPECT_FALSE(F.FS21->visible);
+}
+
+TEST_F(Darstellen, CompulsoryWrittenCoursesAndSportRow) {
+    laden([](model::Modell& m) {
+        m.Schriftlich.fill(0);
+        m.schriftlich(RasterTyp::Sp) = 1;
+        m.fach(RasterTyp::Wa1) = FachTyp::L6;
+        m.fach(RasterTyp::Sp) = FachTyp::Mu;
+        m.ErsatzAktiv = 1, m.ErsatzStart = 2, m.ErsatzEnde = 6;
+    });
+    for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma, RasterTyp::Wa1})
+        EXPECT_EQ(M.schriftlich(r), 1) << model::RasterKennung(r);
+    EXPECT_EQ(F.SP1->text(), "Sport");
+    EXPECT_EQ(F.Sp1a->text(), "Musik");
+    EXPECT_EQ(F.Sp3->text(), "Musik");
+    EXPECT_EQ(F.WahlErsatzfach->text(), "Musik");
+}
+
+TEST_F(Darstellen, Headline) {
+    laden([](model::Modell&) {});
+    EXPECT_EQ(F.VersionsLab->caption, "Abiturjahrgang 2024 G8 - Version 21.2a");
+    EXPECT_FALSE(F.LehrerVersionsLab->visible);
+
+    struct Fall {
+        const char* name;
+        bool stufenModus;
+        int aktSchueler;
+        bool erkannt;
+        const char* kopf;
+    };
+    const Fall faelle[] = {
+        {"recognised student of the year group", true, 2, true, "Erika Beispiel, Abi 2024"},
+        {"unrecognised student", true, 2, false, "Beisp_Erika.abi"},
+        {"file of another directory", false, 2, true, "Beisp_Erika.abi"},
+        {"no current entry", true, 0, true, "Beisp_Erika.abi"},
+        {"entry beyond the table", true, 3, true, "Beisp_Erika.abi"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        laden([&](model::Modell& m) {
+            m.Lehrermodus = 1;
+            m.StufenModus = fall.stufenModus;
+            m.StufenDateien = {{"Anders", "Max", "Ander_Max.abi", 1, true},
+                               {"Beispiel", "Erika", "Beisp_Erika.abi", 2, fall.erkannt}};
+            m.AktSchueler = fall.aktSchueler;
+            m.DateiName = "Beisp_Erika.abi";
+        });
+        EXPECT_EQ(F.VersionsLab->caption, fall.kopf);
+        EXPECT_EQ(F.LehrerVersionsLab->caption, " G8 - Version 21.2a");
+        EXPECT_TRUE(F.LehrerVersionsLab->visible);
+    }
+}
+
+class DarstellenSkaliert : public Darstellen {
+protected:
+    DarstellenSkaliert() : Darstellen({2560, 1600}) {}
+};
+
+TEST_F(DarstellenSkaliert, WidthsFollowTheWindowScale) {
+    laden([](model::Modell& m) { m.VK10Ent = 1, m.AbwEF = 1; });
+    EXPECT_EQ(F.VK11->rect.width, 162);
+    EXPECT_EQ(F.Wa21->rect.width, 290);
+}
