@@ -8,7 +8,7 @@ namespace f = vcl::farbe;
 
 namespace {
 
-constexpr int ZeilenStart = 83, ZeilenAbstand = 38;
+constexpr int ZeilenStart = 80, ZeilenAbstand = 36;
 constexpr int LabelX = 24, WahlX = 180, WahlBreite = 197, SchriftlX = 384;
 constexpr int EfX = 466, Q1X = 624, Q2X = 780, SpalteBreite = 145, SpalteHoehe = 32;
 constexpr int AbiX = 940, AbiBreite = 210;
@@ -102,6 +102,8 @@ void TForm1::zeilenAufbauen() {
     Wa11 = E("Wa11"), Wa12 = E("Wa12"), Wa13 = E("Wa13"), Wa21 = E("Wa21"), ZK13 = E("ZK13"), VK11 = E("VK11");
     ZK23 = E("ZK23"), PK1 = E("PK1"), VK33 = E("VK33");
     ZK13->color = f::yellow, ZK23->color = f::yellow, Wa13->color = f::yellow;
+    for (Edit* e : {Deu1, Deu2, Deu3}) e->setText("Deutsch");
+    for (Edit* e : {Edit15, Edit16, Edit17}) e->setText("Mathematik");
     VK33->rect.left = 844, VK33->rect.width = 81;
     auto A = [&](RasterTyp r) { return zeile(r).abi; };
     AbiFS1 = A(RasterTyp::FS1), AbiFS2 = A(RasterTyp::FS2), AbiNW1 = A(RasterTyp::NW1), AbiNW2 = A(RasterTyp::NW2);
@@ -139,7 +141,7 @@ void TForm1::zeilenAufbauen() {
     };
     Memo4 = strip("Memo4", 455), Memo1 = strip("Memo1", 612), Memo2 = strip("Memo2", 769), Memo3 = strip("Memo3", 927);
     auto kopf = [&](const char* name, int x, int breite, const char* text) {
-        auto& l = add<Label>(name, {x, ZeilenStart - 26, breite, 20});
+        auto& l = add<Label>(name, {x, ZeilenStart - 22, breite, 20});
         l.caption = text;
         l.font.bold = true;
         l.font.size = 10;
@@ -161,7 +163,7 @@ void TForm1::optionenAufbauen() {
         std::vector<std::string> items;
         int x, y;
     };
-    const int y1 = 668, y2 = 700, y3 = 732;
+    const int y1 = 674, y2 = 702, y3 = 730;
     const OptionEntwurf optionen[] = {
         {&VK10EntBox, "VK10EntBox", &Label18, "Label18", "Vertief.ku. in EF:",
          {"kein VTK+11 GKs (2 Wa.fä., nur m. It10/F10)", "kein VTK+12 GKs (3 Wahlfächer)",
@@ -240,12 +242,12 @@ void TForm1::aufbauen() {
     ImStufenVerzeichnisSuchenBut = knopf("ImStufenVerzeichnisSuchenBut", {1160, 168, 100, 28}, "", "");
     ImStufenVerzeichnisSuchenBut->visible = false;
 
-    VersionsLab = &add<Label>("VersionsLab", {760, 44, 170, 16});
-    StufenLabel = &add<Label>("StufenLabel", {24, 648, 420, 18});
+    VersionsLab = &add<Label>("VersionsLab", {760, 42, 300, 14});
+    StufenLabel = &add<Label>("StufenLabel", {24, 652, 420, 18});
     StufenLabel->font.bold = true;
-    DatumLab = &add<Label>("DatumLab", {24, 738, 120, 16});
-    LehrerVersionsLab = &add<Label>("LehrerVersionsLab", {150, 738, 200, 16});
-    KennungsLab = &add<Label>("KennungsLab", {360, 738, 400, 16});
+    DatumLab = &add<Label>("DatumLab", {1080, 706, 195, 16});
+    LehrerVersionsLab = &add<Label>("LehrerVersionsLab", {1080, 722, 195, 16});
+    KennungsLab = &add<Label>("KennungsLab", {1080, 738, 195, 16});
     Image1 = &add<Image>("Image1", {1160, 600, 100, 100});
     Image1->picture = "logo";
 
@@ -275,7 +277,7 @@ void TForm1::aufbauen() {
         auto& l = add<Label>(name, {x, y, SpalteBreite, 16});
         return &l;
     };
-    int untenY = ZeilenStart + ZeilenAbstand * model::RasterAnzahl - 2;
+    int untenY = ZeilenStart + ZeilenAbstand * model::RasterAnzahl - 4;
     KurszahlEFLab = unterSpalte("KurszahlEFLab", EfX, untenY);
     KurszahlQ1Lab = unterSpalte("KurszahlQ1Lab", Q1X, untenY);
     KurszahlQ2Lab = unterSpalte("KurszahlQ2Lab", Q2X, untenY);

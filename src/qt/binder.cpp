@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "qt/schriften.h"
 #include "qt/zeichnen.h"
@@ -40,16 +41,27 @@ private:
     vcl::Image& image_;
 };
 
-// A paint box: the form draws on demand, the mouse goes to the form.
+// A paint box. When the window system asks for the box (shown, uncovered) the form paints it
+// afresh; after a handler the box shows what the handler drew.
 class MalWidget : public QWidget {
 public:
     MalWidget(vcl::PaintBox& box, Binder& binder, QWidget* parent) : QWidget(parent), box_(box), binder_(binder) {
         setMouseTracking(true);
     }
+    void zeigeGezeichnetes() {
+        nurAbspielen_ = true;
+        update();
+    }
 
 protected:
+    void showEvent(QShowEvent*) override { nurAbspielen_ = false; }
     void paintEvent(QPaintEvent*) override {
-        box_.paint();
+        if (!nurAbspielen_) {
+            box_.paint();
+            // Painting may change other controls of the form; show them once this paint is done.
+            QTimer::singleShot(0, this, [this] { binder_.auffrischen(); });
+        }
+        nurAbspielen_ = false;
         QPainter p(this);
         zeichne(p, box_.canvas);
     }
@@ -65,6 +77,7 @@ protected:
 private:
     vcl::PaintBox& box_;
     Binder& binder_;
+    bool nurAbspielen_ = false;
 };
 
 void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, vcl::Color farbe) {
@@ -227,8 +240,8 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
             break;
         }
         case vcl::Kind::Panel: farbeSetzen(w, QPalette::Window, c.color); break;
-        case vcl::Kind::Image:
-        case vcl::Kind::PaintBox: w->update(); break;
+        case vcl::Kind::Image: w->update(); break;
+        case vcl::Kind::PaintBox: static_cast<MalWidget*>(w)->zeigeGezeichnetes(); break;
     }
     if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
 }

@@ -17,7 +17,7 @@ namespace {
 // AbiWahl positions of the Abitur boxes.
 enum { De = 1, FS1, FS2, Ma, NW1, NW2, GW, Et, KM, Sp, Wa1 };
 
-// The plan of the worked example of the slip code.
+// A sample plan with a known slip code.
 model::Modell beispielPlan() {
     model::Modell M;
     using enum FachTyp;
@@ -69,7 +69,7 @@ ZettelCode gedruckt(const model::Modell& M) {
 
 }  // namespace
 
-TEST(ZettelCode, WorkedExampleEncodes) {
+TEST(ZettelCode, SamplePlanEncodes) {
     const ZettelCode erwartet =
         werte({0, 78, 13, 0, 8, 0, 4, 37, 4, 7, 4, 46, 32, 1, 22, 43, 45, 220, 76, 76, 69, 42, 79, 10, 10, 10, 34});
     auto M = beispielPlan();
@@ -83,7 +83,7 @@ TEST(ZettelCode, WorkedExampleEncodes) {
     EXPECT_EQ(files::Code128Pruefwert(druck), 78);
 }
 
-TEST(ZettelCode, WorkedExampleDecodes) {
+TEST(ZettelCode, SamplePlanDecodes) {
     const auto plan = beispielPlan();
     auto M = gelesen(wieGescannt(gedruckt(plan)));
 

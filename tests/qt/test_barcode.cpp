@@ -25,7 +25,7 @@ struct Name {
 
 class BarcodeLesen : public ::testing::TestWithParam<Name> {};
 
-// The plan of the worked example of the slip code.
+// A sample plan with a known slip code.
 void beispielPlan(model::Modell& M) {
     using enum model::FachTyp;
     using R = model::RasterTyp;
