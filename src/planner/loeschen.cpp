@@ -5,7 +5,6 @@
 namespace planner {
 
 void TForm1::FaecherLoeschenClick() {
-    using model::ord;
     const int voll = skaliert(145);
 
     M.AbiLeereVerborgen = 0;
@@ -34,20 +33,10 @@ void TForm1::FaecherLoeschenClick() {
     for (vcl::Edit* edit : {Wa12, Et3, KM3}) edit->rect.width = voll;
 
     SchwerpunktSetzen();
-    for (auto [raster, liste] : {std::pair{RasterTyp::FS1, &model::ListeFS}, {RasterTyp::FS2, &model::ListeFS},
-                                 {RasterTyp::NW1, &model::ListeNW}, {RasterTyp::NW2, &model::ListeNW}}) {
-        WahlSpalteSetzen(raster, *liste);
-        FachSetzen(raster, FachTyp::leer, "");
-    }
+    KernzeilenLeeren();
     Schwerpunkt->setText("Naturwissenschaftlicher Schwerpunkt");
     SchwerpunktSetzen();
-    for (auto [raster, liste] : {std::pair{RasterTyp::GW, &model::ListeGW}, {RasterTyp::Et, &model::ListeEt},
-                                 {RasterTyp::KM, &model::ListeKM}, {RasterTyp::Wa1, &model::ListeWahlfach},
-                                 {RasterTyp::Wa2, &model::ListeWahlfach}, {RasterTyp::VK1, &model::ListeVK10},
-                                 {RasterTyp::PK, &model::ListePK}, {RasterTyp::VK3, &model::ListeVK12}}) {
-        WahlSpalteSetzen(raster, *liste);
-        FachSetzen(raster, FachTyp::leer, "");
-    }
+    WeitereZeilenLeeren();
 
     abiWahlLeeren();
     // With empty rows this also forgets an explicit "nach 2. Hj. EF".
@@ -71,10 +60,7 @@ void TForm1::FaecherLoeschenClick() {
     StundenzahlBerechnen();
     for (int p = 1; p <= model::MaxKurse; ++p) M.NotenVerwerfen(p);
 
-    bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
-    M.schriftlich(RasterTyp::NW1) = 0, M.schriftlich(RasterTyp::NW2) = 0;
-    for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma}) M.schriftlich(r) = q22 ? 0 : 1;
-    for (int r = ord(RasterTyp::Sp); r <= ord(RasterTyp::VK1); ++r) M.Schriftlich[r] = 0;
+    SchriftlichStartwerteSetzen();
 
     SchriftlichkeitSetzen();
     LaufbahnDarstellen();

@@ -68,6 +68,33 @@ void TForm1::FachSetzen(RasterTyp Raster, FachTyp Fach, const std::string& text)
     }
 }
 
+void TForm1::ZeilenLeeren(std::initializer_list<std::pair<RasterTyp, const model::TextfeldTyp*>> zeilenListen) {
+    for (auto [raster, liste] : zeilenListen) {
+        WahlSpalteSetzen(raster, *liste);
+        FachSetzen(raster, FachTyp::leer, "");
+    }
+}
+
+void TForm1::KernzeilenLeeren() {
+    ZeilenLeeren({{RasterTyp::FS1, &model::ListeFS}, {RasterTyp::FS2, &model::ListeFS},
+                  {RasterTyp::NW1, &model::ListeNW}, {RasterTyp::NW2, &model::ListeNW}});
+}
+
+void TForm1::WeitereZeilenLeeren() {
+    ZeilenLeeren({{RasterTyp::GW, &model::ListeGW}, {RasterTyp::Et, &model::ListeEt}, {RasterTyp::KM, &model::ListeKM},
+                  {RasterTyp::Wa1, &model::ListeWahlfach}, {RasterTyp::Wa2, &model::ListeWahlfach},
+                  {RasterTyp::VK1, &model::ListeVK10}, {RasterTyp::PK, &model::ListePK},
+                  {RasterTyp::VK3, &model::ListeVK12}});
+}
+
+void TForm1::SchriftlichStartwerteSetzen() {
+    // Languages, German and mathematics are written in every half-year but the last.
+    bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
+    M.schriftlich(RasterTyp::NW1) = 0, M.schriftlich(RasterTyp::NW2) = 0;
+    for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma}) M.schriftlich(r) = q22 ? 0 : 1;
+    for (int r = model::ord(RasterTyp::Sp); r <= model::ord(RasterTyp::VK1); ++r) M.Schriftlich[r] = 0;
+}
+
 void TForm1::VeraltertButClick() { VeraltertPanel->visible = false; }
 
 namespace {
@@ -145,23 +172,13 @@ void TForm1::OnCreate() {
     M.AbwahlEt = 0, M.AbwahlKM = 0, M.AbwahlWa1 = 0;
 
     // 12. Rows.
-    for (auto [raster, liste] : {std::pair{RasterTyp::FS1, &model::ListeFS}, {RasterTyp::FS2, &model::ListeFS},
-                                 {RasterTyp::NW1, &model::ListeNW}, {RasterTyp::NW2, &model::ListeNW}}) {
-        WahlSpalteSetzen(raster, *liste);
-        FachSetzen(raster, FachTyp::leer, "");
-    }
+    KernzeilenLeeren();
     M.AlternativPK = FachTyp::leer;
     for (Control* c : std::initializer_list<Control*>{Deu1, Deu2, Deu3, AbiDeu}) c->color = f::orange;
     WahlSpalteSetzen(RasterTyp::Sp, model::ListeErsatzfach);
     M.fach(RasterTyp::Sp) = FachTyp::Bi;
     M.ErsatzAktiv = 0, M.ErsatzStart = 1, M.ErsatzEnde = 6;
-    for (auto [raster, liste] : {std::pair{RasterTyp::GW, &model::ListeGW}, {RasterTyp::Et, &model::ListeEt},
-                                 {RasterTyp::KM, &model::ListeKM}, {RasterTyp::Wa1, &model::ListeWahlfach},
-                                 {RasterTyp::Wa2, &model::ListeWahlfach}, {RasterTyp::VK1, &model::ListeVK10},
-                                 {RasterTyp::PK, &model::ListePK}, {RasterTyp::VK3, &model::ListeVK12}}) {
-        WahlSpalteSetzen(raster, *liste);
-        FachSetzen(raster, FachTyp::leer, "");
-    }
+    WeitereZeilenLeeren();
 
     // 13.–16.
     M.AbiLeereVerborgen = 0;
@@ -186,10 +203,7 @@ void TForm1::OnCreate() {
     VK12JNBox->setText("nein");
 
     // 20. Written flags.
-    bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
-    M.schriftlich(RasterTyp::NW1) = 0, M.schriftlich(RasterTyp::NW2) = 0;
-    for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma}) M.schriftlich(r) = q22 ? 0 : 1;
-    for (int r = model::ord(RasterTyp::Sp); r <= model::ord(RasterTyp::VK1); ++r) M.Schriftlich[r] = 0;
+    SchriftlichStartwerteSetzen();
     SchriftlichkeitSetzen();
 
     // 21.

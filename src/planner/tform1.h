@@ -43,6 +43,11 @@ public:
     void WahlSpalteSetzen(RasterTyp Raster, const model::TextfeldTyp& text1);
     void FachSetzen(RasterTyp Raster, FachTyp Fach, const std::string& text);
     void VeraltertButClick();
+    // Loads the option lists of the rows and empties them, as at start-up.
+    void KernzeilenLeeren();     // FS1, FS2, NW1, NW2
+    void WeitereZeilenLeeren();  // GW .. VK3
+    // The written flags a fresh choice starts with.
+    void SchriftlichStartwerteSetzen();
 
     // ---- hours and counts
     void ZusatzkurseSetzen();
@@ -118,6 +123,7 @@ public:
 
 private:
     void aufbauen();
+    void ZeilenLeeren(std::initializer_list<std::pair<RasterTyp, const model::TextfeldTyp*>> zeilenListen);
     void zeilenAufbauen();
     void optionenAufbauen();
     void ersatzfachPanelAufbauen();
