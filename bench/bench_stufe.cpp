@@ -4,13 +4,13 @@
 
 #include <QStringList>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "cli/befehle.h"
 #include "files/pfad.h"
 #include "files/windows1252.h"
+#include "testkit/dateien.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
 
@@ -19,11 +19,10 @@ namespace {
 constexpr int Schuelerzahl = 250;
 
 struct Jahrgang {
-    std::filesystem::path wurzel = std::filesystem::temp_directory_path() / "kurslotse-bench-stufe";
+    TempVerzeichnis wurzel;
 
     Jahrgang() {
-        std::filesystem::remove_all(wurzel);
-        auto ef = wurzel / "EF";
+        auto ef = wurzel.pfad / "EF";
         std::filesystem::create_directories(ef);
         std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
         Programm p;
@@ -37,14 +36,13 @@ struct Jahrgang {
             p.M().Nachname = nachname, p.M().Vorname = vorname;
             p.anwendung->Dateien->DateiSpeichern(ef / files::pfadAusText(nachname + "_" + vorname + ".abi"));
         }
-        std::ofstream(ef / files::pfadAusText("Schüler EF.txt"), std::ios::binary) << liste;
+        dateiSchreiben(ef / files::pfadAusText("Schüler EF.txt"), liste);
     }
-    ~Jahrgang() { std::filesystem::remove_all(wurzel); }
 };
 
 void Stufe(benchmark::State& state) {
     static const Jahrgang jahrgang;
-    const QStringList argumente = {QString::fromStdString(jahrgang.wurzel.string()), "--datum", "01.02.2021"};
+    const QStringList argumente = {QString::fromStdString(jahrgang.wurzel.pfad.string()), "--datum", "01.02.2021"};
     std::ostringstream verworfen;
     auto* ausgabe = std::cout.rdbuf(verworfen.rdbuf());
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 // Showing a plan that entered the model as a whole (student file or scanned slip) on the grid.
 // Option values outside their range, as a damaged file may hold, leave their controls as they were.
+#include "planner/neue_sprache.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -12,20 +13,6 @@ bool gueltig(FachTyp f) { return model::istFach(model::ord(f)); }
 const std::string& basisname(FachTyp f) {
     static const std::string leer;
     return gueltig(f) ? model::Basisname(f) : leer;
-}
-
-bool neueSprache(FachTyp f) { return model::istNeueFremdsprache(f); }
-
-// A language newly started in EF continues into the qualification phase.
-bool fs10Weiter(const Modell& M) {
-    return neueSprache(M.fach(RasterTyp::FS1)) || (M.SchwerpunktWahl == 1 && neueSprache(M.fach(RasterTyp::FS2))) ||
-           ((M.PKEnt == 1 || M.PKEnt == 2) && neueSprache(M.fach(RasterTyp::Wa1)));
-}
-
-// Whether the second elective may end after EF.1: a language newly started in EF is taken.
-bool neueSpracheInEF(const Modell& M) {
-    return neueSprache(M.fach(RasterTyp::FS1)) || (M.SchwerpunktWahl == 1 && neueSprache(M.fach(RasterTyp::FS2))) ||
-           neueSprache(M.fach(RasterTyp::Wa1)) || neueSprache(M.fach(RasterTyp::Wa2));
 }
 
 // The box text of an option value, when the value is one the box knows.
@@ -105,7 +92,7 @@ void TForm1::LaufbahnDarstellen() {
             WahlSpalteSetzen(RasterTyp::VK1, model::ListeVK10);
             VK10->caption = "Vertief.k. Jg10";
             zeigen({VK10, WahlVK10, VK11}, true);
-            M.AbwEF2Gewaehlt = M.AbwEF == 1 ? 0 : fs10Weiter(M);
+            M.AbwEF2Gewaehlt = M.AbwEF == 1 ? 0 : FS10Weiter(M);
             Wa21->rect.width = M.AbwEF == 1 ? kurz : voll;
             AbwEFBox->setText(M.AbwEF == 1 ? "nach 1. Hj. EF" : "nach 2. Hj. EF");
             AbwEFLab->caption = "Abwahl 2. Wahlfa:";

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <span>
 
+#include "planner/neue_sprache.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -151,10 +152,7 @@ void TForm1::AbwEFVerbergen() {
 
 void TForm1::FS10TestfuerAbEFEnt() {
     if (M.VK10Ent != 2) return;
-    auto neu = [&](RasterTyp r) { return model::istNeueFremdsprache(M.fach(r)); };
-    bool neueSprache = neu(RasterTyp::FS1) || (M.SchwerpunktWahl == 1 && neu(RasterTyp::FS2)) ||
-                       neu(RasterTyp::Wa1) || neu(RasterTyp::Wa2);
-    if (!neueSprache) {
+    if (!neueSpracheInEF(M)) {
         AbwEFVerbergen();
         return;
     }

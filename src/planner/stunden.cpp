@@ -6,6 +6,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "planner/neue_sprache.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -19,21 +20,10 @@ namespace {
 constexpr int VolleBreite = 145;  // a year-level edit
 constexpr int KurzeBreite = 81;   // a course that ends in the middle of the year
 
-bool neueSprache(FachTyp fach) { return model::istNeueFremdsprache(fach); }
 bool wahlfachInQ(const Modell& M) { return M.PKEnt == 1 || M.PKEnt == 2; }
 
-// A language newly started in EF continues into the qualification phase.
-bool FS10Weiter(const Modell& M) {
-    return neueSprache(M.fach(RasterTyp::FS1)) || (M.SchwerpunktWahl == 1 && neueSprache(M.fach(RasterTyp::FS2))) ||
-           (wahlfachInQ(M) && neueSprache(M.fach(RasterTyp::Wa1)));
-}
-
-// A language newly started in EF is taken in any row of EF.
-bool FS10InEF(const Modell& M) {
-    return neueSprache(M.fach(RasterTyp::FS1)) || (M.SchwerpunktWahl == 1 && neueSprache(M.fach(RasterTyp::FS2))) ||
-           neueSprache(M.fach(RasterTyp::Wa1)) || neueSprache(M.fach(RasterTyp::Wa2)) ||
-           neueSprache(M.fach(RasterTyp::VK1));
-}
+// A language newly started in EF is taken in any row of EF, the deepening course included.
+bool FS10InEF(const Modell& M) { return neueSpracheInEF(M) || neueSprache(M, RasterTyp::VK1); }
 
 // The half-years in which Sport is exempted with no substitute, limited to the six that exist
 // (a loaded file may hold any period).
@@ -74,10 +64,10 @@ Stunden efOption(const Modell& M) {
     bool abw = M.AbwEF == 1;
     switch (M.VK10Ent) {
         case 1:
-            if (abw) return {.ef = neueSprache(M.fach(RasterTyp::VK1)) ? 1.0 : 1.5, .s60 = {0, 2, 0}};
+            if (abw) return {.ef = neueSprache(M, RasterTyp::VK1) ? 1.0 : 1.5, .s60 = {0, 2, 0}};
             return {.ef = 3, .s60 = {0, 2, 2}};
         case 2:
-            if (abw) return {.ef = neueSprache(M.fach(RasterTyp::Wa2)) ? 0.0 : 0.5, .s60 = {0, 2, -1}};
+            if (abw) return {.ef = neueSprache(M, RasterTyp::Wa2) ? 0.0 : 0.5, .s60 = {0, 2, -1}};
             return {.ef = 2, .s60 = {0, 2, 1}};
         case 3: return {.ef = 1, .s60 = {0, 2, 0}};
         default: return {};
@@ -205,7 +195,7 @@ void TForm1::StundenzahlBerechnen() {
         }
     }
 
-    if (neueSprache(M.fach(RasterTyp::Wa1)) && wahlfachInQ(M)) addieren(M, nachWert(fs0Abwahl, M.AbwahlWa1));
+    if (neueSprache(M, RasterTyp::Wa1) && wahlfachInQ(M)) addieren(M, nachWert(fs0Abwahl, M.AbwahlWa1));
 
     // Dropped courses on the grid.
     auto breite = [&](int entwurf) { return int(std::lround(entwurf * M.Skalierung)); };
@@ -288,7 +278,7 @@ void TForm1::KennungSetzen() {
     int h = 0;
     if (wahlfachInQ(M)) {
         int w = M.AbwahlWa1 == 1 ? 3 : M.AbwahlWa1 == 2 ? 2 : M.AbwahlWa1 == 3 ? 1 : 0;
-        if (neueSprache(M.fach(RasterTyp::Wa1))) h = w;
+        if (neueSprache(M, RasterTyp::Wa1)) h = w;
         else Z += w;
     }
     auto d = [](int zahl) { return std::to_string(zahl); };

@@ -82,7 +82,7 @@ void TForm1::zeilenAufbauen() {
             z.schriftlich->caption = e.schriftlichText;
         }
     }
-    // Names of the specification's controls, for the handlers.
+    // The controls by the names the handlers use.
     auto L = [&](RasterTyp r) { return zeile(r).label; };
     Label2 = L(RasterTyp::FS1), FS20 = L(RasterTyp::FS2), Label8 = L(RasterTyp::NW1), NW20 = L(RasterTyp::NW2);
     Label10 = L(RasterTyp::De), Label11 = L(RasterTyp::Ma), Label12 = L(RasterTyp::Sp), Label7 = L(RasterTyp::GW);

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <sys/wait.h>
 
-#include "files/dateien_hilfen.h"
 #include "files/scantabellen.h"
 #include "files/zettelcode.h"
+#include "testkit/dateien.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "dateien_hilfen.h"
+#include "testkit/dateien.h"
 #include "testkit/programm.h"
 
 // A class-list line with the level in field 4 and the names in fields 6 and 7.

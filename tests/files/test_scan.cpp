@@ -7,7 +7,7 @@ using model::RasterTyp;
 namespace {
 
 // What a scanner typing with the US key positions delivers under the German layout for the
-// printed slip of the worked example (Müller, Jo): "-" arrives as "ß", "(" as ")", "'" as "ä",
+// printed slip of the sample plan (Müller, Jo): "-" arrives as "ß", "(" as ")", "'" as "ä",
 // "@" as a double quote, "*" as "(", and the ü printed as "9".
 const std::string Vorsatz = " nß ) $E$ä$N\"!6K";  // positions 1..16
 std::string zettel(const std::string& namen = "M9lleJo(((", const std::string& kennung = "B") {

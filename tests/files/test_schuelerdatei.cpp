@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dateien_hilfen.h"
+#include "testkit/dateien.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
 

@@ -34,6 +34,13 @@ bool enthaelt(const std::vector<std::string>& texte, const std::string& text) {
 
 constexpr auto P = Z::Pflicht, W = Z::WahlFa, F = Z::Freiw, B = Z::Belegt;
 
+// German as second Leistungskurs, History third and, unless replaced, Religion fourth examined.
+const Ersetzt deutschLK{4, {"Deutsch", 110, A::LKs, {10, 10, 11, 10, 10}}};
+const Ersetzt geschichteAb3{7, {"Geschichte", 300, A::Ab3, {10, 11, 10, 12, 12}}};
+const Ersetzt religionAb4{8, {"kath. Religion", 900, A::Ab4, {12, 11, 10, 12, 11}}};
+// English fourth examined instead of History.
+const Ersetzt englischAb4{1, {"Englisch (ab 5)", 100, A::Ab4, {9, 10, 9, 11, 10}}};
+
 }  // namespace
 
 TEST(Sortiere, EqualGradesKeepTheExchangeOrder) {
@@ -47,19 +54,13 @@ TEST(Sortiere, EqualGradesKeepTheExchangeOrder) {
 // Two sciences throughout, one language, none of them examined: the science focus gives two
 // variants (each science once the first), the language focus none; the better one is kept.
 model::AuswertungTyp naturwissenschaften(std::array<int, 4> bio, std::array<int, 4> chemie) {
-    auto R = liste({
-        {"Englisch (ab 5)", 100, A::Gk, {9, 10, 9, 11, nb}},
-        {"Biologie", 200, A::Gk, {bio[0], bio[1], bio[2], bio[3], nb}},
-        {"Chemie", 200, A::Gk, {chemie[0], chemie[1], chemie[2], chemie[3], nb}},
-        {"Deutsch", 110, A::LKs, {10, 10, 11, 10, 10}},
-        {"Mathematik", 700, A::LKs, {9, 9, 10, 10, 9}},
-        {"Sport", 600, A::Gk, {13, 12, 14, 13, nb}},
-        {"Geschichte", 300, A::Ab3, {10, 11, 10, 12, 12}},
-        {"kath. Religion", 900, A::Ab4, {12, 11, 10, 12, 11}},
-        {"Kunst", 500, A::Gk, {7, 8, 9, 6, nb}},
-        {"Schülerfirma", 1600, A::Pjku, {11, 11, nb, nb, nb}},
+    return plan({
+        {2, {"Biologie", 200, A::Gk, {bio[0], bio[1], bio[2], bio[3], nb}}},
+        {3, {"Chemie", 200, A::Gk, {chemie[0], chemie[1], chemie[2], chemie[3], nb}}},
+        deutschLK,
+        geschichteAb3,
+        religionAb4,
     });
-    return R;
 }
 
 TEST(Schwerpunkt, ScienceFocusGivesOneVariantPerFirstScience) {
@@ -104,17 +105,12 @@ TEST(Schwerpunkt, EqualPointsKeepTheSmallestGrundkursCount) {
 }
 
 TEST(Schwerpunkt, InformatikIsNeverTheScienceOfALanguageFocus) {
-    auto R = ausgewertet(liste({
-        {"Englisch (ab 5)", 100, A::Gk, {9, 10, 9, 11, nb}},
-        {"Französisch (ab 6)", 100, A::Gk, {9, 10, 9, 11, nb}},
-        {"Informatik", 200, A::Gk, {8, 7, 9, 8, nb}},
-        {"Deutsch", 110, A::LKs, {10, 10, 11, 10, 10}},
-        {"Mathematik", 700, A::LKs, {9, 9, 10, 10, 9}},
-        {"Sport", 600, A::Gk, {13, 12, 14, 13, nb}},
-        {"Geschichte", 300, A::Ab3, {10, 11, 10, 12, 12}},
-        {"kath. Religion", 900, A::Ab4, {12, 11, 10, 12, 11}},
-        {"Kunst", 500, A::Gk, {7, 8, 9, 6, nb}},
-        {"Schülerfirma", 1600, A::Pjku, {11, 11, nb, nb, nb}},
+    auto R = ausgewertet(plan({
+        {2, {"Französisch (ab 6)", 100, A::Gk, {9, 10, 9, 11, nb}}},
+        {3, {"Informatik", 200, A::Gk, {8, 7, 9, 8, nb}}},
+        deutschLK,
+        geschichteAb3,
+        religionAb4,
     }));
     EXPECT_TRUE(enthaelt(R.Fehler, "Schwerpunkt nicht gebildet !"));
     EXPECT_TRUE(R.Varianten.empty());
@@ -123,17 +119,11 @@ TEST(Schwerpunkt, InformatikIsNeverTheScienceOfALanguageFocus) {
 }
 
 TEST(Schwerpunkt, ExaminedInformatikMakesItsSecondScienceCountThroughout) {
-    auto R = ausgewertet(liste({
-        {"Englisch (ab 5)", 100, A::Gk, {9, 10, 9, 11, nb}},
-        {"Informatik", 200, A::Ab4, {8, 7, 9, 8, 9}},
-        {"Biologie", 200, A::Gk, {5, 6, 5, 6, nb}},
-        {"Deutsch", 110, A::LKs, {10, 10, 11, 10, 10}},
-        {"Mathematik", 700, A::LKs, {9, 9, 10, 10, 9}},
-        {"Sport", 600, A::Gk, {13, 12, 14, 13, nb}},
-        {"Geschichte", 300, A::Ab3, {10, 11, 10, 12, 12}},
-        {"kath. Religion", 900, A::Gk, {12, 11, 10, 12, nb}},
-        {"Kunst", 500, A::Gk, {7, 8, 9, 6, nb}},
-        {"Schülerfirma", 1600, A::Pjku, {11, 11, nb, nb, nb}},
+    auto R = ausgewertet(plan({
+        {2, {"Informatik", 200, A::Ab4, {8, 7, 9, 8, 9}}},
+        {3, {"Biologie", 200, A::Gk, {5, 6, 5, 6, nb}}},
+        deutschLK,
+        geschichteAb3,
     }));
     EXPECT_TRUE(R.Fehler.empty());
     EXPECT_EQ(arten(R, 3), (std::array{P, P, P, P}));
@@ -142,19 +132,13 @@ TEST(Schwerpunkt, ExaminedInformatikMakesItsSecondScienceCountThroughout) {
 
 // Religion in two or more half-years: one variant per first social science, b the first member.
 TEST(Gesellschaft, WithReligionEachFirstSocialScienceIsAVariant) {
-    auto R = ausgewertet(liste({
-        {"Englisch (ab 5)", 100, A::Ab4, {9, 10, 9, 11, 10}},
-        {"Biologie", 200, A::LKs, {11, 12, 12, 13, 11}},
-        {"Chemie", 200, A::Gk, {8, 7, 9, 8, nb}},
-        {"Deutsch", 110, A::Ab3, {10, 10, 11, 10, 10}},
-        {"Mathematik", 700, A::LKs, {9, 9, 10, 10, 9}},
-        {"Sport", 600, A::Gk, {13, 12, 14, 13, nb}},
-        {"Geschichte", 300, A::Gk, {6, 9, 8, 10, nb}},
-        {"kath. Religion", 900, A::Gk, {12, 11, nb, nb, nb}},
-        {"Kunst", 500, A::Gk, {7, 8, 9, 6, nb}},
-        {"Erdkunde", 300, A::Gk, {10, 11, 12, 13, nb}},
-        {"Schülerfirma", 1600, A::Pjku, {11, 11, nb, nb, nb}},
-    }));
+    auto R = ausgewertet(plan(
+        {
+            englischAb4,
+            {7, {"Geschichte", 300, A::Gk, {6, 9, 8, 10, nb}}},
+            {8, {"kath. Religion", 900, A::Gk, {12, 11, nb, nb, nb}}},
+        },
+        {{"Erdkunde", 300, A::Gk, {10, 11, 12, 13, nb}}}));
     ASSERT_EQ(R.Varianten.size(), 1u);
     EXPECT_EQ(R.Varianten[0].Anzahl, 2);
     EXPECT_EQ(R.Varianten[0].Gruppe, 3);
@@ -166,18 +150,7 @@ TEST(Gesellschaft, WithReligionEachFirstSocialScienceIsAVariant) {
 
 // Philosophy as ethical subject (no religion): it may be the second social science itself.
 TEST(Gesellschaft, PhilosophyTakenThroughoutContributesItsTwoBestHalfYears) {
-    auto R = ausgewertet(liste({
-        {"Englisch (ab 5)", 100, A::Gk, {9, 10, 9, 11, nb}},
-        {"Biologie", 200, A::LKs, {11, 12, 12, 13, 11}},
-        {"Chemie", 200, A::Gk, {8, 7, 9, 8, nb}},
-        {"Deutsch", 110, A::Ab3, {10, 10, 11, 10, 10}},
-        {"Mathematik", 700, A::LKs, {9, 9, 10, 10, 9}},
-        {"Sport", 600, A::Gk, {13, 12, 14, 13, nb}},
-        {"Geschichte", 300, A::Ab4, {10, 11, 10, 12, 12}},
-        {"Philosophie", 300, A::Gk, {3, 12, 4, 11, nb}},
-        {"Kunst", 500, A::Gk, {7, 8, 9, 6, nb}},
-        {"Schülerfirma", 1600, A::Pjku, {11, 11, nb, nb, nb}},
-    }));
+    auto R = ausgewertet(plan({{8, {"Philosophie", 300, A::Gk, {3, 12, 4, 11, nb}}}}));
     EXPECT_TRUE(R.Varianten.empty());
     EXPECT_TRUE(R.Fehler.empty());
     auto pl = arten(R, 8);
@@ -188,17 +161,10 @@ TEST(Gesellschaft, PhilosophyTakenThroughoutContributesItsTwoBestHalfYears) {
 }
 
 TEST(Gesellschaft, WithoutReligionPhilosophyAndHistoryMakeUpForIt) {
-    auto R = ausgewertet(liste({
-        {"Englisch (ab 5)", 100, A::Ab4, {9, 10, 9, 11, 10}},
-        {"Biologie", 200, A::LKs, {11, 12, 12, 13, 11}},
-        {"Chemie", 200, A::Gk, {8, 7, 9, 8, nb}},
-        {"Deutsch", 110, A::Ab3, {10, 10, 11, 10, 10}},
-        {"Mathematik", 700, A::LKs, {9, 9, 10, 10, 9}},
-        {"Sport", 600, A::Gk, {13, 12, 14, 13, nb}},
-        {"Geschichte", 300, A::Gk, {10, 11, 10, 12, nb}},
-        {"Philosophie", 300, A::Gk, {8, 12, 9, 11, nb}},
-        {"Kunst", 500, A::Gk, {7, 8, 9, 6, nb}},
-        {"Schülerfirma", 1600, A::Pjku, {11, 11, nb, nb, nb}},
+    auto R = ausgewertet(plan({
+        englischAb4,
+        {7, {"Geschichte", 300, A::Gk, {10, 11, 10, 12, nb}}},
+        {8, {"Philosophie", 300, A::Gk, {8, 12, 9, 11, nb}}},
     }));
     ASSERT_EQ(R.Varianten.size(), 1u);
     EXPECT_EQ(R.Varianten[0].Anzahl, 2);

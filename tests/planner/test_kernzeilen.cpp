@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "testkit/programm.h"
+#include "planner/hauptfenster_test.h"
 
 using model::FachTyp;
 using model::Modell;
@@ -15,29 +15,11 @@ namespace {
 constexpr const char* Naturwiss = "Naturwissenschaftlicher Schwerpunkt";
 constexpr const char* Sprachen = "Fremdsprachlicher Schwerpunkt";
 
-class Kernzeilen : public ::testing::Test {
+class Kernzeilen : public HauptfensterTest {
 protected:
-    Programm p;
-    Modell& M = p.M();
-    planner::TForm1& F = p.F1();
-
     // Grade points of course position pos are pos, in every half-year and the examination.
-    void notenEintragen() {
-        for (int k = 1; k <= model::NotenZeilen; ++k)
-            for (int pos = 1; pos <= model::MaxKurse; ++pos) M.Auswertung.Noten[k][pos] = pos;
-        M.NoteBerechnet = 1;
-    }
-    // The grades of course position pos, all five slots.
-    std::vector<int> noten(int pos) const {
-        std::vector<int> n;
-        for (int k = 1; k <= model::NotenZeilen; ++k) n.push_back(M.Auswertung.Noten[k][pos]);
-        return n;
-    }
-    std::vector<int> verworfen() const {
-        std::vector<int> pos;
-        for (int i = 1; i <= model::MaxKurse; ++i)
-            if (noten(i) == std::vector<int>(5, -1)) pos.push_back(i);
-        return pos;
+    void notenNachPosition() {
+        notenEintragen([](int pos) { return pos; });
     }
 };
 
@@ -100,7 +82,7 @@ TEST_F(Kernzeilen, LanguageFocusMovesTheFirstScienceToPositionThree) {
     F.WahlNW1->choose("Physik");
     F.WahlNW2->choose("Chemie");
     F.AbiNW2->setItemIndex(2), M.AbiWahl[6] = 2;
-    notenEintragen();
+    notenNachPosition();
 
     F.Schwerpunkt->choose(Sprachen);
 
@@ -131,7 +113,7 @@ TEST_F(Kernzeilen, ScienceFocusMovesTheFirstScienceBackAndHidesTheSecondLanguage
     F.Schwerpunkt->choose(Sprachen);
     F.WahlFS2->choose("Italienisch (ab 8)");
     F.AbiFS2->setItemIndex(4), M.AbiWahl[3] = 4;
-    notenEintragen();
+    notenNachPosition();
 
     F.Schwerpunkt->choose(Naturwiss);
 
@@ -152,7 +134,7 @@ TEST_F(Kernzeilen, SameFocusAgainKeepsGradesButDropsTheSecondRowsAbiturRole) {
     F.WahlNW1->choose("Physik");
     F.WahlNW2->choose("Chemie");
     F.AbiNW2->setItemIndex(1), M.AbiWahl[6] = 1;
-    notenEintragen();
+    notenNachPosition();
 
     F.Schwerpunkt->choose(Naturwiss);
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "testkit/programm.h"
+#include "planner/hauptfenster_test.h"
 
 using model::FachTyp;
 using model::Modell;
@@ -25,26 +25,8 @@ const std::vector<std::string> elektive = {"Biologie",       "Chemie",        "P
                                            "Kunst",          "Musik"};
 const std::vector<std::string> vertiefungskurse = {"VK Deutsch", "VK Mathem.", "VK Englisch"};
 
-class Optionen : public ::testing::Test {
+class Optionen : public HauptfensterTest {
 protected:
-    Programm p;
-    Modell& M = p.M();
-    planner::TForm1& F = p.F1();
-
-    void notenEintragen() {
-        for (int k = 1; k <= model::NotenZeilen; ++k)
-            for (int pos = 1; pos <= model::MaxKurse; ++pos) M.Auswertung.Noten[k][pos] = 10;
-        M.NoteBerechnet = 1;
-    }
-    std::vector<int> verworfen() const {
-        std::vector<int> pos;
-        for (int i = 1; i <= model::MaxKurse; ++i) {
-            bool leer = true;
-            for (int k = 1; k <= model::NotenZeilen; ++k) leer = leer && M.Auswertung.Noten[k][i] == -1;
-            if (leer) pos.push_back(i);
-        }
-        return pos;
-    }
     void vk1Sichtbar(bool sichtbar) {
         for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.VK10, F.WahlVK10, F.VK11})
             EXPECT_EQ(c->visible, sichtbar) << c->name;

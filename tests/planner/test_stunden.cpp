@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "testkit/programm.h"
+#include "planner/hauptfenster_test.h"
 
 using model::FachTyp;
 using model::Modell;
@@ -16,12 +16,8 @@ namespace f = vcl::farbe;
 namespace {
 
 // The program after start-up; a case changes the model and recomputes as the handlers do.
-class Stunden : public ::testing::Test {
+class Stunden : public HauptfensterTest {
 protected:
-    Programm p;
-    Modell& M = p.M();
-    planner::TForm1& F = p.F1();
-
     void rechnen(const std::function<void(Modell&)>& wahl) {
         wahl(M);
         F.ZusatzkurseSetzen();

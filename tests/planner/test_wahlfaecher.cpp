@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "testkit/programm.h"
+#include "planner/hauptfenster_test.h"
 
 using model::FachTyp;
 using model::Modell;
@@ -13,29 +13,7 @@ namespace f = vcl::farbe;
 
 namespace {
 
-class Wahlfaecher : public ::testing::Test {
-protected:
-    Programm p;
-    Modell& M = p.M();
-    planner::TForm1& F = p.F1();
-
-    // Every grade slot holds 10 and an estimate has been computed.
-    void notenEintragen() {
-        for (int k = 1; k <= model::NotenZeilen; ++k)
-            for (int pos = 1; pos <= model::MaxKurse; ++pos) M.Auswertung.Noten[k][pos] = 10;
-        M.NoteBerechnet = 1;
-    }
-    // The course positions whose grades are gone.
-    std::vector<int> verworfen() const {
-        std::vector<int> pos;
-        for (int i = 1; i <= model::MaxKurse; ++i) {
-            bool leer = true;
-            for (int k = 1; k <= model::NotenZeilen; ++k) leer = leer && M.Auswertung.Noten[k][i] == -1;
-            if (leer) pos.push_back(i);
-        }
-        return pos;
-    }
-};
+class Wahlfaecher : public HauptfensterTest {};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #pragma once
+// Temporary directories and whole-file reads and writes for tests that touch the disk.
 #include <filesystem>
 #include <fstream>
 #include <random>
