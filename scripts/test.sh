@@ -23,7 +23,7 @@ run_suite() { # build dir, extra cmake args...
 
 echo "== core without Qt"
 cmake -S . -B build-core -G Ninja -DKURSLOTSE_WERROR=ON -DKURSLOTSE_CORE_ONLY=ON
-cmake --build build-core -j "$jobs"
+cmake --build build-core -j "$jobs" --target kl_app
 
 echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo

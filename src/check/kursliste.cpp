@@ -173,8 +173,10 @@ void TForm2::BerechnungVorbereiten() {
         auto [von, bis] = abgewaehlteHalbjahre(abwahl);
         for (int h = von; h <= bis; ++h) nichtBelegt(position, h);
     };
-    abwaehlen(Ethik, M.AbwahlEt);
-    abwaehlen(Kunst, M.AbwahlKM);
+    // Ethics and the arts are dropped only after Q1.2 or Q2.1; any other code drops nothing.
+    auto nachQ1 = [](std::uint8_t abwahl) { return abwahl == 2 || abwahl == 3; };
+    if (nachQ1(M.AbwahlEt)) abwaehlen(Ethik, M.AbwahlEt);
+    if (nachQ1(M.AbwahlKM)) abwaehlen(Kunst, M.AbwahlKM);
     if (wahlfachInQ1(M)) abwaehlen(Wahlfach, M.AbwahlWa1);
 
     // Sport exemption without a substitute: the exempt half-years of Q1 and Q2 are not taken.

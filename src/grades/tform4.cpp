@@ -118,6 +118,7 @@ void TForm4::NotenLoeschenClick() {
     M.NoteBerechnet = 0;
     Anzeigeseite = Eingabehilfe;
     AuswertungAngezeigt = false;
+    // A stale count of zero would let "Noteneingabe starten" enable the estimate on empty slots.
     notenZaehlen();
     Bildschirmausgabe();
 }

@@ -26,8 +26,11 @@ void TForm1::WahlErsatzfachChange() {
 }
 
 void TForm1::ErstzfachSetzenClick() {
+    // Sport's courses change, so an estimate made before (and a slip printed from its course
+    // list) no longer holds.
     M.NotenVerwerfen(0);
     M.ErsatzAktiv = 1;
+    // A box that selects nothing would give half-year 0.
     for (vcl::ComboBox* box : {ErsatzFachStartBox, ErsatzFachEndeBox})
         if (box->itemIndex() < 0) box->setItemIndex(0);
     if (ErsatzFachEndeBox->itemIndex() < ErsatzFachStartBox->itemIndex())
@@ -41,7 +44,7 @@ void TForm1::ErstzfachSetzenClick() {
 }
 
 void TForm1::ErsatzfachLoeschenClick() {
-    M.NotenVerwerfen(0);
+    M.NotenVerwerfen(0);  // as on confirming: Sport's courses change
     M.ErsatzAktiv = 0;
     ErsatzfachDarstellen();
     StundenzahlBerechnen();

@@ -120,10 +120,10 @@ void TForm1::AbwEFBoxChange() {
     OffenhaltungSetzen();
 }
 
-// The elective box keeps showing the elective after its list is reloaded.
+// The elective box keeps showing the elective, named as in the grid, after its list is reloaded.
 void TForm1::Wa1ListeLaden() {
     WahlSpalteSetzen(RasterTyp::Wa1, model::ListeWahlfach);
-    if (M.fach(RasterTyp::Wa1) != FachTyp::leer) WahlWa1->setText(model::Anzeigename(M.fach(RasterTyp::Wa1)));
+    if (M.fach(RasterTyp::Wa1) != FachTyp::leer) WahlWa1->setText(model::Basisname(M.fach(RasterTyp::Wa1)));
 }
 
 // A continued elective with an Abitur role is written.
@@ -168,7 +168,7 @@ void TForm1::PKEntBoxChange() {
         for (Control* c : std::initializer_list<Control*>{PK0, WahlPK, PK1}) c->visible = true;
         WahlSpalteSetzen(RasterTyp::PK, model::ListePK);
         Wa1ListeLaden();
-        if (M.fach(RasterTyp::PK) != FachTyp::leer) WahlPK->setText(model::Anzeigename(M.fach(RasterTyp::PK)));
+        if (M.fach(RasterTyp::PK) != FachTyp::leer) WahlPK->setText(model::Basisname(M.fach(RasterTyp::PK)));
         Wa12->visible = true, Wa13->visible = true;
         for (Edit* e : {Wa11, Wa12, Wa13}) e->setText(wa1);
         Wa1SchriftlichNachAbiRolle();

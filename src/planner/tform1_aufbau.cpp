@@ -245,9 +245,11 @@ void TForm1::aufbauen() {
     VersionsLab = &add<Label>("VersionsLab", {760, 42, 300, 14});
     StufenLabel = &add<Label>("StufenLabel", {24, 652, 420, 18});
     StufenLabel->font.bold = true;
-    DatumLab = &add<Label>("DatumLab", {1080, 706, 195, 16});
-    LehrerVersionsLab = &add<Label>("LehrerVersionsLab", {1080, 722, 195, 16});
-    KennungsLab = &add<Label>("KennungsLab", {1080, 738, 195, 16});
+    // Teacher view: date and version on one line above the year-group buttons, the option code
+    // in the free line under the year-level columns, where its whole text fits.
+    DatumLab = &add<Label>("DatumLab", {1080, 706, 70, 16});
+    LehrerVersionsLab = &add<Label>("LehrerVersionsLab", {1150, 706, 125, 16});
+    KennungsLab = &add<Label>("KennungsLab", {466, 652, 680, 16});
     Image1 = &add<Image>("Image1", {1160, 600, 100, 100});
     Image1->picture = "logo";
 

@@ -66,7 +66,8 @@ void TForm1::WahlVK10Change() {
 
 void TForm1::WahlPKChange() {
     // The project course is course 10 beside no continued elective, course 11 beside one.
-    M.NotenVerwerfen(M.PKEnt == 0 ? 10 : M.PKEnt == 2 ? 11 : 0);
+    if (M.PKEnt == 0) M.NotenVerwerfen(10);
+    if (M.PKEnt == 2) M.NotenVerwerfen(11);
     FachAusBoxSetzen(RasterTyp::PK, projektkurse);
     StundenzahlBerechnen();
     KurszahlSetzen();

@@ -1,5 +1,7 @@
 #include "qt/binder.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,7 +26,7 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-// Shows one of the program's own pictures, stretched to the widget.
+// Shows one of the program's own pictures as large as the widget allows, centred and undistorted.
 class BildWidget : public QWidget {
 public:
     BildWidget(vcl::Image& image, QWidget* parent) : QWidget(parent), image_(image) {}
@@ -33,7 +35,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(double(width()) / vcl::BildGroesse, double(height()) / vcl::BildGroesse);
+        double seite = std::min(width(), height());
+        p.translate((width() - seite) / 2, (height() - seite) / 2);
+        p.scale(seite / vcl::BildGroesse, seite / vcl::BildGroesse);
         zeichne(p, vcl::bild(image_.picture));
     }
 
@@ -116,8 +120,14 @@ QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
         }
         case vcl::Kind::Memo: {
             auto* w = new QPlainTextEdit(parent);
-            w->setReadOnly(true);
             w->setFrameShape(QFrame::NoFrame);
+            // What the user types into an editable memo stays in it; no handler runs.
+            auto& memo = static_cast<vcl::Memo&>(c);
+            QObject::connect(w, &QPlainTextEdit::textChanged, w, [&memo, w] {
+                if (w->isReadOnly()) return;
+                memo.lines.clear();
+                for (const QString& zeile : w->toPlainText().split('\n')) memo.lines.push_back(zeile.toStdString());
+            });
             return w;
         }
         case vcl::Kind::ListBox: {
@@ -154,6 +164,8 @@ QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
         case vcl::Kind::Panel: {
             auto* w = new QFrame(parent);
             w->setAutoFillBackground(true);
+            // A raised edge sets the panel off from the window it lies on.
+            if (static_cast<vcl::Panel&>(c).bevel) w->setFrameStyle(QFrame::Panel | QFrame::Raised);
             return w;
         }
         case vcl::Kind::Image: return new BildWidget(static_cast<vcl::Image&>(c), parent);
@@ -164,7 +176,6 @@ QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
 
 void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
     QRect rect(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
-    if (w->geometry() != rect) w->setGeometry(rect);
     QFont font = qFont(c.font);
     if (w->font() != font) w->setFont(font);
     if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
@@ -180,12 +191,18 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
             q->setWordWrap(l.wordWrap);
             q->setAutoFillBackground(!l.transparent);
             if (!l.transparent) farbeSetzen(w, QPalette::Window, l.color);
+            // A one-line label grows to the right until its whole text shows.
+            if (!l.wordWrap) rect.setWidth(std::max(rect.width(), q->sizeHint().width()));
             break;
         }
         case vcl::Kind::Edit: {
             auto& e = static_cast<vcl::Edit&>(c);
             auto* q = static_cast<QLineEdit*>(w);
-            if (q->text() != qs(e.text())) q->setText(qs(e.text()));
+            if (q->text() != qs(e.text())) {
+                q->setText(qs(e.text()));
+                // A text set by the program shows from its start; typing keeps the cursor where it is.
+                if (e.readOnly || !q->hasFocus()) q->setCursorPosition(0);
+            }
             q->setReadOnly(e.readOnly);
             if (e.maxLength > 0) q->setMaxLength(e.maxLength);
             farbeSetzen(w, QPalette::Base, e.color);
@@ -197,6 +214,7 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
             QStringList zeilen;
             for (const auto& z : m.lines) zeilen << qs(z);
             if (q->toPlainText() != zeilen.join('\n')) q->setPlainText(zeilen.join('\n'));
+            q->setReadOnly(m.readOnly);
             farbeSetzen(w, QPalette::Base, m.color);
             break;
         }
@@ -243,6 +261,7 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
         case vcl::Kind::Image: w->update(); break;
         case vcl::Kind::PaintBox: static_cast<MalWidget*>(w)->zeigeGezeichnetes(); break;
     }
+    if (w->geometry() != rect) w->setGeometry(rect);
     if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
 }
 

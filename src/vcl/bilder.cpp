@@ -18,7 +18,10 @@ Canvas logo() {
     c.rectangle({10, 18, 70, 20});
     c.brushColor = rgb(0, 140, 70);
     c.rectangle({20, 46, 70, 20});
-    c.font = {"Tahoma", 9, 0, farbe::white, true};
+    // A height in picture units, so the letters grow with the picture on any device; no box
+    // behind them.
+    c.brushClear = true;
+    c.font = {"Tahoma", 0, 12, farbe::white, true};
     c.textOut(14, 22, "EF");
     c.textOut(70, 50, "Q");
     return c;

@@ -136,6 +136,9 @@ TEST(Kursliste, SingleCourses) {
         {"ethics dropped after Q1.2", [](Modell& M) { M.AbwahlEt = 2; }, 8,
          {"kath. Religion", "ka.Rel", 900, Gk, "BB---", 0}},
         {"art dropped after Q2.1", [](Modell& M) { M.AbwahlKM = 3; }, 9, {"Kunst", "Kun", 500, Gk, "BBB--", 0}},
+        // A scanned slip can carry code 1, which only the first elective knows.
+        {"ethics code 1", [](Modell& M) { M.AbwahlEt = 1; }, 8, {"kath. Religion", "ka.Rel", 900, Gk, "BBBB-", 0}},
+        {"art code 1", [](Modell& M) { M.AbwahlKM = 1; }, 9, {"Kunst", "Kun", 500, Gk, "BBBB-", 0}},
         {"elective dropped after Q1.1", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 1; }, 10,
          {"Sozialwiss.", "Sowi", 300, Gk, "B----", 0}},
         {"elective dropped after Q1.2", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 2; }, 10,

@@ -136,6 +136,9 @@ TEST_F(Notenfenster, DeletingAllGradesAsksFirst) {
     EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
     EXPECT_EQ(F.Anzeigeseite, 5);
     EXPECT_TRUE(zeigt("Noch 42 fehlende Noten"));
+    // Starting the entry again must not offer the estimate on the emptied slots.
+    F.EingabeStartBut->click();
+    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
 }
 
 TEST_F(Notenfenster, ProjectCourseTakesItsSecondGrade) {

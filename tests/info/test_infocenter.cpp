@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,23 +15,24 @@ struct Thema {
     const char* control;
     vcl::Kind art;
     const char* ersteZeile;
+    std::size_t zeilen;
 };
 
 const Thema themen[] = {
-    {"VertiefungsKurseBut", "MemoVertiefungskurse", vcl::Kind::Memo, "Informationen zu den Vertiefungskursen:"},
-    {"ProjektkurseBut", "MemoProjektkurse", vcl::Kind::Memo, "Informationen zu den Projektkursen:"},
+    {"VertiefungsKurseBut", "MemoVertiefungskurse", vcl::Kind::Memo, "Informationen zu den Vertiefungskursen:", 28},
+    {"ProjektkurseBut", "MemoProjektkurse", vcl::Kind::Memo, "Informationen zu den Projektkursen:", 111},
     {"ErlaubteDefiziteBut", "ListBoxDefizite", vcl::Kind::ListBox,
-     "Informationen zu der Zahl der erlaubten Defizite in der Qulifikationsphase:"},
-    {"LeistungsKurseBut", "ListBoxLeistungskurse", vcl::Kind::ListBox, "Informationen zu den Leistungskursen:"},
-    {"VersetzungBut", "MemoVersetzung", vcl::Kind::Memo, "Informationen zur Versetzung am Ende der JgSt EF (10):"},
+     "Informationen zu der Zahl der erlaubten Defizite in der Qulifikationsphase:", 21},
+    {"LeistungsKurseBut", "ListBoxLeistungskurse", vcl::Kind::ListBox, "Informationen zu den Leistungskursen:", 21},
+    {"VersetzungBut", "MemoVersetzung", vcl::Kind::Memo, "Informationen zur Versetzung am Ende der JgSt EF (10):", 24},
     {"ZentralePruefungBut", "ListBoxZentralePruefungen", vcl::Kind::ListBox,
-     "Informationen zu den zentral gestellten Klausuren in der JgSt EF und zum Zentralabitur:"},
-    {"AbiturfaecherBut", "MemoAbiturfaecher", vcl::Kind::Memo, "Informationen zur Wahl der Abiturfächer:"},
-    {"SchwerpunktBut", "MemoSchwerpunkt", vcl::Kind::Memo, "Informationen zur Wahl des Schwerpunktes:"},
+     "Informationen zu den zentral gestellten Klausuren in der JgSt EF und zum Zentralabitur:", 14},
+    {"AbiturfaecherBut", "MemoAbiturfaecher", vcl::Kind::Memo, "Informationen zur Wahl der Abiturfächer:", 32},
+    {"SchwerpunktBut", "MemoSchwerpunkt", vcl::Kind::Memo, "Informationen zur Wahl des Schwerpunktes:", 29},
     {"StundenzahlBut", "MemoStundenzahlen", vcl::Kind::Memo,
-     "Die APoGost (Prüfungsordnung der Oberstufe) gibt die Stundenzahlen grundsätzlich in 45-Minuten-Stunden "},
-    {"ZusatzkurseBut", "ListBoxZusatzkurse", vcl::Kind::ListBox, "Der Zusatzkurs in der JgSt Q2:"},
-    {"Button8", "MemoKlausurwahlen", vcl::Kind::Memo, "Informationen zu den Klausurwahlen:"},
+     "Die APoGost (Prüfungsordnung der Oberstufe) gibt die Stundenzahlen grundsätzlich in 45-Minuten-Stunden ", 77},
+    {"ZusatzkurseBut", "ListBoxZusatzkurse", vcl::Kind::ListBox, "Der Zusatzkurs in der JgSt Q2:", 40},
+    {"Button8", "MemoKlausurwahlen", vcl::Kind::Memo, "Informationen zu den Klausurwahlen:", 23},
 };
 
 const std::vector<std::string>& zeilen(const Control& c) {
@@ -70,12 +72,29 @@ TEST_F(InfoCenter, EveryTopicShowsItsOwnTextAndNothingElse) {
         EXPECT_EQ(feld.kind(), t.art);
         ASSERT_FALSE(zeilen(feld).empty());
         EXPECT_EQ(zeilen(feld).front(), t.ersteZeile);
+        EXPECT_EQ(zeilen(feld).size(), t.zeilen);
         EXPECT_EQ(feld.rect.top, 8);
         EXPECT_TRUE(feld.focused);
         F3().OKButton->click();
         EXPECT_FALSE(F3().visible());
         EXPECT_EQ(p.anwendung->desktop.active(), &p.F1());
     }
+}
+
+TEST_F(InfoCenter, TwoTextsNameTheSchool) {
+    const auto& zk = F3().ListBoxZusatzkurse->items;
+    const std::string erste =
+        "Fähigkeiten im Hinblick auf eine Präsentation innerhalb des Schullebens am Weidenauer Gymnasiums ";
+    const std::string zweite =
+        "Eschwald. Neben Basiskompetenzen wie Dirigat, Partiturlesen etc. wird der Fokus auf die Ausbildung ";
+    auto it = std::find(zk.begin(), zk.end(), erste);
+    ASSERT_NE(it, zk.end());
+    ASSERT_NE(it + 1, zk.end());
+    EXPECT_EQ(*(it + 1), zweite);
+    const auto& st = F3().MemoStundenzahlen->lines;
+    EXPECT_NE(std::find(st.begin(), st.end(),
+                        "Zum Schuljahr 2010/11 wurde am Weidenauer Gymnasium Eschwald ein 60-Minuten-Stunden-Raster "),
+              st.end());
 }
 
 TEST_F(InfoCenter, ChoosingAnotherTopicWhileOpenReplacesTheText) {

@@ -151,11 +151,16 @@ TEST_F(Optionen, ContinuedElectiveReplacesTheProjectCourse) {
     EXPECT_TRUE(F.AbwWa1Box->enabled);  // the elective in Q1/Q2 can be dropped now
 }
 
-TEST_F(Optionen, ElectiveBoxShowsItsItemAfterReloading) {
+TEST_F(Optionen, ReloadedBoxesShowTheirSubjectsAsTheGridNamesThem) {
     F.WahlWa1->choose("Italienisch (ab 10)");
+    F.WahlPK->choose("Soziales Engagem.");
+    for (const char* pkEnt : {"Wahlfach", "Pro.ku. + Wa.fa.", "Projektkurs"}) {
+        SCOPED_TRACE(pkEnt);
+        F.PKEntBox->choose(pkEnt);
+        EXPECT_EQ(F.WahlWa1->text(), "Italienisch");
+        EXPECT_EQ(F.WahlWa1->items().size(), 14u);
+    }
     F.PKEntBox->choose("Pro.ku. + Wa.fa.");
-    EXPECT_EQ(F.WahlWa1->text(), "Italienisch (ab 10)");
-    EXPECT_EQ(F.WahlWa1->itemIndex(), 8);
     EXPECT_EQ(F.Wa13->text(), "Italienisch");
 }
 
@@ -171,7 +176,7 @@ TEST_F(Optionen, ProjectCourseAndElectiveDiscardBothPositions) {
     for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.PK0, F.WahlPK, F.PK1, F.Wa12, F.Wa13})
         EXPECT_TRUE(c->visible) << c->name;
     EXPECT_EQ(M.fach(RasterTyp::PK), FachTyp::PKSO);
-    EXPECT_EQ(F.WahlPK->text(), "Soziales Engagem.");
+    EXPECT_EQ(F.WahlPK->text(), "Soz. Engagem.");
     EXPECT_EQ(F.PK1->text(), "Soz. Engagem.");
     for (vcl::Edit* e : {F.Wa11, F.Wa12, F.Wa13}) EXPECT_EQ(e->text(), "Physik");
 }
@@ -205,7 +210,7 @@ TEST_F(Optionen, BackToTheProjectCourseUndoesTheElectivesDrop) {
     // follows puts the box's own "keine Abw." in its place.
     EXPECT_EQ(F.AbwWa1Box->text(), "keine Abw.");
     EXPECT_EQ(F.AbwWa1Box->itemIndex(), 0);
-    EXPECT_EQ(F.WahlWa1->text(), "Englisch (ab 5)");
+    EXPECT_EQ(F.WahlWa1->text(), "Englisch");
 }
 
 // ---- artistic subject in Q2, deepening course in Q2.2

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "testkit/programm.h"
 
 using model::FachTyp;
@@ -13,6 +16,27 @@ TEST(Start, EmptyGridAfterStartUp) {
     EXPECT_EQ(M.VK10Ent, 2);
     EXPECT_EQ(p.F1().WahlFS1->text(), "Englisch (ab 5)");
     EXPECT_EQ(p.F1().VersionsLab->caption, "Abiturjahrgang 2024 G8 - Version 21.2a");
+
+    // The options as start-up leaves them, shown without running their handlers.
+    auto& F = p.F1();
+    EXPECT_EQ(F.VK10EntBox->text(), "ein VTK+11 GKs (2 Wahlfächer)");
+    EXPECT_EQ(F.LitJNBox->text(), "Ku./Mu. bleibt");
+    EXPECT_EQ(F.VK12JNBox->text(), "nein");
+    EXPECT_EQ(F.ErsatzFachEndeBox->text(), "Q2.2");
+    EXPECT_EQ(F.WahlErsatzfach->text(), "Biologie");
+    for (auto& z : F.zeilen)
+        if (z.abi) {
+            EXPECT_EQ(z.abi->itemIndex(), 0) << z.abi->name;
+        }
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.Deu1, F.Deu2, F.Deu3, F.AbiDeu})
+        EXPECT_EQ(c->color, vcl::farbe::orange) << c->name;
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.Wa12, F.Wa13, F.VK30, F.WahlVK30, F.VK33})
+        EXPECT_FALSE(c->visible) << c->name;
+    EXPECT_EQ(M.VK12, 0);
+    EXPECT_EQ(M.ErsatzAktiv, 0);
+    EXPECT_EQ(M.ErsatzEnde, 6);
+    EXPECT_EQ(M.Auswertung.Noten[5][15], -1);
+    EXPECT_EQ(M.NoteBerechnet, 0);
 }
 
 namespace {
@@ -121,4 +145,22 @@ TEST(Start, FachSetzenColoursTheFirstElective) {
     F.FachSetzen(RasterTyp::Wa1, FachTyp::Ku, "Kunst");
     EXPECT_EQ(F.Wa12->text(), "Kunst");
     EXPECT_EQ(F.Wa13->text(), "Kunst");
+}
+
+TEST(Start, WahlSpalteSetzenSkipsEmptyEntriesAndLeavesTheChoiceAlone) {
+    Programm p;
+    auto& F = p.F1();
+    p.M().fach(RasterTyp::GW) = FachTyp::Ge;
+    model::TextfeldTyp liste{};
+    liste[1] = "Geschichte", liste[4] = "Erdkunde";
+    F.WahlSpalteSetzen(RasterTyp::GW, liste);
+    EXPECT_EQ(F.WahlGW->items(), (std::vector<std::string>{"Geschichte", "Erdkunde"}));
+    EXPECT_EQ(F.WahlGW->text(), "");
+    EXPECT_EQ(p.M().fach(RasterTyp::GW), FachTyp::Ge);
+
+    // Sport's list is the substitute box; German has no box at all.
+    F.WahlSpalteSetzen(RasterTyp::Sp, model::ListeKM);
+    EXPECT_EQ(F.WahlErsatzfach->items(), (std::vector<std::string>{"Kunst", "Musik"}));
+    EXPECT_EQ(F.WahlErsatzfach->text(), "Kunst");
+    F.WahlSpalteSetzen(RasterTyp::De, model::ListeKM);
 }

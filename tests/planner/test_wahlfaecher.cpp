@@ -131,6 +131,14 @@ TEST_F(Wahlfaecher, ProjectCourseBesideTheContinuedElectiveIsCourseEleven) {
     EXPECT_EQ(verworfen(), std::vector<int>{11});
 }
 
+TEST_F(Wahlfaecher, ProjectCourseBoxOutsideThePlanKeepsGradesAndEstimate) {
+    F.PKEntBox->choose("Wahlfach");  // hides the box; the project course is no course now
+    notenEintragen();
+    F.WahlPK->choose("Lerntraining");
+    EXPECT_TRUE(verworfen().empty());
+    EXPECT_EQ(M.NoteBerechnet, 1);
+}
+
 TEST_F(Wahlfaecher, DeepeningCourseOfQ22) {
     F.VK12JNBox->choose("ja");
     notenEintragen();
