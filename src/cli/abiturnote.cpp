@@ -95,14 +95,12 @@ QJsonObject alsJson(const model::Modell& M, const std::vector<std::vector<std::s
 
 int abiturnote(const QStringList& argumente) {
     Aufruf a("abiturnote", "Berechnet die Abiturnote einer Schülerdatei mit ihren Noten wie das Notenfenster.");
-    a.datei("DATEI", "Schülerdatei (.abi) mit allen Noten der Q1, Q2 und der Abiturprüfungen");
-    a.datum();
+    a.plan("Schülerdatei (.abi) mit allen Noten der Q1, Q2 und der Abiturprüfungen");
     a.schalter("json", "Ausgabe als JSON.");
     if (auto status = a.parsen(argumente)) return *status;
     return ausfuehren([&] {
         Sitzung sitzung(a.startdatum());
-        sitzung.planLaden(a.position(0));
-        Bericht bericht = sitzung.pruefen();
+        Bericht bericht = sitzung.planPruefen(a.position(0));
         if (!bericht.moeglich) {
             zeilenAusgeben(bericht.meldungen);
             return 1;

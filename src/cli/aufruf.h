@@ -25,6 +25,11 @@ struct Aufruf {
         parser.addOption({name, text, platzhalter});
     }
     void datum() { wert("datum", "Startdatum des Programms (Standard: heute).", "TT.MM.JJJJ"); }
+    // The plan file and the start date, which every command that checks one plan takes.
+    void plan(const QString& text = "Schülerdatei (.abi)") {
+        datei("DATEI", text);
+        datum();
+    }
 
     // An exit status when the call is answered already (help or a wrong call).
     std::optional<int> parsen(const QStringList& argumente) {

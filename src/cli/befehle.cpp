@@ -13,14 +13,12 @@ namespace cli {
 
 int pruefen(const QStringList& argumente) {
     Aufruf a("pruefen", "Prüft die Laufbahn einer Schülerdatei wie \"Laufbahn Prüfen\" im Hauptfenster.");
-    a.datei("DATEI", "Schülerdatei (.abi)");
-    a.datum();
+    a.plan();
     a.schalter("json", "Ausgabe als JSON.");
     if (auto status = a.parsen(argumente)) return *status;
     return ausfuehren([&] {
         Sitzung sitzung(a.startdatum());
-        sitzung.planLaden(a.position(0));
-        Bericht bericht = sitzung.pruefen();
+        Bericht bericht = sitzung.planPruefen(a.position(0));
         if (a.gesetzt("json"))
             jsonAusgeben(pruefungAlsJson(sitzung.modell(), bericht));
         else
@@ -31,9 +29,8 @@ int pruefen(const QStringList& argumente) {
 
 int zettel(const QStringList& argumente) {
     Aufruf a("zettel", "Druckt den Wahlzettel einer Schülerdatei in eine PDF-Datei.");
-    a.datei("DATEI", "Schülerdatei (.abi)");
+    a.plan();
     a.wert("pdf", "PDF-Datei, in die der Wahlzettel gedruckt wird.", "AUSGABE");
-    a.datum();
     if (auto status = a.parsen(argumente)) return *status;
     if (!a.gesetzt("pdf")) {
         fehlerAusgeben("Es fehlt die Ausgabedatei: --pdf AUSGABE.");
@@ -41,8 +38,7 @@ int zettel(const QStringList& argumente) {
     }
     return ausfuehren([&] {
         Sitzung sitzung(a.startdatum());
-        sitzung.planLaden(a.position(0));
-        Bericht bericht = sitzung.pruefen();
+        Bericht bericht = sitzung.planPruefen(a.position(0));
         if (!bericht.druckenMoeglich) {
             zeilenAusgeben(bericht.meldungen);
             return 1;

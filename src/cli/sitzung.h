@@ -36,6 +36,11 @@ public:
     void planLaden(const std::string& datei);
     // Presses "Laufbahn Prüfen".
     Bericht pruefen();
+    // Opens a student file and checks it.
+    Bericht planPruefen(const std::string& datei) {
+        planLaden(datei);
+        return pruefen();
+    }
 
     app::Anwendung& app() { return *anwendung_; }
     model::Modell& modell() { return anwendung_->modell; }
