@@ -1,7 +1,8 @@
 #include "check/kurstabelle.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "model/zahltext.h"
 
 namespace check {
 
@@ -10,18 +11,10 @@ using model::ZaehlartTyp;
 
 namespace {
 
-std::string notenSchnitt(long double note, const std::string& trenner) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1Lf", note);
-    std::string ergebnis = text;
-    if (auto punkt = ergebnis.find('.'); punkt != std::string::npos) ergebnis.replace(punkt, 1, trenner);
-    return ergebnis;
-}
-
 std::string titel(const model::Modell& M, const std::string& trenner) {
     if (M.NoteBerechnet != 1) return "Schriftl. Fächer im kom. Hj. sind grau hinterlegt:";
     if (M.PruefungenAusreichend == 1 && M.Zugelassen == 1)
-        return "Geschätzter Abiturnotenschnitt (NC): " + notenSchnitt(M.AbiturNote, trenner);
+        return "Geschätzter Abiturnotenschnitt (NC): " + model::Festkomma(double(M.AbiturNote), 1, trenner);
     if (M.Zugelassen == 1) return "Nach eigener Schätztung: Abitur nicht bestanden";
     return "Nach eigener Schätztung: nicht zugelassen";
 }

@@ -1,9 +1,8 @@
 // The report: every broken rule, or the confirmation with the weekly hours.
-#include <cmath>
-#include <cstdio>
 
 #include "check/pruefregeln.h"
 #include "check/tform2.h"
+#include "model/zahltext.h"
 
 namespace check {
 
@@ -24,11 +23,7 @@ void TForm2::FehlerSetzen(const std::string& Text1) {
 }
 
 std::string TForm2::FliessKomma(double Zahl) const {
-    char text[64];
-    std::snprintf(text, sizeof text, Zahl == std::floor(Zahl) ? "%.0f" : "%.1f", Zahl);
-    std::string ergebnis = text;
-    if (auto punkt = ergebnis.find('.'); punkt != std::string::npos) ergebnis.replace(punkt, 1, P.dezimalTrenner());
-    return ergebnis;
+    return model::FliessKommaText(Zahl, P.dezimalTrenner());
 }
 
 void TForm2::MeldungAnzeigen() {

@@ -9,8 +9,8 @@
 #include "files/barcode.h"
 #include "files/code128.h"
 #include "files/pfad.h"
-#include "files/windows1252.h"
 #include "files/zettelcode.h"
+#include "planner/tform1.h"
 
 namespace cli {
 
@@ -19,31 +19,19 @@ namespace {
 using model::FachTyp;
 using model::RasterTyp;
 
-// The 27 characters whose codes are the values + 32.
-std::string codeText(const files::ZettelCode& Z) {
-    std::string bytes;
-    for (int i = 1; i <= files::ZettelCodeLaenge; ++i) bytes += char(Z[i] + 32);
-    return files::ausWindows1252(bytes);
-}
-
 QJsonArray werte(const files::ZettelCode& Z) {
     QJsonArray a;
     for (int i = 1; i <= files::ZettelCodeLaenge; ++i) a.append(Z[i]);
     return a;
 }
 
-// The subject of each Abitur box (De, FS1, FS2, Ma, NW1, NW2, GW, Et, KM, Sp, Wa1).
+// The subject of an Abitur box: German, mathematics and Sport are their rows' own.
 FachTyp abiturFach(const model::Modell& M, int box) {
-    switch (box) {
-        case 1: return FachTyp::Deu;
-        case 4: return FachTyp::Mat;
-        case 10: return FachTyp::Spo;
-        default: {
-            static const RasterTyp zeilen[] = {RasterTyp::De, RasterTyp::FS1, RasterTyp::FS2, RasterTyp::Ma,
-                                               RasterTyp::NW1, RasterTyp::NW2, RasterTyp::GW, RasterTyp::Et,
-                                               RasterTyp::KM, RasterTyp::Sp, RasterTyp::Wa1};
-            return M.fach(zeilen[box - 1]);
-        }
+    switch (RasterTyp zeile = planner::TForm1::AbiZeile(box)) {
+        case RasterTyp::De: return FachTyp::Deu;
+        case RasterTyp::Ma: return FachTyp::Mat;
+        case RasterTyp::Sp: return FachTyp::Spo;
+        default: return M.fach(zeile);
     }
 }
 
@@ -100,7 +88,7 @@ int code(const QStringList& argumente) {
         const auto& M = sitzung.modell();
         files::ZettelCode Z = files::ZettelCodeBilden(M);
         if (!a.gesetzt("json")) {
-            zeilenAusgeben({files::Codefolge(Z), codeText(Z)});
+            zeilenAusgeben({files::Codefolge(Z), files::CodeText(Z)});
             return 0;
         }
         vcl::Canvas seite;
@@ -110,7 +98,7 @@ int code(const QStringList& argumente) {
         symbol.append(files::Code128Pruefwert(gedruckt));
         symbol.append(files::Code128Stopp);
         jsonAusgeben({{"ZettelCode", werte(Z)},
-                      {"CodeText", QString::fromStdString(codeText(Z))},
+                      {"CodeText", QString::fromStdString(files::CodeText(Z))},
                       {"Codefolge", QString::fromStdString(files::Codefolge(Z))},
                       {"Symbol", symbol}});
         return 0;

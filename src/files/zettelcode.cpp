@@ -136,6 +136,12 @@ std::string Codefolge(const ZettelCode& Z) {
     return text;
 }
 
+std::string CodeText(const ZettelCode& Z) {
+    std::string bytes;
+    for (int i = 1; i <= ZettelCodeLaenge; ++i) bytes += char(Z[i] + 32);
+    return ausWindows1252(bytes);
+}
+
 bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M) {
     if (Z[27] != FormatKennung) return false;
     auto bit = [](int wert, int n) { return std::uint8_t(wert >> n & 1); };

@@ -20,6 +20,8 @@ ZettelCode ZettelCodeBilden(const model::Modell& M);
 
 // The values as decimal numbers separated by ", ", as printed in plain digits under the barcode.
 std::string Codefolge(const ZettelCode& Z);
+// The 27 characters whose codes are the values + 32 (Windows-1252), as UTF-8.
+std::string CodeText(const ZettelCode& Z);
 
 // Restores a scanned slip into the model: options, grid rows FS1, FS2, NW1, NW2, Sp, GW, Et, KM,
 // Wa1, Wa2, VK1, PK, VK3, AlternativPK, the Abitur roles, the written flags of the coded rows,

@@ -98,7 +98,7 @@ struct Seite {
         vcl::Color textfarbe = rot ? f::red : f::black;
         std::string kopf = R.Nullpunkte == 0 ? "Gesamtpunkte in Block 1: " + to_string(R.Block1Punkte) +
                                                    ", Durchschnittspunktzahl in Block 1: " +
-                                                   ZahlText(double(R.Block1Schnitt), 2, trenner) + " Punkte"
+                                                   model::Festkomma(double(R.Block1Schnitt), 2, trenner) + " Punkte"
                                              : to_string(R.Nullpunkte) + " zählende Note 6, damit nicht zugelassen!";
         if (R.Zugelassen) kopf += "   Zugelassen";
         z.push_back({0, {{kopf, textfarbe, true}}});

@@ -131,7 +131,7 @@ void NotentabelleZeichnen(vcl::Canvas& c, const model::AuswertungTyp& R, const S
         }
         if (R.FachArt[p] == FachArtTyp::LKs || R.FachArt[p] == FachArtTyp::Ab3) {
             schrift(c, 16);
-            c.textOut(623, 30 * p + 38, ZahlText(R.Schnitt[p], 2, dezimalTrenner));
+            c.textOut(623, 30 * p + 38, model::Festkomma(R.Schnitt[p], 2, dezimalTrenner));
         }
         linie(c, 20, 30 * p + 38, 680, 30 * p + 38);
     }

@@ -72,9 +72,5 @@ bool istKuenstlerisch(FachTyp f) { return f == FachTyp::Ku || f == FachTyp::Mu; 
 bool istVertiefungskurs(FachTyp f) {
     return zwischen(f, FachTyp::VKD, FachTyp::VKE) || f == FachTyp::VKL || f == FachTyp::VKF;
 }
-bool istProjektkurs(FachTyp f) {
-    return zwischen(f, FachTyp::PKSE, FachTyp::PKIA) || f == FachTyp::PKAP || f == FachTyp::PKHF ||
-           f == FachTyp::PKSO;
-}
 
 }  // namespace model

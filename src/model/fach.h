@@ -32,6 +32,5 @@ bool istNaturwissenschaft(FachTyp f);     // Bi, Ch, Ph
 bool istGesellschaftswiss(FachTyp f);     // Ge, Sw, Erd
 bool istKuenstlerisch(FachTyp f);         // Ku, Mu
 bool istVertiefungskurs(FachTyp f);       // VKD, VKM, VKE, VKL, VKF
-bool istProjektkurs(FachTyp f);           // PKSE .. PKIA, PKAP, PKHF, PKSO
 
 }  // namespace model

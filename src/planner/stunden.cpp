@@ -2,10 +2,10 @@
 // per option and increments per choice, all in steps of half an hour.
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <tuple>
 
+#include "model/zahltext.h"
 #include "planner/neue_sprache.h"
 #include "planner/tform1.h"
 
@@ -126,20 +126,10 @@ const std::array<Stunden, 4> abwahl = {{
 // Ethics and the artistic subject can only be dropped after Q1.2 or Q2.1.
 int nurNachQ12(int wert) { return wert == 1 ? 0 : wert; }
 
-std::string festkomma(double zahl, int stellen, const std::string& trenner) {
-    char puffer[32];
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::fixed, stellen);
-    std::string text(puffer, fehler == std::errc() ? ende : puffer);
-    if (auto punkt = text.find('.'); punkt != std::string::npos) text.replace(punkt, 1, trenner);
-    return text;
-}
-
-bool ganz(double zahl) { return zahl == std::trunc(zahl); }
-
 }  // namespace
 
 std::string TForm1::ZahlText(double Zahl) const {
-    return festkomma(Zahl, ganz(Zahl) ? 0 : 1, P.dezimalTrenner());
+    return model::FliessKommaText(Zahl, P.dezimalTrenner());
 }
 
 void TForm1::ZusatzkurseSetzen() {
@@ -210,7 +200,7 @@ void TForm1::StundenzahlBerechnen() {
     zeigen(Wa13, wa1 && (M.AbwahlWa1 == 0 || M.AbwahlWa1 == 3), wa1 && M.AbwahlWa1 == 3);
 
     // The reserve before the drops, kept in a hidden field.
-    TestEdit->setText(festkomma(M.StundenDifferenzQ, 1, P.dezimalTrenner()));
+    TestEdit->setText(model::Festkomma(M.StundenDifferenzQ, 1, P.dezimalTrenner()));
     addieren(M, nachWert(abwahl, nurNachQ12(M.AbwahlKM)));
     addieren(M, nachWert(abwahl, nurNachQ12(M.AbwahlEt)));
     addieren(M, nachWert(abwahl, M.AbwahlWa1));

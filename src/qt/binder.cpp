@@ -204,7 +204,6 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
                 if (e.readOnly || !q->hasFocus()) q->setCursorPosition(0);
             }
             q->setReadOnly(e.readOnly);
-            if (e.maxLength > 0) q->setMaxLength(e.maxLength);
             farbeSetzen(w, QPalette::Base, e.color);
             break;
         }

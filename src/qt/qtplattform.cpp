@@ -57,8 +57,6 @@ std::string QtPlattform::dezimalTrenner() const { return QString(QLocale::system
 
 std::string QtPlattform::arbeitsVerzeichnis() const { return QDir::currentPath().toStdString(); }
 
-char QtPlattform::pfadTrenner() const { return QDir::separator().toLatin1(); }
-
 std::optional<std::string> QtPlattform::oeffnenDialog(const vcl::DateiDialog& d) {
     return ergebnis(QFileDialog::getOpenFileName(QApplication::activeWindow(), qs(d.titel), startPfad(d), qtFilter(d.filter)));
 }

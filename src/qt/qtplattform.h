@@ -17,7 +17,6 @@ public:
     vcl::Groesse bildschirm() const override;
     std::string dezimalTrenner() const override;
     std::string arbeitsVerzeichnis() const override;
-    char pfadTrenner() const override;
 
     std::optional<std::string> oeffnenDialog(const vcl::DateiDialog& dialog) override;
     std::optional<std::string> speichernDialog(const vcl::DateiDialog& dialog) override;

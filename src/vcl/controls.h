@@ -60,7 +60,6 @@ public:
     // The user types one character at the end.
     void type(const std::string& character) { setText(text_ + character); }
     bool readOnly = false;
-    int maxLength = 0;  // 0 = unlimited
     Handler onChange;
 
 private:

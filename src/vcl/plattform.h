@@ -41,8 +41,6 @@ public:
     virtual std::string dezimalTrenner() const = 0;
     // The directory the program was started in.
     virtual std::string arbeitsVerzeichnis() const = 0;
-    // The platform's path separator.
-    virtual char pfadTrenner() const { return '/'; }
 
     // Modal dialogs; an empty result means the user cancelled.
     virtual std::optional<std::string> oeffnenDialog(const DateiDialog& dialog) = 0;

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace model {
+
+// A number with a fixed count of decimals and the user's decimal separator; independent of the
+// C library's locale, which the toolkit sets from the system.
+std::string Festkomma(double zahl, int stellen, const std::string& dezimalTrenner);
+
+// Hours and similar figures: no decimal when whole, else one.
+std::string FliessKommaText(double zahl, const std::string& dezimalTrenner);
+
+}  // namespace model
