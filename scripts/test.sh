@@ -10,6 +10,9 @@ if grep -rlE '#\s*include\s*[<"]Q[A-Za-z]' src --include='*.h' --include='*.cpp'
   echo "core files include Qt headers"; exit 1
 fi
 
+echo "== X servers for the tests in real windows"
+source scripts/fensterserver.sh
+
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"; chmod 700 "$XDG_RUNTIME_DIR"
 jobs=$(nproc)

@@ -1,0 +1,155 @@
+#include "echtes_programm.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Counts the mouse releases the program has received, to know when a click has arrived.
+class Klickzaehler : public QObject {
+public:
+    Klickzaehler() { qApp->installEventFilter(this); }
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease && o->isWindowType()) ++anzahl;
+        return false;
+    }
+};
+
+Klickzaehler& klickzaehler() {
+    static Klickzaehler zaehler;
+    return zaehler;
+}
+
+void xdotool(const QStringList& argumente) {
+    ASSERT_EQ(QProcess::execute("xdotool", argumente), 0) << argumente.join(' ').toStdString();
+}
+
+}  // namespace
+
+bool mitFensterManager() { return qgetenv("KURSLOTSE_FENSTERSYSTEM") == "mit_wm"; }
+
+bool warten(const std::function<bool()>& bedingung, int ms) { return QTest::qWaitFor(bedingung, ms); }
+
+EchtesProgramm::EchtesProgramm() {
+    plattform.verbinden(binder);
+    bool haupt = true;
+    for (vcl::Form* form : anwendung.fenster()) {
+        binder.binde(*form, haupt);
+        haupt = false;
+    }
+    klickzaehler();
+}
+
+EchtesProgramm::~EchtesProgramm() = default;
+
+void EchtesProgramm::starten() {
+    binder.ausfuehren([&] { anwendung.starten(); });
+    ASSERT_TRUE(warten([&] { return vorne(F1); })) << "the main window did not come up";
+}
+
+void EchtesProgramm::einrichten(const std::function<void()>& schritt) { binder.ausfuehren(schritt); }
+
+QWidget* EchtesProgramm::widget(const vcl::Control& control) const {
+    for (vcl::Form* form : anwendung.fenster())
+        if (QWidget* w = binder.fenster(*form)->widget(control)) return w;
+    ADD_FAILURE() << "no widget for " << control.name;
+    return nullptr;
+}
+
+qtui::FormFenster& EchtesProgramm::fenster(const vcl::Form& form) const { return *binder.fenster(form); }
+
+QPoint EchtesProgramm::mitte(const vcl::Control& control) const {
+    QWidget* w = widget(control);
+    return w->mapToGlobal(w->rect().center());
+}
+
+void EchtesProgramm::klicken(QPoint global) {
+    int vorher = klickzaehler().anzahl;
+    // No --sync: it waits for a movement that never comes when the pointer is there already. The
+    // server handles the move before the click all the same.
+    xdotool({"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "1"});
+    EXPECT_TRUE(warten([&] { return klickzaehler().anzahl > vorher; })) << "no click arrived";
+}
+
+void EchtesProgramm::klicken(const vcl::Control& control) {
+    EXPECT_TRUE(erreichbar(control));
+    klicken(mitte(control));
+}
+
+void EchtesProgramm::waehlen(const vcl::ComboBox& box, const std::string& text) {
+    auto* combo = static_cast<QComboBox*>(widget(box));
+    int index = combo->findText(QString::fromStdString(text), Qt::MatchExactly);
+    ASSERT_GE(index, 0) << box.name << " offers no \"" << text << "\"";
+    // The arrow opens the list; the box's text may only take the focus.
+    EXPECT_TRUE(erreichbar(box));
+    klicken(combo->mapToGlobal(QPoint(combo->width() - 8, combo->height() / 2)));
+    QAbstractItemView* liste = combo->view();
+    ASSERT_TRUE(warten([&] { return liste->isVisible(); })) << box.name << " did not open";
+    QModelIndex eintrag = liste->model()->index(index, 0);
+    liste->scrollTo(eintrag);
+    klicken(liste->viewport()->mapToGlobal(liste->visualRect(eintrag).center()));
+    ASSERT_TRUE(warten([&] { return !liste->isVisible(); })) << box.name << " did not close";
+}
+
+void EchtesProgramm::tippen(const QString& text) {
+    for (QChar z : text) {
+        QWindow* fenster = QGuiApplication::focusWindow();
+        ASSERT_NE(fenster, nullptr) << "no window has the keyboard focus";
+        if (z.unicode() < 0x80)
+            QTest::keyClick(fenster, char(z.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, fenster, Qt::Key(z.toUpper().unicode()), QString(z), Qt::NoModifier);
+    }
+}
+
+void EchtesProgramm::nachVorn(const vcl::Form& form) {
+    QString id = QString::number(fenster(form).winId());
+    if (mitFensterManager()) {
+        xdotool({"windowactivate", "--sync", id});
+    } else {
+        xdotool({"windowraise", id});
+        xdotool({"windowfocus", "--sync", id});
+    }
+    EXPECT_TRUE(warten([&] { return vorne(form); })) << form.name << " did not come to the front";
+}
+
+bool EchtesProgramm::vorne(const vcl::Form& form) const {
+    QWidget& w = fenster(form);
+    if (!w.isVisible() || !w.windowHandle()) return false;
+    QWindow* oben = QGuiApplication::topLevelAt(w.mapToGlobal(w.rect().center()));
+    return oben == w.windowHandle() && QGuiApplication::focusWindow() == w.windowHandle() &&
+           anwendung.desktop.active() == &form;
+}
+
+::testing::AssertionResult EchtesProgramm::erreichbar(const vcl::Control& control) const {
+    QWidget* w = widget(control);
+    QWidget* top = w->window();
+    QWidget* getroffen = top->childAt(w->mapTo(top, w->rect().center()));
+    if (getroffen == w || w->isAncestorOf(getroffen)) return ::testing::AssertionSuccess();
+    std::string wer = getroffen ? getroffen->metaObject()->className() : "nothing";
+    for (vcl::Form* form : anwendung.fenster())
+        for (const auto& c : form->controls())
+            if (QWidget* cw = fenster(*form).widget(*c); cw && (cw == getroffen || cw->isAncestorOf(getroffen)))
+                wer = c->name;
+    return ::testing::AssertionFailure() << control.name << " is covered at its centre by " << wer;
+}
+
+void EchtesProgramm::beiDialog(std::function<void(QWidget*)> handeln) {
+    auto* uhr = new QTimer(qApp);
+    QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, handeln = std::move(handeln)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible()) return;
+        uhr->stop();
+        uhr->deleteLater();
+        handeln(dialog);
+    });
+    uhr->start(20);
+}

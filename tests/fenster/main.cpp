@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include <QApplication>
+
+#include "qt/schriften.h"
+
+// The real-window tests run on an X server the test command starts: one with a window manager
+// and one without. KURSLOTSE_FENSTERSYSTEM says which, KURSLOTSE_X_MIT_WM and KURSLOTSE_X_OHNE_WM
+// name their displays.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+
+    QByteArray variable = qgetenv("KURSLOTSE_FENSTERSYSTEM") == "mit_wm" ? "KURSLOTSE_X_MIT_WM" : "KURSLOTSE_X_OHNE_WM";
+    QByteArray display = qgetenv(variable.constData());
+    if (display.isEmpty()) {
+        std::cerr << variable.constData() << " is not set: start the X servers with scripts/fensterserver.sh\n";
+        return EXIT_FAILURE;
+    }
+    qputenv("DISPLAY", display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    qtui::schriftenLaden();
+    return RUN_ALL_TESTS();
+}

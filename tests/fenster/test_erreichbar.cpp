@@ -1,0 +1,127 @@
+// Every control a user acts on can be hit with the mouse at its centre, in every main state of
+// every window.
+#include <QWidget>
+
+#include "echtes_programm.h"
+#include "files/lehrer_umgebung.h"
+#include "testkit/plaene.h"
+
+namespace {
+
+bool bedienbar(const vcl::Control& c) {
+    switch (c.kind()) {
+        case vcl::Kind::Button:
+        case vcl::Kind::ComboBox:
+        case vcl::Kind::CheckBox: return true;
+        case vcl::Kind::Edit: return !static_cast<const vcl::Edit&>(c).readOnly;
+        case vcl::Kind::Memo: return !static_cast<const vcl::Memo&>(c).readOnly;
+        case vcl::Kind::ListBox: return bool(static_cast<const vcl::ListBox&>(c).onClick);
+        case vcl::Kind::PaintBox: return bool(static_cast<const vcl::PaintBox&>(c).onMouseDown);
+        default: return false;
+    }
+}
+
+bool aktiv(const vcl::Control& c) { return c.enabled && (!c.parent || aktiv(*c.parent)); }
+
+class Erreichbar : public EchtesProgramm {
+protected:
+    // The panels the program opens over its window hide what lies beneath them on purpose.
+    bool unterOffenemPanel(const vcl::Form& form, const vcl::Control& c) const {
+        for (const char* name : {"ErsatzfachPanel", "ScanPanel", "NameneingabePanel"}) {
+            const vcl::Control* panel = form.find(name);
+            if (!panel || !panel->showing() || panel == &c) continue;
+            const vcl::Control* p = c.parent;
+            while (p && p != panel) p = p->parent;
+            if (p == panel) continue;
+            if (widget(*panel)->geometry().contains(widget(c)->mapTo(widget(*panel)->parentWidget(), widget(c)->rect().center())))
+                return true;
+        }
+        return false;
+    }
+
+    void allesErreichbar(const vcl::Form& form, const char* zustand) {
+        SCOPED_TRACE(form.name + " " + zustand);
+        EXPECT_TRUE(vorne(form));
+        int geprueft = 0;
+        for (const auto& c : form.controls()) {
+            if (!bedienbar(*c) || !c->showing() || !aktiv(*c) || unterOffenemPanel(form, *c)) continue;
+            EXPECT_TRUE(erreichbar(*c));
+            ++geprueft;
+        }
+        EXPECT_GT(geprueft, 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
+    starten();
+    allesErreichbar(F1, "empty grid");
+
+    klicken(*F1.ErsatzfachBut);
+    ASSERT_TRUE(warten([&] { return widget(*F1.ErsatzfachPanel)->isVisible(); }));
+    allesErreichbar(F1, "substitute panel");
+    klicken(*F1.ErsatzfachLoeschen);
+
+    einrichten([&] {
+        plaene::druckfertigeWahl(M);
+        F1.LaufbahnDarstellen();
+    });
+    allesErreichbar(F1, "valid plan");
+
+    auto& bericht = *anwendung.Form2;
+    klicken(*F1.AbiFaecherPruefen);
+    ASSERT_TRUE(warten([&] { return vorne(bericht); }));
+    allesErreichbar(bericht, "report");
+    klicken(*bericht.Wahlzetteldrucken);
+    ASSERT_TRUE(warten([&] { return widget(*bericht.NameneingabePanel)->isVisible(); }));
+    allesErreichbar(bericht, "name panel");
+    klicken(*bericht.ZurueckBut);
+    ASSERT_TRUE(warten([&] { return vorne(F1); }));
+
+    auto& noten = *anwendung.Form4;
+    klicken(*F1.AbiFaecherPruefen);
+    ASSERT_TRUE(warten([&] { return vorne(bericht); }));
+    klicken(*bericht.NotenBerechnungBut);
+    ASSERT_TRUE(warten([&] { return vorne(noten); }));
+    allesErreichbar(noten, "notice");
+    klicken(*noten.EingabeStartBut);
+    allesErreichbar(noten, "entry");
+    while (noten.FehlendeNoten > 0) {
+        int vorher = noten.FehlendeNoten;
+        klicken(*noten.NotenButtons[10]);
+        ASSERT_TRUE(warten([&] { return noten.FehlendeNoten < vorher; }));
+    }
+    klicken(*noten.AbiturNoteBerechnenBut);
+    ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; }));
+    allesErreichbar(noten, "result");
+    klicken(*noten.NotenAendernBut);
+    allesErreichbar(noten, "changing grades");
+}
+
+class ErreichbarLehrer : public Erreichbar {
+protected:
+    void SetUp() override {
+        dateiSchreiben(tmp.pfad / "EF" / files::pfadAusText("Schüler EF.txt"),
+                       "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n" +
+                           files::nachWindows1252(listenZeile("EF", "Müller", "Johanna")) + "\r\n");
+        model::Modell plan;
+        plaene::gueltigeWahl(plan);
+        plan.Nachname = "Müller", plan.Vorname = "Johanna";
+        dateiSchreiben(tmp.pfad / "EF" / files::pfadAusText("Mülle_Jo.abi"), satzText(files::SatzBilden(plan)));
+    }
+};
+
+TEST_F(ErreichbarLehrer, ChooserAndScanPanel) {
+    starten();
+    auto& waehler = *anwendung.Form5;
+    klicken(*F1.Button3);
+    ASSERT_TRUE(warten([&] { return vorne(waehler); }));
+    allesErreichbar(waehler, "chooser");
+    klicken(*waehler.SchliessenBut);
+    ASSERT_TRUE(warten([&] { return vorne(F1); }));
+
+    klicken(*F1.ScanBut);
+    ASSERT_TRUE(warten([&] { return widget(*F1.ScanPanel)->isVisible(); }));
+    allesErreichbar(F1, "scan panel");
+}

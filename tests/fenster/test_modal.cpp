@@ -1,0 +1,59 @@
+// Before a modal dialog opens, the screen shows what the handler has done so far.
+#include <QTest>
+#include <QWindow>
+
+#include "echtes_programm.h"
+#include "files/lehrer_umgebung.h"
+#include "testkit/plaene.h"
+
+class Modal : public EchtesProgramm {
+protected:
+    // Looks at the screen while the next dialog is open, then closes it with Escape.
+    void unterDialog(std::function<void()> ansehen) {
+        beiDialog([ansehen = std::move(ansehen)](QWidget* dialog) {
+            ansehen();
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+        });
+    }
+    bool gesehen = false;
+};
+
+TEST_F(Modal, NamePanelIsGoneBehindThePrintDialog) {
+    starten();
+    einrichten([&] {
+        plaene::druckfertigeWahl(M);
+        F1.LaufbahnDarstellen();
+    });
+    auto& bericht = *anwendung.Form2;
+    klicken(*F1.AbiFaecherPruefen);
+    ASSERT_TRUE(warten([&] { return vorne(bericht); }));
+    klicken(*bericht.Wahlzetteldrucken);
+    ASSERT_TRUE(warten([&] { return widget(*bericht.NameneingabePanel)->isVisible(); }));
+
+    unterDialog([&] {
+        gesehen = true;
+        EXPECT_FALSE(widget(*bericht.NameneingabePanel)->isVisible());
+    });
+    klicken(*bericht.OKBut);
+    EXPECT_TRUE(warten([&] { return gesehen; })) << "no print dialog";
+}
+
+TEST_F(Modal, ChooserIsGoneBehindTheFileDialog) {
+    dateiSchreiben(tmp.pfad / "EF" / files::pfadAusText("Schüler EF.txt"),
+                   "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n" +
+                       files::nachWindows1252(listenZeile("EF", "Müller", "Johanna")) + "\r\n");
+    model::Modell plan;
+    plan.Nachname = "Müller", plan.Vorname = "Johanna";
+    dateiSchreiben(tmp.pfad / "EF" / files::pfadAusText("Mülle_Jo.abi"), satzText(files::SatzBilden(plan)));
+    starten();
+    auto& waehler = *anwendung.Form5;
+    klicken(*F1.Button3);
+    ASSERT_TRUE(warten([&] { return vorne(waehler); }));
+
+    unterDialog([&] {
+        gesehen = true;
+        EXPECT_FALSE(fenster(waehler).isVisible());
+    });
+    klicken(*waehler.InAnderenverzeichnissenSuchenBut);
+    EXPECT_TRUE(warten([&] { return gesehen; })) << "no file dialog";
+}

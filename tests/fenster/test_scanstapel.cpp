@@ -1,0 +1,64 @@
+// A teacher scans a pile of slips: the scanner's keys always reach the scan edit.
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "echtes_programm.h"
+#include "files/lehrer_umgebung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A printed slip as a scanner with US key positions types it under the German layout (see the
+// offscreen scan test); the name part is swapped for each student.
+QString zettel(const char* name10) {
+    QString text = QString::fromUtf8(" nß ) $E$ä$N\"!6KM9lleJo(((B");
+    text.replace(16, 10, QString::fromUtf8(name10));
+    return text;
+}
+
+}  // namespace
+
+class Scanstapel : public EchtesProgramm {
+protected:
+    void SetUp() override {
+        std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
+        for (auto [nach, vor] : {std::pair{"Müller", "Johanna"}, {"Schmidt", "Lena"}, {"Weber", "Tim"}})
+            liste += files::nachWindows1252(listenZeile("EF", nach, vor)) + "\r\n";
+        dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), liste);
+        starten();
+        klicken(*F1.ScanBut);
+        ASSERT_TRUE(warten([&] { return widget(*F1.ScanEdit)->hasFocus(); }));
+    }
+    fs::path ef() const { return tmp.pfad / "EF"; }
+    bool gespeichert(const char* name) const { return fs::exists(ef() / files::pfadAusText(name)); }
+    void scannen(const char* name10, const char* datei) {
+        ASSERT_TRUE(warten([&] { return widget(*F1.ScanEdit)->hasFocus(); })) << "the scan edit lost the focus";
+        tippen(zettel(name10));
+        EXPECT_TRUE(warten([&] { return gespeichert(datei); })) << datei << " was not saved";
+    }
+};
+
+TEST_F(Scanstapel, ThreeSlipsWithClearingAndCheckBoxClicksBetween) {
+    scannen("M9lleJo(((", "Mülle_Jo.abi");
+
+    // A half-read slip is cleared; the next one goes to the edit again.
+    tippen(zettel("SchmiLe(((").left(5));
+    klicken(*F1.Button6);
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(*F1.ScanEdit))->text(), "");
+    scannen("SchmiLe(((", "Schmi_Le.abi");
+
+    // A click on a check box must not take the scanner's keys: a space would toggle it.
+    bool speichern = F1.SpeichernCheckBox->checked();
+    klicken(*F1.NachScanZurueckCheckBox);
+    klicken(*F1.NachScanZurueckCheckBox);
+    scannen("WeberTi(((", "Weber_Ti.abi");
+    EXPECT_EQ(F1.SpeichernCheckBox->checked(), speichern);
+
+    // Closed and opened again, the panel takes the keys at once.
+    klicken(*F1.Button7);
+    ASSERT_TRUE(warten([&] { return !widget(*F1.ScanPanel)->isVisible(); }));
+    fs::remove(ef() / files::pfadAusText("Mülle_Jo.abi"));
+    klicken(*F1.ScanBut);
+    scannen("M9lleJo(((", "Mülle_Jo.abi");
+}

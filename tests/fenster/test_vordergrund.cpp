@@ -1,0 +1,71 @@
+// A window that is open already comes to the front when it is shown again, runs its activation
+// then, and is placed where the program puts it.
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "echtes_programm.h"
+#include "testkit/plaene.h"
+
+class Vordergrund : public EchtesProgramm {
+protected:
+    void SetUp() override {
+        starten();
+        einrichten([&] {
+            plaene::druckfertigeWahl(M);
+            F1.LaufbahnDarstellen();
+        });
+    }
+    check::TForm2& bericht = *anwendung.Form2;
+    grades::TForm4& noten = *anwendung.Form4;
+
+    QString berichtText() const { return static_cast<QPlainTextEdit*>(widget(*bericht.Textfeld))->toPlainText(); }
+    bool drucken() const { return widget(*bericht.Wahlzetteldrucken)->isEnabled(); }
+    void pruefen() {
+        klicken(*F1.AbiFaecherPruefen);
+        ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
+    }
+};
+
+TEST_F(Vordergrund, CheckingAgainWithTheReportOpenShowsTheNewReport) {
+    pruefen();
+    const QString erfolg = berichtText();
+    ASSERT_TRUE(drucken());
+
+    // The user moves the report aside; the next check puts it back in its place.
+    QPoint ort = widget(*bericht.Textfeld)->window()->pos();
+    widget(*bericht.Textfeld)->window()->move(ort + QPoint(60, 40));
+
+    nachVorn(F1);
+    waehlen(*F1.AbiGW, "LK A");  // a second "LK A", no fourth subject
+    pruefen();
+    EXPECT_NE(berichtText(), erfolg);
+    EXPECT_FALSE(drucken());
+    EXPECT_TRUE(warten([&] { return widget(*bericht.Textfeld)->window()->pos() == ort; }));
+}
+
+TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
+    pruefen();
+    klicken(*bericht.NotenBerechnungBut);
+    ASSERT_TRUE(warten([&] { return vorne(noten); }));
+    klicken(*noten.EingabeStartBut);
+    while (noten.FehlendeNoten > 0) {
+        int vorher = noten.FehlendeNoten;
+        klicken(*noten.NotenButtons[9]);
+        ASSERT_TRUE(warten([&] { return noten.FehlendeNoten < vorher; }));
+    }
+    klicken(*noten.AbiturNoteBerechnenBut);
+    ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; }));
+
+    // Musik instead of Kunst, with the grade window left open behind.
+    nachVorn(F1);
+    waehlen(*F1.WahlKM, "Musik");
+    pruefen();
+    klicken(*bericht.NotenBerechnungBut);
+    ASSERT_TRUE(warten([&] { return vorne(noten); }));
+    EXPECT_EQ(noten.FehlendeNoten, 4);
+    EXPECT_TRUE(widget(*noten.EingabeStartBut)->isVisible());
+    EXPECT_FALSE(widget(*noten.AbiturNoteBerechnenBut)->isEnabled());
+    EXPECT_FALSE(widget(*noten.NotenAendernBut)->isEnabled());
+    klicken(*noten.EingabeStartBut);
+    EXPECT_FALSE(widget(*noten.AbiturNoteBerechnenBut)->isEnabled());
+}

@@ -1,0 +1,43 @@
+// The grade window in windows that never get a paint event: what it derives is right all the same.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include "gebundenes_programm.h"
+#include "testkit/plaene.h"
+
+TEST(Notenfenster, ReopenedAfterTheCourseListChangedWithoutAnyPaint) {
+    Programm p;
+    GebundenesProgramm g{p};
+    g.starten();
+    auto& F = p.F1();
+    auto& bericht = *p.anwendung->Form2;
+    auto& noten = *p.anwendung->Form4;
+    g.binder.ausfuehren([&] {
+        plaene::druckfertigeWahl(p.M());
+        F.LaufbahnDarstellen();
+    });
+    auto klicken = [&](const vcl::Control& c) { g.widget<QAbstractButton>(c)->click(); };
+    auto aktiv = [&](const vcl::Control& c) { return g.widget<QWidget>(c)->isEnabled(); };
+
+    klicken(*F.AbiFaecherPruefen);
+    klicken(*bericht.NotenBerechnungBut);
+    EXPECT_EQ(noten.FehlendeNoten, 44);
+    EXPECT_FALSE(aktiv(*noten.AbiturNoteBerechnenBut));
+    klicken(*noten.EingabeStartBut);
+    while (noten.FehlendeNoten > 0) klicken(*noten.NotenButtons[9]);
+    klicken(*noten.AbiturNoteBerechnenBut);
+    ASSERT_EQ(p.M().NoteBerechnet, 1);
+
+    g.waehlen(*F.WahlKM, "Musik");
+    klicken(*F.AbiFaecherPruefen);
+    klicken(*bericht.NotenBerechnungBut);
+    EXPECT_EQ(noten.FehlendeNoten, 4);
+    EXPECT_FALSE(aktiv(*noten.AbiturNoteBerechnenBut));
+    EXPECT_FALSE(aktiv(*noten.NotenAendernBut));
+    klicken(*noten.EingabeStartBut);
+    EXPECT_FALSE(aktiv(*noten.AbiturNoteBerechnenBut));
+
+    // Nothing listens to the pointer moving over the table, so moving it runs nothing.
+    EXPECT_FALSE(g.widget<QWidget>(*noten.Zeichenflaeche)->hasMouseTracking());
+}
