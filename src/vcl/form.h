@@ -62,6 +62,10 @@ public:
     // Gives the keyboard focus to one control of the form.
     void setFocus(Control& control);
 
+    // The controls the user acts on, in the order the Tab key visits them; the form's other
+    // controls follow in the order they were made.
+    std::vector<Control*> tabFolge;
+
     Desktop& desktop() const { return desktop_; }
 
 private:
