@@ -84,6 +84,7 @@ void TForm4::ZeichenflaecheMouseDown(int X, int Y) {
 }
 
 void TForm4::EingabeStartButClick() {
+    notenZaehlen();
     Anzeigeseite = Eingabehilfe;
     setzeMarke({1, 1});
     // The entry view is drawn, also when a result was shown before.
@@ -98,6 +99,7 @@ void TForm4::EingabeStartButClick() {
 
 void TForm4::NotenAendernButClick() {
     // Grades deleted since the estimate must be entered before it can run again.
+    notenZaehlen();
     AbiturNoteBerechnenBut->enabled = FehlendeNoten == 0;
     NotenAendernBut->enabled = false;
     AuswertungAngezeigt = false;
@@ -144,6 +146,12 @@ void TForm4::projektkursAngleichen() {
 void TForm4::Bestehensberechnung() { grades::Bestehensberechnung(M); }
 
 void TForm4::AbiturNoteBerechnenButClick() {
+    // An estimate over missing grades would show and print -1 for them.
+    notenZaehlen();
+    if (FehlendeNoten > 0) {
+        AbiturNoteBerechnenBut->enabled = false;
+        return;
+    }
     projektkursAngleichen();
     AuswertungAngezeigt = true;
     auto& R = M.Auswertung;

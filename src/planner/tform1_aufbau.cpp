@@ -118,9 +118,12 @@ void TForm1::zeilenAufbauen() {
     Wa3BoxSchriftl = S(RasterTyp::VK1);
     DeuBoxSchriftl->enabled = false, MaBoxSchriftl->enabled = false, SpBoxSchriftl->enabled = false;
 
-    // Sport: the substitute button in the choice column and the half-width substitute edits.
+    // Sport: the substitute button beside the row's caption (the hours list fills the choice
+    // column of the rows De to Sp and would cover it there) and the half-width substitute edits.
     int spY = zeileY(RasterTyp::Sp);
-    ErsatzfachBut = &add<Button>("ErsatzfachBut", {WahlX, spY + 4, WahlBreite, 24});
+    constexpr int ErsatzX = 96;
+    zeile(RasterTyp::Sp).label->rect.width = ErsatzX - 4 - LabelX;
+    ErsatzfachBut = &add<Button>("ErsatzfachBut", {ErsatzX, spY + 4, WahlX - 4 - ErsatzX, 24});
     ErsatzfachBut->caption = "Ersatzfach";
     auto halb = [&](const char* name, int x) {
         auto& e = add<Edit>(name, {x + SpalteBreite - 70, spY, 70, SpalteHoehe});

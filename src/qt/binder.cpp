@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "qt/bedienung.h"
 #include "qt/schriften.h"
@@ -33,6 +32,11 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 class BildWidget : public QWidget {
 public:
     BildWidget(vcl::Image& image, QWidget* parent) : QWidget(parent), image_(image) {}
+    void uebernehmen() {
+        if (gezeigt_ == image_.picture) return;
+        gezeigt_ = image_.picture;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -41,34 +45,30 @@ protected:
         double seite = std::min(width(), height());
         p.translate((width() - seite) / 2, (height() - seite) / 2);
         p.scale(seite / vcl::BildGroesse, seite / vcl::BildGroesse);
-        zeichne(p, vcl::bild(image_.picture));
+        zeichne(p, vcl::bild(gezeigt_));
     }
 
 private:
     vcl::Image& image_;
+    std::string gezeigt_;
 };
 
-// A paint box. When the window system asks for the box (shown, uncovered) the form paints it
-// afresh; after a handler the box shows what the handler drew.
+// A paint box shows what its form drew last. The form draws whenever its rules say so; what the
+// window system exposes is only replayed, so nothing the rules need waits for a paint event.
 class MalWidget : public QWidget {
 public:
     MalWidget(vcl::PaintBox& box, Binder& binder, QWidget* parent) : QWidget(parent), box_(box), binder_(binder) {
-        setMouseTracking(true);
+        // Movement costs nothing unless the form listens to it.
+        setMouseTracking(bool(box_.onMouseMove));
     }
-    void zeigeGezeichnetes() {
-        nurAbspielen_ = true;
+    void uebernehmen() {
+        if (stand_ == box_.canvas.stand()) return;
+        stand_ = box_.canvas.stand();
         update();
     }
 
 protected:
-    void showEvent(QShowEvent*) override { nurAbspielen_ = false; }
     void paintEvent(QPaintEvent*) override {
-        if (!nurAbspielen_) {
-            box_.paint();
-            // Painting may change other controls of the form; show them once this paint is done.
-            QTimer::singleShot(0, this, [this] { binder_.auffrischen(); });
-        }
-        nurAbspielen_ = false;
         QPainter p(this);
         zeichne(p, box_.canvas);
     }
@@ -77,6 +77,7 @@ protected:
         binder_.ausfuehren([&] { box_.mouseDown(pos.x(), pos.y()); });
     }
     void mouseMoveEvent(QMouseEvent* e) override {
+        if (!box_.onMouseMove) return;
         auto pos = e->position().toPoint();
         binder_.ausfuehren([&] { box_.mouseMove(pos.x(), pos.y()); });
     }
@@ -89,7 +90,7 @@ protected:
 private:
     vcl::PaintBox& box_;
     Binder& binder_;
-    bool nurAbspielen_ = false;
+    unsigned stand_ = 0;
 };
 
 void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, vcl::Color farbe) {
@@ -198,8 +199,8 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
             auto& l = static_cast<vcl::Label&>(c);
             auto* q = static_cast<QLabel*>(w);
             if (q->text() != qs(l.caption)) q->setText(qs(l.caption));
-            q->setWordWrap(l.wordWrap);
-            q->setAutoFillBackground(!l.transparent);
+            if (q->wordWrap() != l.wordWrap) q->setWordWrap(l.wordWrap);
+            if (q->autoFillBackground() == l.transparent) q->setAutoFillBackground(!l.transparent);
             if (!l.transparent) farbeSetzen(w, QPalette::Window, l.color);
             // A one-line label grows to the right until its whole text shows.
             if (!l.wordWrap) rect.setWidth(std::max(rect.width(), q->sizeHint().width()));
@@ -213,7 +214,7 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
                 // A text set by the program shows from its start; typing keeps the cursor where it is.
                 if (e.readOnly || !q->hasFocus()) q->setCursorPosition(0);
             }
-            q->setReadOnly(e.readOnly);
+            if (q->isReadOnly() != e.readOnly) q->setReadOnly(e.readOnly);
             farbeSetzen(w, QPalette::Base, e.color);
             break;
         }
@@ -223,7 +224,7 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
             QStringList zeilen;
             for (const auto& z : m.lines) zeilen << qs(z);
             if (q->toPlainText() != zeilen.join('\n')) q->setPlainText(zeilen.join('\n'));
-            q->setReadOnly(m.readOnly);
+            if (q->isReadOnly() != m.readOnly) q->setReadOnly(m.readOnly);
             farbeSetzen(w, QPalette::Base, m.color);
             break;
         }
@@ -267,8 +268,8 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
             break;
         }
         case vcl::Kind::Panel: farbeSetzen(w, QPalette::Window, c.color); break;
-        case vcl::Kind::Image: w->update(); break;
-        case vcl::Kind::PaintBox: static_cast<MalWidget*>(w)->zeigeGezeichnetes(); break;
+        case vcl::Kind::Image: static_cast<BildWidget*>(w)->uebernehmen(); break;
+        case vcl::Kind::PaintBox: static_cast<MalWidget*>(w)->uebernehmen(); break;
     }
     if (w->geometry() != rect) w->setGeometry(rect);
     if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
@@ -276,33 +277,51 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
     zugangSetzen(c, w);
 }
 
-void FormFenster::auffrischen() {
-    setWindowTitle(qs(form.caption));
+bool FormFenster::auffrischen() {
+    // A closed window's controls are brought up to date when it is shown again.
+    if (!form.visible() && !isVisible()) return false;
+    if (windowTitle() != qs(form.caption)) setWindowTitle(qs(form.caption));
     farbeSetzen(this, QPalette::Window, form.color);
     for (const auto& c : form.controls()) uebernehmen(*c, widgets_.at(c.get()));
-    const vcl::Control* fokus = nullptr;
-    for (const auto& c : form.controls())
-        if (c->focused) fokus = c.get();
-    if (fokus != fokus_ && fokus) widgets_.at(fokus)->setFocus();
-    fokus_ = fokus;
-
-    if (form.visible() && !isVisible()) {
-        if (ersteAnzeige_ && !form.maximized) setGeometry(form.left, form.top, form.clientWidth, form.clientHeight);
-        if (form.maximized)
-            showMaximized();
-        else
-            show();
-        ersteAnzeige_ = false;
-    } else if (!form.visible() && isVisible()) {
+    if (!form.visible()) {
         hide();
+        return false;
     }
-    if (!form.maximized && form.visible() && size() != QSize(form.clientWidth, form.clientHeight))
+    bool gezeigt = form.showRequests() != zeigungen_;
+    if (gezeigt) fensterZeigen();
+    if (!form.maximized && size() != QSize(form.clientWidth, form.clientHeight))
         resize(form.clientWidth, form.clientHeight);
+    fokusUebernehmen();
+    return gezeigt;
+}
+
+// Every showing places the window where the form says, also when it is open already.
+void FormFenster::fensterZeigen() {
+    zeigungen_ = form.showRequests();
+    if (form.maximized) {
+        showMaximized();
+        return;
+    }
+    move(form.left, form.top);
+    resize(form.clientWidth, form.clientHeight);
+    show();
+}
+
+void FormFenster::nachVorn() {
+    raise();
+    activateWindow();
+}
+
+// Each request counts: the user may have moved the focus away since the last one.
+void FormFenster::fokusUebernehmen() {
+    if (form.focusRequests() == fokusAnforderungen_) return;
+    fokusAnforderungen_ = form.focusRequests();
+    for (const auto& c : form.controls())
+        if (c->focused) widgets_.at(c.get())->setFocus(Qt::OtherFocusReason);
 }
 
 bool FormFenster::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && form.visible())
-        binder_.ausfuehren([this] { binder_.desktop().activate(form); });
+    if (e->type() == QEvent::WindowActivate && form.visible()) binder_.aktiviert(*this);
     return QWidget::event(e);
 }
 
@@ -332,7 +351,24 @@ void Binder::ausfuehren(const std::function<void()>& handler) {
 }
 
 void Binder::auffrischen() {
-    for (auto& f : fenster_) f->auffrischen();
+    bool gezeigt = false;
+    for (auto& f : fenster_) gezeigt |= f->auffrischen() && &f->form == desktop_.active();
+    // The window system's active window follows the program's: a window shown or left on top
+    // when another closes comes to the front.
+    if (gezeigt || desktop_.active() != aktivAngewandt_) {
+        aktivAngewandt_ = desktop_.active();
+        if (aktivAngewandt_) fenster(*aktivAngewandt_)->nachVorn();
+    }
+}
+
+void Binder::aktiviert(FormFenster& f) {
+    aktivAngewandt_ = &f.form;
+    ausfuehren([&] { desktop_.activate(f.form); });
+}
+
+QWidget* Binder::aktivesFenster() const {
+    vcl::Form* aktiv = desktop_.active();
+    return aktiv ? fenster(*aktiv) : nullptr;
 }
 
 FormFenster* Binder::fenster(const vcl::Form& form) const {

@@ -19,7 +19,10 @@ public:
 
     vcl::Form& form;
     QWidget* widget(const vcl::Control& control) const;
-    void auffrischen();
+    // Copies the form's state to the widgets and the window; true when the form asked to be
+    // shown since the last time.
+    bool auffrischen();
+    void nachVorn();
 
 protected:
     bool event(QEvent* e) override;
@@ -28,15 +31,18 @@ protected:
 private:
     QWidget* erzeugen(vcl::Control& control, QWidget* parent);
     void uebernehmen(vcl::Control& control, QWidget* widget);
+    void fensterZeigen();
+    void fokusUebernehmen();
 
     Binder& binder_;
     std::map<const vcl::Control*, QWidget*> widgets_;
-    const vcl::Control* fokus_ = nullptr;
-    bool ersteAnzeige_ = true;
+    int zeigungen_ = 0;
+    int fokusAnforderungen_ = 0;
 };
 
 // Binds headless forms to widgets. Only what the user does reaches a handler; after every handler
-// the state of all controls of all windows is copied back to the widgets.
+// the state of the open windows is copied back to the widgets, and the window system's active
+// window follows the program's.
 class Binder {
 public:
     explicit Binder(vcl::Desktop& desktop) : desktop_(desktop) {}
@@ -45,14 +51,19 @@ public:
     // Runs what the user triggered, then shows the new state everywhere.
     void ausfuehren(const std::function<void()>& handler);
     void auffrischen();
+    // The user brought a window to the front.
+    void aktiviert(FormFenster& fenster);
 
     FormFenster* fenster(const vcl::Form& form) const;
+    // The window of the program's active form: modal dialogs belong to it.
+    QWidget* aktivesFenster() const;
     vcl::Desktop& desktop() const { return desktop_; }
     const vcl::Form* hauptfenster() const { return haupt_; }
 
 private:
     vcl::Desktop& desktop_;
     const vcl::Form* haupt_ = nullptr;
+    const vcl::Form* aktivAngewandt_ = nullptr;
     std::vector<std::unique_ptr<FormFenster>> fenster_;
     int tiefe_ = 0;
 };

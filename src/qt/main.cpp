@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     qtui::QtPlattform plattform;
     app::Anwendung anwendung(plattform);
     qtui::Binder binder(anwendung.desktop);
+    plattform.verbinden(binder);
     bool haupt = true;
     for (vcl::Form* form : anwendung.fenster()) {
         binder.binde(*form, haupt);

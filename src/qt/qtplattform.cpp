@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QScreen>
 
+#include "qt/binder.h"
 #include "qt/zeichnen.h"
 
 namespace qtui {
@@ -42,6 +43,13 @@ std::optional<std::string> ergebnis(const QString& pfad) {
 QtPlattform::QtPlattform() = default;
 QtPlattform::~QtPlattform() = default;
 
+// A modal dialog stops the screen where it is: first show what the handler has done so far.
+QWidget* QtPlattform::vorDialog() {
+    if (!binder_) return QApplication::activeWindow();
+    binder_->auffrischen();
+    return binder_->aktivesFenster();
+}
+
 vcl::DatumZeit QtPlattform::jetzt() const {
     QDateTime t = QDateTime::currentDateTime();
     return {t.date().day(), t.date().month(), t.date().year(), t.time().hour(), t.time().minute()};
@@ -58,13 +66,13 @@ std::string QtPlattform::dezimalTrenner() const { return QString(QLocale::system
 std::string QtPlattform::arbeitsVerzeichnis() const { return QDir::currentPath().toStdString(); }
 
 std::optional<std::string> QtPlattform::oeffnenDialog(const vcl::DateiDialog& d) {
-    return ergebnis(QFileDialog::getOpenFileName(QApplication::activeWindow(), qs(d.titel), startPfad(d), qtFilter(d.filter)));
+    return ergebnis(QFileDialog::getOpenFileName(vorDialog(), qs(d.titel), startPfad(d), qtFilter(d.filter)));
 }
 
 std::optional<std::string> QtPlattform::speichernDialog(const vcl::DateiDialog& d) {
     // The dialog asks before it replaces a file; with the extension added by the dialog itself it
     // asks about the file that will be written, not about the name as typed.
-    QFileDialog dialog(QApplication::activeWindow(), qs(d.titel), startPfad(d), qtFilter(d.filter));
+    QFileDialog dialog(vorDialog(), qs(d.titel), startPfad(d), qtFilter(d.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(qs(d.endung));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -79,7 +87,7 @@ vcl::DruckSeite druckSeite(QPrinter& printer) {
 std::optional<vcl::DruckSeite> QtPlattform::druckDialog(int kopien) {
     drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     drucker_->setCopyCount(kopien);
-    QPrintDialog dialog(drucker_.get(), QApplication::activeWindow());
+    QPrintDialog dialog(drucker_.get(), vorDialog());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return druckSeite(*drucker_);
 }
@@ -91,17 +99,16 @@ void QtPlattform::drucken(const vcl::Canvas& seite) {
 }
 
 bool QtPlattform::frageJaNein(const std::string& titel, const std::string& text) {
-    QMessageBox frage(QMessageBox::Information, qs(titel), qs(text), QMessageBox::Yes | QMessageBox::No,
-                      QApplication::activeWindow());
+    QMessageBox frage(QMessageBox::Information, qs(titel), qs(text), QMessageBox::Yes | QMessageBox::No, vorDialog());
     return frage.exec() == QMessageBox::Yes;
 }
 
 void QtPlattform::information(const std::string& titel, const std::string& text) {
-    QMessageBox::information(QApplication::activeWindow(), qs(titel), qs(text));
+    QMessageBox::information(vorDialog(), qs(titel), qs(text));
 }
 
 void QtPlattform::fehler(const std::string& text) {
-    QMessageBox::critical(QApplication::activeWindow(), "Kurslotse", qs(text));
+    QMessageBox::critical(vorDialog(), "Kurslotse", qs(text));
 }
 
 }  // namespace qtui

@@ -7,11 +7,16 @@
 
 namespace qtui {
 
+class Binder;
+
 // The machine as Qt sees it: clock, screen, regional settings, dialogs and the printer.
 class QtPlattform : public vcl::Plattform {
 public:
     QtPlattform();
     ~QtPlattform() override;
+
+    // The windows that modal dialogs belong to.
+    void verbinden(Binder& binder) { binder_ = &binder; }
 
     vcl::DatumZeit jetzt() const override;
     vcl::Groesse bildschirm() const override;
@@ -28,6 +33,9 @@ public:
     void fehler(const std::string& text) override;
 
 private:
+    QWidget* vorDialog();
+
+    Binder* binder_ = nullptr;
     std::unique_ptr<QPrinter> drucker_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -60,21 +61,24 @@ public:
     Color penColor = farbe::black;
     int penWidth = 1;
 
-    void textOut(int x, int y, const std::string& text) {
-        ops_.push_back(TextOp{x, y, text, font, brushClear ? transparent : brushColor});
-    }
+    void textOut(int x, int y, const std::string& text) { record(TextOp{x, y, text, font, brushClear ? transparent : brushColor}); }
     void moveTo(int x, int y) { penX_ = x, penY_ = y; }
     void lineTo(int x, int y) {
-        ops_.push_back(LineOp{penX_, penY_, x, y, penColor, penWidth});
+        record(LineOp{penX_, penY_, x, y, penColor, penWidth});
         moveTo(x, y);
     }
-    void fillRect(Rect r) { ops_.push_back(FillRectOp{r, brushColor}); }
-    void rectangle(Rect r) { ops_.push_back(RectangleOp{r, penColor, penWidth, brushClear ? transparent : brushColor}); }
-    void ellipse(Rect r) { ops_.push_back(EllipseOp{r, penColor, penWidth, brushClear ? transparent : brushColor}); }
-    void stretchDraw(Rect r, const std::string& picture) { ops_.push_back(PictureOp{r, picture}); }
+    void fillRect(Rect r) { record(FillRectOp{r, brushColor}); }
+    void rectangle(Rect r) { record(RectangleOp{r, penColor, penWidth, brushClear ? transparent : brushColor}); }
+    void ellipse(Rect r) { record(EllipseOp{r, penColor, penWidth, brushClear ? transparent : brushColor}); }
+    void stretchDraw(Rect r, const std::string& picture) { record(PictureOp{r, picture}); }
 
-    void clear() { ops_.clear(); }
+    void clear() {
+        ops_.clear();
+        ++stand_;
+    }
     const std::vector<DrawOp>& ops() const { return ops_; }
+    // Changes with every drawing or clearing, so a screen redraws only what was drawn anew.
+    unsigned stand() const { return stand_; }
 
     template <class Op>
     std::vector<Op> opsOf() const {
@@ -85,7 +89,13 @@ public:
     }
 
 private:
+    void record(DrawOp op) {
+        ops_.push_back(std::move(op));
+        ++stand_;
+    }
+
     std::vector<DrawOp> ops_;
+    unsigned stand_ = 0;
     int penX_ = 0, penY_ = 0;
 };
 

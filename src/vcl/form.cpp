@@ -36,22 +36,35 @@ Control* Form::find(const std::string& controlName) const {
 
 void Form::setFocus(Control& control) {
     for (auto& c : controls_) c->focused = c.get() == &control;
+    ++focusRequests_;
 }
 
 void Desktop::show(Form& form) {
+    ++form.showRequests_;
     if (!form.visible_) {
         form.visible_ = true;
         form.OnShow();
     }
-    activate(form);
+    raise(form);
+    paint(form);
 }
 
 void Desktop::activate(Form& form) {
+    if (raise(form)) paint(form);
+}
+
+bool Desktop::raise(Form& form) {
     std::erase(stack_, &form);
     stack_.push_back(&form);
-    if (active_ == &form) return;
+    if (active_ == &form) return false;
     active_ = &form;
     form.OnActivate();
+    return true;
+}
+
+void Desktop::paint(Form& form) {
+    for (auto& c : form.controls_)
+        if (c->kind() == Kind::PaintBox) static_cast<PaintBox&>(*c).paint();
 }
 
 void Desktop::close(Form& form) {

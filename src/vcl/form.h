@@ -31,6 +31,7 @@ public:
     Font font;
 
     bool visible() const { return visible_; }
+    // Shows the window, or brings it to the front when it is open already.
     void show();
     void close();  // hides; the window and its controls live on
 
@@ -62,6 +63,11 @@ public:
     // Gives the keyboard focus to one control of the form.
     void setFocus(Control& control);
 
+    // Count the requests, not only their targets: a window system must act on each one, also when
+    // it repeats the last (the focus may have moved away in between, the window may be behind).
+    int showRequests() const { return showRequests_; }
+    int focusRequests() const { return focusRequests_; }
+
     // The controls the user acts on, in the order the Tab key visits them; the form's other
     // controls follow in the order they were made.
     std::vector<Control*> tabFolge;
@@ -72,19 +78,28 @@ private:
     friend class Desktop;
     Desktop& desktop_;
     bool visible_ = false;
+    int showRequests_ = 0;
+    int focusRequests_ = 0;
     std::vector<std::unique_ptr<Control>> controls_;
 };
 
 // The windows of the program and which one is active. Showing a window activates it; closing the
-// active window gives the activation back to the window below it.
+// active window gives the activation back to the window below it. A window that is shown or comes
+// to the front is painted, as a window system paints what it uncovers, so whatever a form derives
+// when painted never waits for the window system.
 class Desktop {
 public:
     void show(Form& form);
+    // The user brings a window to the front.
     void activate(Form& form);
     void close(Form& form);
     Form* active() const { return active_; }
 
 private:
+    // Puts the window on top; runs its activation and is true when another window was active.
+    bool raise(Form& form);
+    static void paint(Form& form);
+
     Form* active_ = nullptr;
     std::vector<Form*> stack_;  // visible windows, most recently activated last
 };

@@ -22,7 +22,6 @@ struct Notenfenster : ::testing::Test {
     void oeffnen(model::AuswertungTyp liste) {
         M.Auswertung = std::move(liste);
         F.show();
-        F.Zeichenflaeche->paint();
     }
     // Every slot that expects a grade loses it.
     static model::AuswertungTyp ohneNoten(model::AuswertungTyp R) {
@@ -118,6 +117,34 @@ TEST_F(Notenfenster, SystemPaintResetsToTheNotice) {
     EXPECT_TRUE(F.AbiturNoteBerechnenBut->enabled);
     EXPECT_TRUE(F.NotenAendernBut->enabled);
     EXPECT_FALSE(F.FreudeImage->visible || F.TrauerImage->visible);
+}
+
+// The course list changes while another window is in front. Coming back to the front recounts
+// without any paint from a window system, and no path estimates over the new gaps.
+TEST_F(Notenfenster, CourseListChangedBehindTheWindowIsRecountedWhenItComesBack) {
+    programm.anwendung->starten();
+    oeffnen(zehnKurse());
+    F.AbiturNoteBerechnenBut->click();
+    ASSERT_EQ(M.NoteBerechnet, 1);
+
+    auto& desktop = programm.anwendung->desktop;
+    desktop.activate(*programm.anwendung->Form1);
+    auto R = zehnKurse();
+    R.Noten[2][3] = -1;
+    M.Auswertung = R;
+    M.NoteBerechnet = 0;
+    F.NotenAendernBut->click();  // a click on the window behind reaches it before its activation
+    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
+    F.AbiturNoteBerechnenBut->enabled = true;
+    F.AbiturNoteBerechnenBut->click();
+    EXPECT_EQ(M.NoteBerechnet, 0);
+
+    desktop.activate(F);
+    EXPECT_EQ(F.FehlendeNoten, 1);
+    EXPECT_EQ(F.Anzeigeseite, 4);
+    EXPECT_TRUE(F.EingabeStartBut->visible);
+    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
+    EXPECT_FALSE(F.NotenAendernBut->enabled);
 }
 
 TEST_F(Notenfenster, DeletingAllGradesAsksFirst) {
@@ -265,7 +292,6 @@ TEST_F(Notenfenster, CourseListFromTheGridIsEstimated) {
     ASSERT_EQ(M.Auswertung.KursAnzahl, 10);
 
     F.show();
-    F.Zeichenflaeche->paint();
     F.EingabeStartBut->click();
     while (F.FehlendeNoten > 0) F.NotenButtons[10]->click();
     F.AbiturNoteBerechnenBut->click();

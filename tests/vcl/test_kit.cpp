@@ -71,3 +71,35 @@ TEST(Kit, ScalingMovesAndResizesEveryControlRounded) {
     form.scaleBy(1080, 800);
     EXPECT_EQ(edit.rect, (vcl::Rect{629, 112, 196, 43}));
 }
+
+TEST(Kit, AWindowIsPaintedWheneverItIsShownOrComesToTheFront) {
+    std::vector<std::string> log;
+    vcl::Desktop desktop;
+    ProtokollForm haupt(desktop, "Haupt", log), noten(desktop, "Noten", log);
+    int paints = 0;
+    noten.add<vcl::PaintBox>("Tabelle", {0, 0, 10, 10}).onPaint = [&] { ++paints; };
+
+    haupt.show();
+    noten.show();
+    noten.show();  // open and in front already: shown afresh all the same
+    desktop.activate(noten);  // the window system confirms the activation: nothing is uncovered
+    EXPECT_EQ(paints, 2);
+    desktop.activate(haupt);
+    desktop.activate(noten);  // the user brings it back to the front
+    EXPECT_EQ(paints, 3);
+    haupt.show();
+    haupt.close();  // uncovers the grade window
+    EXPECT_EQ(paints, 4);
+    EXPECT_EQ(noten.showRequests(), 2);
+}
+
+TEST(Kit, EveryFocusRequestCountsAlsoForTheSameControl) {
+    std::vector<std::string> log;
+    vcl::Desktop desktop;
+    ProtokollForm form(desktop, "Form", log);
+    auto& edit = form.add<vcl::Edit>("Edit", {0, 0, 10, 10});
+    form.setFocus(edit);
+    form.setFocus(edit);
+    EXPECT_TRUE(edit.focused);
+    EXPECT_EQ(form.focusRequests(), 2);
+}
