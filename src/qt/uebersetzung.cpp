@@ -6,19 +6,21 @@
 
 namespace qtui {
 
-QString qtUebersetzungLaden(QCoreApplication& application, const QLocale& locale) {
+QTranslator* qtUebersetzung(const QLocale& locale, QObject* parent) {
     const QString verzeichnis = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto* uebersetzung = new QTranslator(&application);
+    auto* uebersetzung = new QTranslator(parent);
     for (const QLocale& sprache : {locale, QLocale(QLocale::German, QLocale::Germany)}) {
-        // English is Qt's own language: it has no translation file, but the program speaks German.
+        // English is Qt's own language and has no translation; the program speaks German there too.
         if (sprache.language() == QLocale::English || sprache.language() == QLocale::C) continue;
-        if (uebersetzung->load(sprache, "qtbase", "_", verzeichnis)) {
-            application.installTranslator(uebersetzung);
-            return QLocale::languageToCode(sprache.language());
-        }
+        if (uebersetzung->load(sprache, "qtbase", "_", verzeichnis)) return uebersetzung;
     }
     delete uebersetzung;
-    return {};
+    return nullptr;
+}
+
+void qtUebersetzungLaden(QCoreApplication& application) {
+    if (QTranslator* uebersetzung = qtUebersetzung(QLocale::system(), &application))
+        application.installTranslator(uebersetzung);
 }
 
 }  // namespace qtui
