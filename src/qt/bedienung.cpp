@@ -69,6 +69,7 @@ void tabFolgeSetzen(const vcl::Form& form, const std::function<QWidget*(const vc
 }
 
 void fokusArtSetzen(const vcl::Control& control, QWidget* widget) {
+    if (!nimmtFokus(control)) return;
     Qt::FocusPolicy art = fokusArt(control);
     if (widget->focusPolicy() != art) widget->setFocusPolicy(art);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) memo->setTabChangesFocus(true);
