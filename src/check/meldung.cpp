@@ -7,8 +7,6 @@
 namespace check {
 
 namespace {
-constexpr vcl::Color nichtMoeglich = vcl::rgb(255, 255, 0);
-constexpr vcl::Color moeglich = vcl::rgb(180, 250, 170);
 
 // "a" when both half-years have the same hours, else "(a/b)".
 std::string halbjahre(int a, int b) {

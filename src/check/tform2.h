@@ -10,6 +10,10 @@
 
 namespace check {
 
+// The report's background: yellow when the choice is not possible, light green when it is.
+constexpr vcl::Color nichtMoeglich = vcl::rgb(255, 255, 0);
+constexpr vcl::Color moeglich = vcl::rgb(180, 250, 170);
+
 // The report window of the course-path check, with the name entry before the slip is printed.
 class TForm2 : public vcl::Form {
 public:

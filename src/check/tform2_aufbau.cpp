@@ -53,6 +53,8 @@ void TForm2::aufbauen() {
     Textfeld->font.height = 19;
     Textfeld->readOnly = true;
     Textfeld->enabled = false;
+    Textfeld->zugangsName = "Prüfbericht";
+    Textfeld->farbBedeutung = {{nichtMoeglich, "Die Wahl ist so nicht möglich."}, {moeglich, "Die Wahl ist möglich."}};
 
     auto knopf = [&](const char* name, int x, int breite, const char* text, void (TForm2::*handler)()) {
         auto& b = add<Button>(name, {x, 545, breite, 33});
@@ -109,6 +111,10 @@ void TForm2::namenPanelAufbauen() {
     PKEdit = edit("PKEdit", {224, 361, 185, 24});
     PKEdit->readOnly = true;
     PKEdit->color = f::silver;
+    VornameEdit->zugangsName = "Vorname";
+    NachnameEdit->zugangsName = "Nachname";
+    AlternativPKCombo->zugangsName = PKUebLab->caption;
+    PKEdit->zugangsName = "gewählte Alternative";
 
     OKBut = &add<Button>("OKBut", {32, 403, 89, 33}, panel);
     OKBut->caption = "Drucken";
@@ -135,6 +141,9 @@ void TForm2::namenPanelAufbauen() {
     keinI8Memo = memo("keinI8Memo", 440, keinI8Text);
     I0falschgewaehltMemo = memo("I0falschgewaehltMemo", 446, I0falschgewaehltText);
     I8falschgewaehltMemo = memo("I8falschgewaehltMemo", 452, I8falschgewaehltText);
+
+    // When the panel shows, Tab starts in it and reaches the window's buttons afterwards.
+    tabFolge = {VornameEdit, NachnameEdit, ZweiteFSSek1Box, I8Sek1Box, AlternativPKCombo, OKBut, ZurueckBut};
 }
 
 }  // namespace check

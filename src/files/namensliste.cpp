@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "files/namensfolge.h"
 #include "files/pfad.h"
 #include "files/windows1252.h"
 
@@ -72,8 +73,7 @@ std::vector<std::string> SchuelerDateienFinden(const fs::path& verzeichnis) {
         if (it->is_regular_file(keinDatei) && kleinbuchstaben(textAusPfad(it->path().extension())) == ".abi")
             namen.push_back(textAusPfad(it->path().filename()));
     }
-    std::sort(namen.begin(), namen.end(),
-              [](const std::string& a, const std::string& b) { return kleinbuchstaben(a) < kleinbuchstaben(b); });
+    std::sort(namen.begin(), namen.end(), AlphabetischVor);
     return namen;
 }
 

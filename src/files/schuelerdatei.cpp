@@ -122,7 +122,9 @@ void Schuelerdateien::OeffnenDialogLaden() {
 }
 
 void Schuelerdateien::DateiSpeichernClick() {
+    // The dialog adds the extension itself, so it sees the file a typed "berta" would replace.
     vcl::DateiDialog dialog;
+    dialog.endung = "abi";
     if (M.StufenModus) {
         dialog.verzeichnis = textAusPfad(Stufenverzeichnis());
         dialog.dateiName = M.DateiName;

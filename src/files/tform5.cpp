@@ -28,6 +28,7 @@ TForm5::TForm5(Desktop& desktop, model::Modell& modell, Plattform& plattform, pl
     SchuelerCombo = &add<ComboBox>("SchuelerCombo", {128, 88, 369, 31});
     SchuelerCombo->setText("Schüler");
     SchuelerCombo->onClick = [this] { SchuelerComboClick(); };
+    SchuelerCombo->zugangsName = "Schüler";
     OeffnenBut = knopf("OeffnenBut", {536, 86, 313, 35}, "Öffnen", &TForm5::OeffnenButClick);
     InAnderenverzeichnissenSuchenBut = knopf("InAnderenverzeichnissenSuchenBut", {536, 127, 313, 34},
                                              "In anderen Verzeichnissen suchen",
@@ -36,6 +37,7 @@ TForm5::TForm5(Desktop& desktop, model::Modell& modell, Plattform& plattform, pl
         knopf("LehrerModusBut", {536, 167, 313, 34}, "Lehrermodus ausschalten", &TForm5::LehrerModusButClick);
     SchliessenBut = knopf("SchliessenBut", {536, 207, 313, 34}, "Schließen", &TForm5::SchliessenButClick);
     NichtErkanntBox = &add<ListBox>("NichtErkanntBox", {536, 296, 313, 193});
+    NichtErkanntBox->zugangsName = "Nicht erkannte Schüler/innen";
     NichtErkanntBox->font.height = 15;
 }
 

@@ -21,6 +21,8 @@ public:
     void NoteSetzen(int Note);
     void ZeichenflaechePaint();
     void ZeichenflaecheMouseDown(int X, int Y);
+    // The arrow keys move the entry marker to the neighbouring slot that expects a grade.
+    void ZeichenflaecheKeyDown(vcl::Taste taste);
 
     // ---- buttons
     void EingabeStartButClick();

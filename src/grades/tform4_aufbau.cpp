@@ -34,6 +34,8 @@ void TForm4::aufbauen() {
     Zeichenflaeche = &add<PaintBox>("Zeichenflaeche", {8, 8, 849, 635});
     Zeichenflaeche->onPaint = [this] { ZeichenflaechePaint(); };
     Zeichenflaeche->onMouseDown = [this](int x, int y) { ZeichenflaecheMouseDown(x, y); };
+    Zeichenflaeche->onKeyDown = [this](Taste taste) { ZeichenflaecheKeyDown(taste); };
+    Zeichenflaeche->zugangsName = "Notentabelle";
 
     NotenPanel = &add<Panel>("NotenPanel", {871, 8, 202, 201});
     for (int note = 0; note <= 15; ++note) {

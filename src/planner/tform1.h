@@ -127,6 +127,8 @@ private:
     void zeilenAufbauen();
     void optionenAufbauen();
     void ersatzfachPanelAufbauen();
+    void zeileBenennen(Zeile& z);
+    void tabFolgeSetzen();
 
     // ---- Abitur subjects, substitute for Sport, clearing, showing a loaded plan
 public:

@@ -81,6 +81,7 @@ void TForm1::zeilenAufbauen() {
             z.schriftlich = &add<CheckBox>(e.schriftlich, {SchriftlX, y + 8, 70, 17});
             z.schriftlich->caption = e.schriftlichText;
         }
+        zeileBenennen(z);
     }
     // The controls by the names the handlers use.
     auto L = [&](RasterTyp r) { return zeile(r).label; };
@@ -133,6 +134,9 @@ void TForm1::zeilenAufbauen() {
         return &e;
     };
     Sp1a = halb("Sp1a", EfX), SP2a = halb("SP2a", Q1X), Sp3a = halb("Sp3a", Q2X);
+    Sp1a->zugangsName = "Ersatzfach für Sport, EF";
+    SP2a->zugangsName = "Ersatzfach für Sport, Q1";
+    Sp3a->zugangsName = "Ersatzfach für Sport, Q2";
     for (Edit* e : {SP1, Sp2, Sp3}) e->setText("Sport");  // until a substitute is set
 
     // Column separators and headers.
@@ -190,6 +194,7 @@ void TForm1::optionenAufbauen() {
         (*o.label)->caption = o.labelText;
         *o.box = &add<ComboBox>(o.boxName, {o.x + 150, o.y, 290 - (o.x > 24 ? 150 : 0), 24});
         (*o.box)->setItems(o.items);
+        (*o.box)->zugangsName = o.labelText;
     }
     AbwEFBox->visible = false, AbwEFLab->visible = false;
 }
@@ -211,6 +216,9 @@ void TForm1::ersatzfachPanelAufbauen() {
     ErsatzFachEndeBox = &add<ComboBox>("ErsatzFachEndeBox", {212, 40, 70, 24}, ErsatzfachPanel);
     ErsatzFachStartBox->setItems(halbjahre);
     ErsatzFachEndeBox->setItems(halbjahre);
+    WahlErsatzfach->zugangsName = Label21->caption;
+    ErsatzFachStartBox->zugangsName = "Ersatzfach von JgSt:";
+    ErsatzFachEndeBox->zugangsName = "Ersatzfach bis JgSt:";
     Button4 = &add<Button>("Button4", {8, 74, 200, 28}, ErsatzfachPanel);
     Button4->caption = "Ersatzfach wählen";
     ErsatzfachLoeschen = &add<Button>("ErsatzfachLoeschen", {216, 74, 200, 28}, ErsatzfachPanel);
@@ -225,6 +233,7 @@ void TForm1::aufbauen() {
     Schwerpunkt = &add<ComboBox>("Schwerpunkt", {24, 12, 260, 24});
     Schwerpunkt->setItems({"Naturwissenschaftlicher Schwerpunkt", "Fremdsprachlicher Schwerpunkt"});
     Schwerpunkt->setItemIndex(0);
+    Schwerpunkt->zugangsName = "Schwerpunkt";
     auto knopf = [&](const char* name, Rect r, const char* text, const char* hint) {
         auto& b = add<Button>(name, r);
         b.caption = text;
@@ -267,6 +276,9 @@ void TForm1::aufbauen() {
     QualiLab = panelLabel("QualiLab", {4, 22, 100, 16}, "Q1 und Q2:");
     StuDiffQualiEdit = &add<Edit>("StuDiffQualiEdit", {4, 42, 40, 24}, Panel1);
     StuDiffQualiEdit->readOnly = true;
+    StuDiffQualiEdit->zugangsName = "Stundenzahl Q1 und Q2";
+    StuDiffQualiEdit->farbBedeutung = {{f::green, "Stunden über dem Minimum"}, {f::red, "Stunden fehlen zum Minimum"}};
+    Panel1->zugangsName = "Stundenzahl";
     StundenLabel = panelLabel("StundenLabel", {48, 46, 60, 16}, "");
     VielWenigLabel = panelLabel("VielWenigLabel", {4, 70, 100, 16}, "");
     KursAbwahlLabel = panelLabel("KursAbwahlLabel", {4, 92, 100, 16}, "");
@@ -278,6 +290,7 @@ void TForm1::aufbauen() {
     int deY = zeileY(RasterTyp::De);
     ListBox1 = &add<ListBox>("ListBox1", {WahlX, deY, WahlBreite, 3 * ZeilenAbstand - 6});
     ListBox1->font.height = 11;
+    ListBox1->zugangsName = "Stundenzahlen";
     auto unterSpalte = [&](const char* name, int x, int y) {
         auto& l = add<Label>(name, {x, y, SpalteBreite, 16});
         return &l;
@@ -319,6 +332,36 @@ void TForm1::aufbauen() {
     schriftlichVerdrahten();
     scanPanelAufbauen();
     wahlHandlerVerdrahten();
+    tabFolgeSetzen();
+}
+
+// A screen reader names a cell of the grid by its row and column.
+void TForm1::zeileBenennen(Zeile& z) {
+    const std::string& zeilenName = z.label->caption;
+    if (z.wahl) z.wahl->zugangsName = zeilenName + ", Fach";
+    if (z.schriftlich) z.schriftlich->zugangsName = zeilenName + ", schriftlich";
+    if (z.abi) z.abi->zugangsName = zeilenName + ", Abiturfach";
+    const std::pair<Edit*, const char*> spalten[] = {{z.ef, "EF"}, {z.q1, "Q1"}, {z.q2, "Q2"}};
+    for (auto [edit, spalte] : spalten)
+        if (edit) edit->zugangsName = zeilenName + ", " + spalte;
+}
+
+// Tab walks the grid row by row through what a student chooses (subject, written, Abitur),
+// then the options; the buttons follow in the order they were made.
+void TForm1::tabFolgeSetzen() {
+    tabFolge = {Schwerpunkt};
+    for (const Zeile& z : zeilen) {
+        if (z.wahl) tabFolge.push_back(z.wahl);
+        if (z.label == Label12)
+            for (Control* c : std::initializer_list<Control*>{ErsatzfachBut, WahlErsatzfach, ErsatzFachStartBox,
+                                                              ErsatzFachEndeBox, Button4, ErsatzfachLoeschen})
+                tabFolge.push_back(c);
+        if (z.schriftlich) tabFolge.push_back(z.schriftlich);
+        if (z.abi) tabFolge.push_back(z.abi);
+    }
+    for (Control* c : std::initializer_list<Control*>{VK10EntBox, AbwEFBox, PKEntBox, LitJNBox, VK12JNBox, AbwKMBox,
+                                                      AbwEtBox, AbwWa1Box})
+        tabFolge.push_back(c);
 }
 
 // The scan panel and the teacher controls at their design places.
@@ -334,6 +377,7 @@ void TForm1::scanPanelAufbauen() {
     ScanPanel = &add<Panel>("ScanPanel", {554, 121, 518, 423});
     ScanPanel->visible = false;
     ScanPanel->color = f::inactiveCaption;
+    ScanPanel->farbBedeutung = {{f::red, "Fehlscan"}, {f::lime, "Wahlzettel gelesen"}};
     auto label = [&](const char* name, Rect r, const char* text) {
         auto& l = add<Label>(name, r, ScanPanel);
         l.caption = text;
@@ -359,6 +403,7 @@ void TForm1::scanPanelAufbauen() {
     ScanSchuelerLab = label("ScanSchuelerLab", {26, 170, 258, 23}, "Bisher gescannte Wahlzettel: 0");
     ScanVerzeichnisLab = label("ScanVerzeichnisLab", {26, 199, 269, 23}, "Scanverzeichnis: Abitur\\AbiScan");
     ScanEdit = &add<Edit>("ScanEdit", {22, 244, 329, 33}, ScanPanel);
+    ScanEdit->zugangsName = "Scantext";
     Button6 = knopf("Button6", {373, 244, 132, 33}, "Scantext löschen");
     Button7 = knopf("Button7", {22, 288, 259, 33}, "Scanfenster schließen");
     SpeicherNameLab = label("SpeicherNameLab", {26, 340, 153, 19}, "letzter Speichername:");

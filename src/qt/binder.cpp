@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,8 +16,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "qt/bedienung.h"
 #include "qt/schriften.h"
 #include "qt/zeichnen.h"
+#include "qt/zugang.h"
 #include "vcl/bilder.h"
 
 namespace qtui {
@@ -78,6 +81,11 @@ protected:
         auto pos = e->position().toPoint();
         binder_.ausfuehren([&] { box_.mouseMove(pos.x(), pos.y()); });
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        auto taste = pfeilTaste(e->key());
+        if (!taste || !box_.onKeyDown) return QWidget::keyPressEvent(e);
+        binder_.ausfuehren([&] { box_.keyDown(*taste); });
+    }
 
 private:
     vcl::PaintBox& box_;
@@ -101,6 +109,7 @@ FormFenster::FormFenster(vcl::Form& f, Binder& binder) : form(f), binder_(binder
         QWidget* parent = c->parent ? widgets_.at(c->parent) : this;
         widgets_[c.get()] = erzeugen(*c, parent);
     }
+    tabFolgeSetzen(form, [this](const vcl::Control& c) { return widget(c); });
 }
 
 QWidget* FormFenster::widget(const vcl::Control& control) const {
@@ -145,6 +154,7 @@ QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
             w->setEditable(true);
             w->lineEdit()->setReadOnly(true);
             w->setInsertPolicy(QComboBox::NoInsert);
+            auswahlboxEinrichten(w);
             auto& box = static_cast<vcl::ComboBox&>(c);
             QObject::connect(w, &QComboBox::activated, w,
                              [&box, ausfuehren](int index) { ausfuehren([&] { box.choose(index); }); });
@@ -263,6 +273,8 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
     }
     if (w->geometry() != rect) w->setGeometry(rect);
     if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
+    fokusArtSetzen(c, w);
+    zugangSetzen(c, w);
 }
 
 bool FormFenster::auffrischen() {

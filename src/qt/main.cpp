@@ -4,9 +4,11 @@
 #include "qt/binder.h"
 #include "qt/qtplattform.h"
 #include "qt/schriften.h"
+#include "qt/uebersetzung.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    qtui::qtUebersetzungLaden(application);
     qtui::schriftenLaden();
     qtui::QtPlattform plattform;
     app::Anwendung anwendung(plattform);

@@ -70,7 +70,13 @@ std::optional<std::string> QtPlattform::oeffnenDialog(const vcl::DateiDialog& d)
 }
 
 std::optional<std::string> QtPlattform::speichernDialog(const vcl::DateiDialog& d) {
-    return ergebnis(QFileDialog::getSaveFileName(vorDialog(), qs(d.titel), startPfad(d), qtFilter(d.filter)));
+    // The dialog asks before it replaces a file; with the extension added by the dialog itself it
+    // asks about the file that will be written, not about the name as typed.
+    QFileDialog dialog(vorDialog(), qs(d.titel), startPfad(d), qtFilter(d.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(qs(d.endung));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ergebnis(dialog.selectedFiles().constFirst());
 }
 
 vcl::DruckSeite druckSeite(QPrinter& printer) {
@@ -93,8 +99,8 @@ void QtPlattform::drucken(const vcl::Canvas& seite) {
 }
 
 bool QtPlattform::frageJaNein(const std::string& titel, const std::string& text) {
-    return QMessageBox::question(vorDialog(), qs(titel), qs(text), QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    QMessageBox frage(QMessageBox::Information, qs(titel), qs(text), QMessageBox::Yes | QMessageBox::No, vorDialog());
+    return frage.exec() == QMessageBox::Yes;
 }
 
 void QtPlattform::information(const std::string& titel, const std::string& text) {

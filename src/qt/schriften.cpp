@@ -8,8 +8,11 @@
 namespace qtui {
 
 void schriftenLaden() {
-    const QString tahoma = "/usr/share/wine/fonts/tahoma.ttf";
-    if (QFile::exists(tahoma)) QFontDatabase::addApplicationFont(tahoma);
+    // Regular and bold: a bold face synthesised from the regular one is narrower than real bold.
+    for (const char* datei : {"tahoma.ttf", "tahomabd.ttf"}) {
+        const QString pfad = QString("/usr/share/wine/fonts/") + datei;
+        if (QFile::exists(pfad)) QFontDatabase::addApplicationFont(pfad);
+    }
 }
 
 QFont qFont(const vcl::Font& font) {

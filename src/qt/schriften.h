@@ -6,7 +6,7 @@
 
 namespace qtui {
 
-// Loads the Tahoma-compatible face when the system has it; falls back quietly otherwise.
+// Loads the Tahoma-compatible faces (regular and bold) when the system has it; falls back quietly otherwise.
 void schriftenLaden();
 
 QFont qFont(const vcl::Font& font);

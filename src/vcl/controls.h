@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ public:
     std::string hint;
     Control* parent = nullptr;
     bool focused = false;  // the form's keyboard focus was given here
+
+    // For screen readers: the name when the caption alone does not say what the control is
+    // (a grid cell: "1. Fremdspr., EF"), and in words what a colour of the control means.
+    std::string zugangsName;
+    std::vector<std::pair<Color, std::string>> farbBedeutung;
+    // The meaning of the present colour, or empty.
+    std::string farbText() const {
+        for (const auto& [farbe, text] : farbBedeutung)
+            if (farbe == color) return text;
+        return {};
+    }
 
     // Shown on screen: this control and all its parents are visible.
     bool showing() const { return visible && (!parent || parent->showing()); }
@@ -188,6 +200,9 @@ public:
     std::string picture;
 };
 
+// Keys a paint box reacts to.
+enum class Taste { Links, Rechts, Hoch, Runter };
+
 // A surface the form draws on when asked to paint; mouse events come in client coordinates.
 class PaintBox : public Control {
 public:
@@ -205,7 +220,11 @@ public:
     void mouseMove(int x, int y) {
         if (onMouseMove) onMouseMove(x, y);
     }
+    void keyDown(Taste taste) {
+        if (onKeyDown) onKeyDown(taste);
+    }
     Handler onPaint;
+    std::function<void(Taste)> onKeyDown;
     std::function<void(int, int)> onMouseDown;
     std::function<void(int, int)> onMouseMove;
 };

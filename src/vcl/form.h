@@ -68,6 +68,10 @@ public:
     int showRequests() const { return showRequests_; }
     int focusRequests() const { return focusRequests_; }
 
+    // The controls the user acts on, in the order the Tab key visits them; the form's other
+    // controls follow in the order they were made.
+    std::vector<Control*> tabFolge;
+
     Desktop& desktop() const { return desktop_; }
 
 private:

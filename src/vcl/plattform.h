@@ -21,6 +21,7 @@ struct DateiDialog {
     std::string verzeichnis;  // initial directory, empty = current
     std::string dateiName;    // proposed file name
     std::string filter;       // e.g. "Abiturdateien (*.abi)|*.abi"
+    std::string endung;       // added by the dialog to a typed name without extension, e.g. "abi"
 };
 
 // The page a print dialog hands back: its size in device pixels and its resolution.
@@ -50,7 +51,7 @@ public:
     // Sends one drawn page to the printer chosen in the last print dialog.
     virtual void drucken(const Canvas& seite) = 0;
 
-    // Message boxes.
+    // Message boxes. The program's one question is an information box with Yes and No.
     virtual bool frageJaNein(const std::string& titel, const std::string& text) = 0;
     virtual void information(const std::string& titel, const std::string& text) = 0;
     virtual void fehler(const std::string& text) = 0;

@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include <QWidget>
+
+#include "vcl/form.h"
+
+class QComboBox;
+
+namespace qtui {
+
+// The Tab order of a window: the controls of the form's own order first, then its other
+// controls in the order they were made. Hidden and disabled ones are passed over by Qt.
+void tabFolgeSetzen(const vcl::Form& form, const std::function<QWidget*(const vcl::Control&)>& widget);
+
+// Whether Tab stops at a control: fields that only show something (read-only cells, reports,
+// lists nobody chooses from) can be clicked but are passed over; a paint box that reacts to
+// keys takes the focus.
+void fokusArtSetzen(const vcl::Control& control, QWidget* widget);
+
+// A choice box opens on a click anywhere on it, not only on its arrow, and shows its whole
+// list where the screen allows.
+void auswahlboxEinrichten(QComboBox* box);
+
+// The arrow key of a key code, if it is one.
+std::optional<vcl::Taste> pfeilTaste(int qtTaste);
+
+}  // namespace qtui

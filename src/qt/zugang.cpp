@@ -1,0 +1,60 @@
+#include "qt/zugang.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace qtui {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QString name(const vcl::Control& c) {
+    QString name = qs(c.zugangsName);
+    if (c.kind() == vcl::Kind::Edit) {
+        const auto& edit = static_cast<const vcl::Edit&>(c);
+        // A read-only cell is read, not entered: its content belongs to what it is called.
+        if (edit.readOnly && !edit.text().empty()) name += ": " + qs(edit.text());
+    }
+    return name;
+}
+
+QString beschreibung(const vcl::Control& c) {
+    QStringList teile;
+    if (!c.hint.empty()) teile << qs(c.hint);
+    if (std::string farbe = c.farbText(); !farbe.empty()) teile << qs(farbe);
+    if (c.kind() == vcl::Kind::PaintBox) teile << canvasText(static_cast<const vcl::PaintBox&>(c).canvas);
+    return teile.join('\n');
+}
+
+}  // namespace
+
+void zugangSetzen(const vcl::Control& c, QWidget* w) {
+    if (!c.zugangsName.empty()) {
+        QString n = name(c);
+        if (w->accessibleName() != n) w->setAccessibleName(n);
+    }
+    QString b = beschreibung(c);
+    if (w->accessibleDescription() != b) w->setAccessibleDescription(b);
+}
+
+QString canvasText(const vcl::Canvas& canvas) {
+    auto texte = canvas.opsOf<vcl::TextOp>();
+    std::stable_sort(texte.begin(), texte.end(), [](const vcl::TextOp& a, const vcl::TextOp& b) { return a.y < b.y; });
+    // Pieces a few pixels apart in height (a bracketed grade is set lower) belong to one line.
+    constexpr int Zeilenspiel = 4;
+    QStringList zeilen;
+    for (std::size_t i = 0; i < texte.size();) {
+        std::size_t ende = i + 1;
+        while (ende < texte.size() && std::abs(texte[ende].y - texte[i].y) <= Zeilenspiel) ++ende;
+        std::stable_sort(texte.begin() + i, texte.begin() + ende,
+                         [](const vcl::TextOp& a, const vcl::TextOp& b) { return a.x < b.x; });
+        QStringList stuecke;
+        for (std::size_t j = i; j < ende; ++j) stuecke << qs(texte[j].text);
+        if (QString zeile = stuecke.join(' ').simplified(); !zeile.isEmpty()) zeilen << zeile;
+        i = ende;
+    }
+    return zeilen.join('\n');
+}
+
+}  // namespace qtui

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include "vcl/canvas.h"
+#include "vcl/controls.h"
+
+namespace qtui {
+
+// What a screen reader says about a control: its name (a grid cell by row and column, with the
+// text of a read-only cell), and as description its hint and, where a colour tells a state,
+// that state in words. A paint box is described by the text drawn on it.
+void zugangSetzen(const vcl::Control& control, QWidget* widget);
+
+// The texts drawn on a canvas, line by line from top to bottom, each line left to right.
+QString canvasText(const vcl::Canvas& canvas);
+
+}  // namespace qtui

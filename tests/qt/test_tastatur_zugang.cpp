@@ -1,0 +1,108 @@
+// The main window without a mouse and through a screen reader's eyes: the Tab order, a choice
+// made with keys alone, and the names and texts Qt's accessibility interface hands out.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "gebundenes_programm.h"
+#include "testkit/dateien.h"
+
+namespace {
+
+class Tastatur : public ::testing::Test {
+protected:
+    TempVerzeichnis tmp;
+    Programm p;
+    GebundenesProgramm g{p};
+    planner::TForm1& F = p.F1();
+
+    void SetUp() override {
+        p.plattform.verzeichnis = tmp.text();
+        g.starten();
+    }
+
+    // The control a widget shows, looked up through its parents (a combo box's own line edit).
+    const vcl::Control* control(QWidget* w) const {
+        for (; w; w = w->parentWidget())
+            for (const auto& c : F.controls())
+                if (g.binder.fenster(F)->widget(*c) == w) return c.get();
+        return nullptr;
+    }
+
+    // The controls Tab visits from the focus box on, as Qt walks its focus chain.
+    std::vector<std::string> tabFolge() const {
+        QWidget* start = g.widget<QWidget>(*F.Schwerpunkt);
+        QWidget* fenster = start->window();
+        std::vector<std::string> namen;
+        for (QWidget* w = start;; ) {
+            bool haelt = (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(fenster) && w->isEnabled() &&
+                         !w->focusProxy();
+            if (const vcl::Control* c = haelt ? control(w) : nullptr; c && (namen.empty() || namen.back() != c->name))
+                namen.push_back(c->name);
+            w = w->nextInFocusChain();
+            if (w == start) break;
+        }
+        return namen;
+    }
+
+    QAccessibleInterface* zugang(const vcl::Control& c) const {
+        return QAccessible::queryAccessibleInterface(g.widget<QWidget>(c));
+    }
+};
+
+TEST_F(Tastatur, TabGehtZeilenweiseDurchDasRasterDannOptionenDannKnoepfe) {
+    const std::vector<std::string> erwartet = {
+        "Schwerpunkt",
+        "WahlFS1", "AbiFS1",  // the first language is written by rule in EF; FS2 is hidden
+        "WahlNW1", "NW1BoxSchriftl", "AbiNW1",
+        "WahlNW2", "NW2BoxSchriftl", "AbiNW2",
+        "AbiDeu", "AbiMa",  // German and mathematics: written by rule, nothing to choose
+        "ErsatzfachBut", "AbiSp",
+        "WahlGW", "GWBoxSchriftl", "AbiGW",
+        "WahlEt", "EtBoxSchriftl", "AbiEt",
+        "WahlKM", "KMBoxSchriftl", "AbiKM",
+        "WahlWa1", "Wa1BoxSchriftl", "AbiWa1",
+        "WahlWa2", "Wa2BoxSchriftl",
+        "WahlVK10",  // its written box is disabled while VK1 holds a deepening course
+        "WahlPK",    // no deepening course in Q2.2 yet: VK3 hidden
+        "VK10EntBox", "PKEntBox", "LitJNBox", "VK12JNBox",  // the three drops: disabled at start
+        "Button2", "Button1", "AbiFaecherPruefen", "AufraeumenBut",
+    };
+    std::vector<std::string> folge = tabFolge();
+    ASSERT_GE(folge.size(), erwartet.size());
+    EXPECT_EQ(std::vector<std::string>(folge.begin(), folge.begin() + erwartet.size()), erwartet);
+    // Every other stop is a button: no read-only cell, no list that only shows something.
+    for (std::size_t i = erwartet.size(); i < folge.size(); ++i)
+        EXPECT_EQ(F.find(folge[i])->kind(), vcl::Kind::Button) << folge[i];
+}
+
+TEST_F(Tastatur, AuswahlboxOeffnetBeimKlickAufDenTextMitAllenEintraegen) {
+    auto* box = g.widget<QComboBox>(*F.WahlWa1);
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_GE(box->maxVisibleItems(), box->count());
+    box->hidePopup();
+}
+
+TEST_F(Tastatur, BildschirmleserNenntZeileSpalteUndInhalt) {
+    g.waehlen(*F.WahlFS1, "Englisch (ab 5)");
+    const std::pair<const vcl::Control*, const char*> namen[] = {
+        {F.FS1BoxSchriftl, "1. Fremdspr., schriftlich"},
+        {F.FS11, "1. Fremdspr., EF: Englisch"},
+        {F.FS12, "1. Fremdspr., Q1: Englisch"},
+        {F.FS13, "1. Fremdspr., Q2: Englisch"},
+        {F.AbiFaecherPruefen, "Laufbahn Prüfen"},
+    };
+    for (auto [c, name] : namen) EXPECT_EQ(zugang(*c)->text(QAccessible::Name), name) << c->name;
+    EXPECT_EQ(zugang(*F.AbiFaecherPruefen)->text(QAccessible::Description),
+              "Prüft die Laufbahn und ermöglicht den Ausdruck des Wahlzettels");
+    // The hours of the qualification phase fall short of the minimum: said in words, not only red.
+    EXPECT_EQ(zugang(*F.StuDiffQualiEdit)->text(QAccessible::Description), "Stunden fehlen zum Minimum");
+}
+
+}  // namespace
