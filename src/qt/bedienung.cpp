@@ -4,8 +4,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace qtui {
@@ -35,24 +33,6 @@ Qt::FocusPolicy fokusArt(const vcl::Control& c) {
     }
 }
 
-// The read-only text of an editable box opens the list instead of only taking the focus.
-class KlickOeffnet : public QObject {
-public:
-    explicit KlickOeffnet(QComboBox* box) : QObject(box), box_(box) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
-            return false;
-        box_->setFocus(Qt::MouseFocusReason);
-        box_->showPopup();
-        return true;
-    }
-
-private:
-    QComboBox* box_;
-};
-
 }  // namespace
 
 void tabFolgeSetzen(const vcl::Form& form, const std::function<QWidget*(const vcl::Control&)>& widget) {
@@ -78,7 +58,6 @@ void fokusArtSetzen(const vcl::Control& control, QWidget* widget) {
 void auswahlboxEinrichten(QComboBox* box) {
     // Every subject list (14 at most) shows whole; only a year group's student list may scroll.
     box->setMaxVisibleItems(32);
-    if (box->lineEdit()) box->lineEdit()->installEventFilter(new KlickOeffnet(box));
 }
 
 std::optional<vcl::Taste> pfeilTaste(int qtTaste) {

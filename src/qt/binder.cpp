@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "qt/auswahlbox.h"
 #include "qt/bedienung.h"
 #include "qt/schriften.h"
 #include "qt/zeichnen.h"
@@ -103,8 +104,11 @@ void farbeSetzen(QWidget* w, QPalette::ColorRole rolle, vcl::Color farbe) {
 
 }  // namespace
 
-FormFenster::FormFenster(vcl::Form& f, Binder& binder) : form(f), binder_(binder) {
-    setFont(qFont(form.font));
+FormFenster::FormFenster(vcl::Form& f, Binder& binder) : form(f), binder_(binder) { setFont(qFont(form.font)); }
+
+// A window's widgets are made when it is first shown: most windows are never opened in a session,
+// and the program starts sooner without them.
+void FormFenster::aufbauen() {
     for (const auto& c : form.controls()) {
         QWidget* parent = c->parent ? widgets_.at(c->parent) : this;
         widgets_[c.get()] = erzeugen(*c, parent);
@@ -149,11 +153,7 @@ QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
             return w;
         }
         case vcl::Kind::ComboBox: {
-            auto* w = new QComboBox(parent);
-            // Editable but read-only, so the box can show a text that is none of its items.
-            w->setEditable(true);
-            w->lineEdit()->setReadOnly(true);
-            w->setInsertPolicy(QComboBox::NoInsert);
+            auto* w = new Auswahlbox(parent);
             auswahlboxEinrichten(w);
             auto& box = static_cast<vcl::ComboBox&>(c);
             QObject::connect(w, &QComboBox::activated, w,
@@ -242,14 +242,14 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
         }
         case vcl::Kind::ComboBox: {
             auto& b = static_cast<vcl::ComboBox&>(c);
-            auto* q = static_cast<QComboBox*>(w);
+            auto* q = static_cast<Auswahlbox*>(w);
             QStringList items;
             for (const auto& i : b.items()) items << qs(i);
             QStringList vorhanden;
             for (int i = 0; i < q->count(); ++i) vorhanden << q->itemText(i);
             if (vorhanden != items) q->clear(), q->addItems(items);
             if (q->currentIndex() != b.itemIndex()) q->setCurrentIndex(b.itemIndex());
-            if (q->currentText() != qs(b.text())) q->setEditText(qs(b.text()));
+            q->setAnzeige(qs(b.text()));
             farbeSetzen(w, QPalette::Base, b.color);
             farbeSetzen(w, QPalette::Button, b.color);
             break;
@@ -280,6 +280,7 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
 bool FormFenster::auffrischen() {
     // A closed window's controls are brought up to date when it is shown again.
     if (!form.visible() && !isVisible()) return false;
+    if (widgets_.empty()) aufbauen();
     if (windowTitle() != qs(form.caption)) setWindowTitle(qs(form.caption));
     farbeSetzen(this, QPalette::Window, form.color);
     for (const auto& c : form.controls()) uebernehmen(*c, widgets_.at(c.get()));
@@ -339,6 +340,10 @@ FormFenster& Binder::binde(vcl::Form& form, bool hauptfenster) {
     if (hauptfenster) haupt_ = &form;
     fenster_.push_back(std::make_unique<FormFenster>(form, *this));
     return *fenster_.back();
+}
+
+void Binder::bindeAlle(const std::vector<vcl::Form*>& fenster) {
+    for (vcl::Form* form : fenster) binde(*form, form == fenster.front());
 }
 
 void Binder::ausfuehren(const std::function<void()>& handler) {

@@ -18,6 +18,7 @@ public:
     FormFenster(vcl::Form& form, Binder& binder);
 
     vcl::Form& form;
+    // The widget of a control, once the window has been shown.
     QWidget* widget(const vcl::Control& control) const;
     // Copies the form's state to the widgets and the window; true when the form asked to be
     // shown since the last time.
@@ -29,6 +30,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void aufbauen();
     QWidget* erzeugen(vcl::Control& control, QWidget* parent);
     void uebernehmen(vcl::Control& control, QWidget* widget);
     void fensterZeigen();
@@ -48,6 +50,8 @@ public:
     explicit Binder(vcl::Desktop& desktop) : desktop_(desktop) {}
 
     FormFenster& binde(vcl::Form& form, bool hauptfenster = false);
+    // Binds the program's windows; the first is the main window.
+    void bindeAlle(const std::vector<vcl::Form*>& fenster);
     // Runs what the user triggered, then shows the new state everywhere.
     void ausfuehren(const std::function<void()>& handler);
     void auffrischen();

@@ -40,11 +40,7 @@ bool warten(const std::function<bool()>& bedingung, int ms) { return QTest::qWai
 
 EchtesProgramm::EchtesProgramm() {
     plattform.verbinden(binder);
-    bool haupt = true;
-    for (vcl::Form* form : anwendung.fenster()) {
-        binder.binde(*form, haupt);
-        haupt = false;
-    }
+    binder.bindeAlle(anwendung.fenster());
     klickzaehler();
 }
 
@@ -88,9 +84,7 @@ void EchtesProgramm::waehlen(const vcl::ComboBox& box, const std::string& text) 
     auto* combo = static_cast<QComboBox*>(widget(box));
     int index = combo->findText(QString::fromStdString(text), Qt::MatchExactly);
     ASSERT_GE(index, 0) << box.name << " offers no \"" << text << "\"";
-    // The arrow opens the list; the box's text may only take the focus.
-    EXPECT_TRUE(erreichbar(box));
-    klicken(combo->mapToGlobal(QPoint(combo->width() - 8, combo->height() / 2)));
+    klicken(box);
     QAbstractItemView* liste = combo->view();
     ASSERT_TRUE(warten([&] { return liste->isVisible(); })) << box.name << " did not open";
     QModelIndex eintrag = liste->model()->index(index, 0);

@@ -12,11 +12,7 @@
 // Tests drive it through the widgets only.
 struct GebundenesProgramm {
     explicit GebundenesProgramm(Programm& programm) : p(programm), binder(programm.anwendung->desktop) {
-        bool haupt = true;
-        for (vcl::Form* form : p.anwendung->fenster()) {
-            binder.binde(*form, haupt);
-            haupt = false;
-        }
+        binder.bindeAlle(p.anwendung->fenster());
     }
 
     void starten() {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "qt/auswahlbox.h"
 #include "qt/binder.h"
 #include "qt/zeichnen.h"
 
@@ -60,7 +61,7 @@ TEST_F(BinderTest, UserChoiceRunsHandlerAndCodeSetStateRunsNone) {
 
     // Text and index set by code reach the widget without running the handler.
     binder.ausfuehren([&] { form.box.setText("kein Eintrag"); });
-    EXPECT_EQ(combo->currentText(), "kein Eintrag");
+    EXPECT_EQ(static_cast<qtui::Auswahlbox*>(combo)->anzeige(), "kein Eintrag");
     binder.ausfuehren([&] { form.box.setItemIndex(1); });
     EXPECT_EQ(combo->currentIndex(), 1);
     EXPECT_EQ(form.boxWechsel, 1);

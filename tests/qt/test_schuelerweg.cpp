@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "gebundenes_programm.h"
+#include "qt/auswahlbox.h"
 #include "testkit/dateien.h"
 #include "testkit/plaene.h"
 
@@ -55,7 +56,7 @@ protected:
     }
     void klicken(const vcl::Control& c) { g.widget<QAbstractButton>(c)->click(); }
     std::string text(const vcl::Edit& e) const { return g.widget<QLineEdit>(e)->text().toStdString(); }
-    std::string text(const vcl::ComboBox& b) const { return g.widget<QComboBox>(b)->currentText().toStdString(); }
+    std::string text(const vcl::ComboBox& b) const { return g.widget<qtui::Auswahlbox>(b)->anzeige().toStdString(); }
     std::string text(const vcl::Label& l) const { return g.widget<QLabel>(l)->text().toStdString(); }
 };
 

@@ -83,7 +83,7 @@ TEST_F(Tastatur, TabGehtZeilenweiseDurchDasRasterDannOptionenDannKnoepfe) {
 
 TEST_F(Tastatur, AuswahlboxOeffnetBeimKlickAufDenTextMitAllenEintraegen) {
     auto* box = g.widget<QComboBox>(*F.WahlWa1);
-    QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     ASSERT_TRUE(box->view()->isVisible());
     EXPECT_GE(box->maxVisibleItems(), box->count());
     box->hidePopup();
