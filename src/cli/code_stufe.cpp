@@ -2,12 +2,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <array>
+#include <cerrno>
 #include <map>
 
 #include "cli/aufruf.h"
 #include "cli/befehle.h"
 #include "files/barcode.h"
 #include "files/code128.h"
+#include "files/dateizugriff.h"
+#include "files/namensliste.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
 #include "planner/tform1.h"
@@ -118,8 +121,15 @@ int stufe(const QStringList& argumente) {
         Sitzung sitzung(a.startdatum(), verzeichnis);
         auto& app = sitzung.app();
         const auto& M = sitzung.modell();
-        if (M.Lehrermodus == 0)
-            throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
+        if (M.Lehrermodus == 0) {
+            auto liste = files::NamenslistenPfad(app.Dateien->Stufenverzeichnis(), files::StufenText(M.Stufe));
+            auto geoeffnet = files::Lesedatei::oeffnen(liste);
+            auto* grund = std::get_if<std::string>(&geoeffnet);
+            if (!grund || *grund == files::systemFehlerText(ENOENT))
+                throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
+            throw Eingabefehler("Die Schülerliste \"" + files::textAusPfad(liste) + "\" konnte nicht geöffnet werden (" +
+                                *grund + ").");
+        }
 
         bool csv = a.gesetzt("csv");
         std::vector<std::string> zeilen;
