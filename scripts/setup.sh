@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 fonts-wine libzxing-dev xvfb xauth xdotool poppler-utils)
+          fonts-liberation2 fonts-wine libzxing-dev xvfb xauth xdotool poppler-utils
+          qt6-translations-l10n clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

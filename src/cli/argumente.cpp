@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "files/windows1252.h"
+
 namespace cli {
 
 namespace {
@@ -30,24 +32,6 @@ std::optional<Zeichen> utf8Zeichen(std::string_view s) {
     static constexpr char32_t kleinstes[] = {0, 0, 0x80, 0x800, 0x10000};
     if (z < kleinstes[laenge] || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) return std::nullopt;
     return Zeichen{z, laenge};
-}
-
-void utf8Anhaengen(std::string& aus, char32_t z) {
-    if (z < 0x80) {
-        aus += char(z);
-    } else if (z < 0x800) {
-        aus += char(0xC0 | z >> 6);
-        aus += char(0x80 | (z & 0x3F));
-    } else if (z < 0x10000) {
-        aus += char(0xE0 | z >> 12);
-        aus += char(0x80 | (z >> 6 & 0x3F));
-        aus += char(0x80 | (z & 0x3F));
-    } else {
-        aus += char(0xF0 | z >> 18);
-        aus += char(0x80 | (z >> 12 & 0x3F));
-        aus += char(0x80 | (z >> 6 & 0x3F));
-        aus += char(0x80 | (z & 0x3F));
-    }
 }
 
 QString textAus(std::string_view bytes) {
@@ -84,11 +68,11 @@ std::string bytesAus(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         char16_t c = text[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            utf8Anhaengen(bytes, QChar::surrogateToUcs4(c, text[++i].unicode()));
+            bytes += files::utf8Kodieren(std::u32string(1, QChar::surrogateToUcs4(c, text[++i].unicode())));
         } else if (c >= ErsatzBasis + 0x80 && c <= ErsatzBasis + 0xFF) {
             bytes += char(c - ErsatzBasis);
         } else {
-            utf8Anhaengen(bytes, c);
+            bytes += files::utf8Kodieren(std::u32string(1, c));
         }
     }
     return bytes;
