@@ -26,8 +26,9 @@ int pruefen(const QStringList& argumente) {
             if (bericht.druckenMoeglich) grund = sitzung.zettelDrucken();
             json["zettel_verweigert"] = grund ? QJsonValue(QString::fromStdString(*grund)) : QJsonValue();
             jsonAusgeben(json);
-        } else
+        } else {
             zeilenAusgeben(bericht.meldungen);
+        }
         return bericht.moeglich ? 0 : 1;
     });
 }

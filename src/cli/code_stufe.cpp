@@ -2,7 +2,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <array>
-#include <cerrno>
 #include <map>
 
 #include "cli/aufruf.h"
@@ -123,12 +122,13 @@ int stufe(const QStringList& argumente) {
         const auto& M = sitzung.modell();
         if (M.Lehrermodus == 0) {
             auto liste = files::NamenslistenPfad(app.Dateien->Stufenverzeichnis(), files::StufenText(M.Stufe));
+            std::error_code ec;
+            if (!std::filesystem::exists(liste, ec))
+                throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
             auto geoeffnet = files::Lesedatei::oeffnen(liste);
             auto* grund = std::get_if<std::string>(&geoeffnet);
-            if (!grund || *grund == files::systemFehlerText(ENOENT))
-                throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
-            throw Eingabefehler("Die Schülerliste \"" + files::textAusPfad(liste) + "\" konnte nicht geöffnet werden (" +
-                                *grund + ").");
+            throw Eingabefehler("Die Schülerliste \"" + files::textAusPfad(liste) + "\" konnte nicht " +
+                                (grund ? "geöffnet werden (" + *grund + ")." : std::string("gelesen werden.")));
         }
 
         bool csv = a.gesetzt("csv");
