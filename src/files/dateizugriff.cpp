@@ -134,8 +134,9 @@ void verzeichnisSichern(const fs::path& verzeichnis) {
 
 std::optional<std::string> schreibschutz(const fs::path& ziel, const struct stat& st) {
     // Root may write anything; a file nobody may write is still meant to stay as it is.
-    bool niemandDarfSchreiben = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    if (niemandDarfSchreiben || ::access(ziel.c_str(), W_OK) != 0) return std::string("Die Datei ist schreibgeschützt");
+    const std::string geschuetzt = "Die Datei ist schreibgeschützt";
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return geschuetzt;
+    if (::access(ziel.c_str(), W_OK) != 0) return errno == EACCES ? geschuetzt : systemFehlerText(errno);
     return std::nullopt;
 }
 
