@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets everything up and runs all tests: the core alone without Qt, then the whole suite
-# in a normal build and in a sanitizer build.
+# in a normal build and in a sanitizer build, then a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -33,3 +33,5 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== address and undefined-behaviour sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKURSLOTSE_SANITIZE=ON
+echo "== fuzzing the student file, the scan text and the year group (about a minute)"
+bash fuzz/laufen.sh 20

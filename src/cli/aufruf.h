@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/argumente.h"
 #include "cli/ausgabe.h"
 #include "cli/sitzung.h"
 
@@ -34,7 +35,7 @@ struct Aufruf {
     // An exit status when the call is answered already (help or a wrong call).
     std::optional<int> parsen(const QStringList& argumente) {
         if (!parser.parse(QStringList{"kurslotse-cli " + befehl} + argumente)) {
-            fehlerAusgeben(parser.errorText().toStdString());
+            fehlerAusgeben(bytesAus(parser.errorText()));
             return 2;
         }
         if (parser.isSet("help")) {
@@ -49,9 +50,9 @@ struct Aufruf {
         }
         return std::nullopt;
     }
-    std::string position(int i) const { return parser.positionalArguments().at(i).toStdString(); }
+    std::string position(int i) const { return bytesAus(parser.positionalArguments().at(i)); }
     bool gesetzt(const QString& name) const { return parser.isSet(name); }
-    std::string wertVon(const QString& name) const { return parser.value(name).toStdString(); }
+    std::string wertVon(const QString& name) const { return bytesAus(parser.value(name)); }
     vcl::DatumZeit startdatum() const { return gesetzt("datum") ? datumLesen(wertVon("datum")) : heute(); }
     static vcl::DatumZeit heute() {
         QDate d = QDate::currentDate();

@@ -6,6 +6,7 @@
 
 namespace cli {
 
+// Lines and messages reach the terminal with their control characters escaped.
 void zeilenAusgeben(const std::vector<std::string>& zeilen);
 void jsonAusgeben(const QJsonObject& objekt);
 void fehlerAusgeben(const std::string& satz);

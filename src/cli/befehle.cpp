@@ -19,10 +19,16 @@ int pruefen(const QStringList& argumente) {
     return ausfuehren([&] {
         Sitzung sitzung(a.startdatum());
         Bericht bericht = sitzung.planPruefen(a.position(0));
-        if (a.gesetzt("json"))
-            jsonAusgeben(pruefungAlsJson(sitzung.modell(), bericht));
-        else
+        if (a.gesetzt("json")) {
+            QJsonObject json = pruefungAlsJson(sitzung.modell(), bericht);
+            // Last, as printing prepares the course list again.
+            std::optional<std::string> grund;
+            if (bericht.druckenMoeglich) grund = sitzung.zettelDrucken();
+            json["zettel_verweigert"] = grund ? QJsonValue(QString::fromStdString(*grund)) : QJsonValue();
+            jsonAusgeben(json);
+        } else {
             zeilenAusgeben(bericht.meldungen);
+        }
         return bericht.moeglich ? 0 : 1;
     });
 }
@@ -43,17 +49,16 @@ int zettel(const QStringList& argumente) {
             zeilenAusgeben(bericht.meldungen);
             return 1;
         }
-        auto& F2 = *sitzung.app().Form2;
-        F2.Wahlzetteldrucken->click();
-        F2.OKBut->click();
-        if (F2.HilfeLab->visible) {
-            fehlerAusgeben(F2.HilfeLab->caption);
+        if (auto grund = sitzung.zettelDrucken()) {
+            fehlerAusgeben(*grund);
             return 1;
         }
         const auto& gedruckt = sitzung.plattform().gedruckt;
         std::string pfad = a.wertVon("pdf");
-        if (gedruckt.empty() || !qtui::pdfSchreiben(gedruckt.back(), QString::fromStdString(pfad)))
-            throw Eingabefehler("Die PDF-Datei \"" + pfad + "\" konnte nicht geschrieben werden.");
+        if (gedruckt.empty())
+            throw Eingabefehler("Der Wahlzettel wurde nicht gedruckt.");
+        if (auto grund = qtui::pdfSchreiben(gedruckt.back(), files::pfadAusText(pfad)))
+            throw Eingabefehler("Die PDF-Datei \"" + pfad + "\" konnte nicht geschrieben werden (" + *grund + ").");
         return 0;
     });
 }

@@ -8,6 +8,8 @@
 #include "cli/befehle.h"
 #include "files/barcode.h"
 #include "files/code128.h"
+#include "files/dateizugriff.h"
+#include "files/namensliste.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
 #include "planner/tform1.h"
@@ -118,8 +120,16 @@ int stufe(const QStringList& argumente) {
         Sitzung sitzung(a.startdatum(), verzeichnis);
         auto& app = sitzung.app();
         const auto& M = sitzung.modell();
-        if (M.Lehrermodus == 0)
-            throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
+        if (M.Lehrermodus == 0) {
+            auto liste = files::NamenslistenPfad(app.Dateien->Stufenverzeichnis(), files::StufenText(M.Stufe));
+            std::error_code ec;
+            if (!std::filesystem::exists(liste, ec))
+                throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
+            auto geoeffnet = files::Lesedatei::oeffnen(liste);
+            auto* grund = std::get_if<std::string>(&geoeffnet);
+            throw Eingabefehler("Die Schülerliste \"" + files::textAusPfad(liste) + "\" konnte nicht " +
+                                (grund ? "geöffnet werden (" + *grund + ")." : std::string("gelesen werden.")));
+        }
 
         bool csv = a.gesetzt("csv");
         std::vector<std::string> zeilen;

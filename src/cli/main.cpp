@@ -6,7 +6,10 @@
 #include <cstring>
 #include <iostream>
 
+#include "cli/argumente.h"
+#include "cli/ausgabe.h"
 #include "cli/befehle.h"
+#include "cli/sprache.h"
 #include "qt/schriften.h"
 
 namespace {
@@ -31,6 +34,10 @@ void hilfe(std::ostream& aus) {
     for (const auto& b : befehle) aus << "  " << b.name << std::string(12 - std::strlen(b.name), ' ') << b.beschreibung << '\n';
 }
 
+void nurAbbrueche(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtFatalMsg) std::cerr << "kurslotse-cli: " << text.toStdString() << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,9 +49,12 @@ int main(int argc, char** argv) {
         QFile::setPermissions(laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", laufzeit.toLocal8Bit());
     }
+    // The tool says in its own German words what went wrong; Qt's notes to developers stay out.
+    qInstallMessageHandler(nurAbbrueche);
     QGuiApplication application(argc, argv);
+    cli::Sprache sprache(application);
     qtui::schriftenLaden();
-    QStringList argumente = QCoreApplication::arguments().mid(1);
+    QStringList argumente = cli::argumenteLesen(argc, argv).mid(1);
     if (argumente.isEmpty() || argumente.first() == "--help" || argumente.first() == "-h") {
         hilfe(std::cout);
         return argumente.isEmpty() ? 2 : 0;
@@ -52,7 +62,7 @@ int main(int argc, char** argv) {
     QString name = argumente.takeFirst();
     for (const auto& b : befehle)
         if (name == b.name) return b.ausfuehren(argumente);
-    std::cerr << "kurslotse-cli: unbekannter Befehl \"" << name.toStdString() << "\".\n";
+    cli::fehlerAusgeben("unbekannter Befehl \"" + cli::bytesAus(name) + "\".");
     hilfe(std::cerr);
     return 2;
 }

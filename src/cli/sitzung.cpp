@@ -1,5 +1,6 @@
 #include "cli/sitzung.h"
 
+#include <QDate>
 #include <filesystem>
 #include <regex>
 
@@ -8,10 +9,10 @@ namespace cli {
 vcl::DatumZeit datumLesen(const std::string& text) {
     static const std::regex muster(R"((\d{2})\.(\d{2})\.(\d{4}))");
     std::smatch m;
+    // Only days the calendar has: no 29th of February outside leap years, no year 0.
     if (std::regex_match(text, m, muster)) {
         vcl::DatumZeit d{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), 12, 0};
-        static const int tage[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        if (d.monat >= 1 && d.monat <= 12 && d.tag >= 1 && d.tag <= tage[d.monat - 1]) return d;
+        if (QDate(d.jahr, d.monat, d.tag).isValid()) return d;
     }
     throw Eingabefehler("Das Datum \"" + text + "\" ist kein gültiges Datum der Form TT.MM.JJJJ.");
 }
@@ -25,9 +26,6 @@ Sitzung::Sitzung(vcl::DatumZeit datum, std::string verzeichnis) {
 
 void Sitzung::planLaden(const std::string& datei) {
     std::filesystem::path pfad(datei);
-    std::error_code fehler;
-    if (!std::filesystem::is_regular_file(pfad, fehler))
-        throw Eingabefehler("Die Datei \"" + datei + "\" gibt es nicht oder sie ist keine Schülerdatei.");
     plattform_->fehlerMeldungen.clear();
     if (!anwendung_->Dateien->SchuelerLaden(pfad, pfad.filename().string())) {
         const auto& meldungen = plattform_->fehlerMeldungen;
@@ -42,6 +40,33 @@ Bericht Sitzung::pruefen() {
     F1.show();
     F1.AbiFaecherPruefen->click();
     return {F2.NotenBerechnungBut->enabled, F2.Wahlzetteldrucken->enabled, F2.Textfeld->lines};
+}
+
+namespace {
+
+// A memo's lines as the one message they are.
+std::string alsSatz(const std::vector<std::string>& zeilen) {
+    std::string satz;
+    for (std::string zeile : zeilen) {
+        while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
+        if (!zeile.empty()) satz += (satz.empty() ? "" : " ") + zeile;
+    }
+    return satz;
+}
+
+}  // namespace
+
+std::optional<std::string> Sitzung::zettelDrucken() {
+    auto& F2 = *anwendung_->Form2;
+    F2.Wahlzetteldrucken->click();
+    if (!F2.OKBut->enabled) {
+        for (const vcl::Memo* memo : {F2.keinezweiteFSMemo, F2.keinI8Memo, F2.I0falschgewaehltMemo, F2.I8falschgewaehltMemo})
+            if (memo->visible) return alsSatz(memo->lines);
+        return "\"Drucken\" ist nicht möglich.";
+    }
+    F2.OKBut->click();
+    if (F2.HilfeLab->visible) return F2.HilfeLab->caption;
+    return std::nullopt;
 }
 
 }  // namespace cli

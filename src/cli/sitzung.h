@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ public:
         planLaden(datei);
         return pruefen();
     }
+
+    // Presses "Wahlzettel ausdrucken" and "Drucken" after a check whose report offers the slip:
+    // why the name panel refuses to print (its visible memo, or the failed name check), or
+    // nothing when the slip went to the printer.
+    std::optional<std::string> zettelDrucken();
 
     app::Anwendung& app() { return *anwendung_; }
     model::Modell& modell() { return anwendung_->modell; }

@@ -1,7 +1,8 @@
 // Teacher mode: the year group of the level directory, the start actions of the main window and
 // stepping through the students.
-#include <fstream>
+#include <algorithm>
 
+#include "files/dateizugriff.h"
 #include "files/namensliste.h"
 #include "files/pfad.h"
 #include "files/schuelerdateien.h"
@@ -39,8 +40,11 @@ void Schuelerdateien::StartAktionAusfuehren() {
 
 void Schuelerdateien::GanzeStufeLaden() {
     M.StartAktion = 3;
-    std::ifstream liste(NamenslistenPfad(Stufenverzeichnis(), StufenText(M.Stufe)), std::ios::binary);
-    if (!liste) {
+    // A class list that cannot be read as a file (missing, a directory, a FIFO) means student mode.
+    auto liste = Lesedatei::oeffnen(NamenslistenPfad(Stufenverzeichnis(), StufenText(M.Stufe)));
+    std::optional<std::string> inhalt;
+    if (auto* datei = std::get_if<Lesedatei>(&liste)) inhalt = datei->alles();
+    if (!inhalt) {
         M.Lehrermodus = 0;
         M.StufenModus = false;
         F.ScanBut->visible = false;
@@ -49,10 +53,12 @@ void Schuelerdateien::GanzeStufeLaden() {
     M.Lehrermodus = 1;
     M.Namensliste.clear();
     M.ListenZeilenZahl = 0;
-    std::string zeile;
-    for (bool kopf = true; std::getline(liste, zeile); kopf = false) {
+    std::string_view rest = *inhalt;
+    for (bool kopf = true; !rest.empty(); kopf = false) {
+        std::string_view zeile = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), zeile.size() + 1));
         if (kopf) continue;
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        if (zeile.ends_with('\r')) zeile.remove_suffix(1);
         ++M.ListenZeilenZahl;
         auto eintrag = NamenslistenZeileLesen(zeile);
         if (StufeAngenommen(eintrag.Stufe)) M.Namensliste.push_back(std::move(eintrag));

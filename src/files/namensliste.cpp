@@ -69,8 +69,10 @@ std::vector<std::string> SchuelerDateienFinden(const fs::path& verzeichnis) {
     std::vector<std::string> namen;
     std::error_code ec;
     for (fs::directory_iterator it(verzeichnis, ec), ende; !ec && it != ende; it.increment(ec)) {
-        std::error_code keinDatei;
-        if (it->is_regular_file(keinDatei) && kleinbuchstaben(textAusPfad(it->path().extension())) == ".abi")
+        // Whatever else carries the name (a FIFO, a broken link) is listed, so that opening it
+        // says why it is no student file; only directories are left out.
+        std::error_code keinVerzeichnis;
+        if (!it->is_directory(keinVerzeichnis) && kleinbuchstaben(textAusPfad(it->path().extension())) == ".abi")
             namen.push_back(textAusPfad(it->path().filename()));
     }
     std::sort(namen.begin(), namen.end(), AlphabetischVor);

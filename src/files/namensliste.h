@@ -27,7 +27,8 @@ bool NamePasst(const NamenslistenEintrag& eintrag, const std::string& nachname, 
 // entry they begin, or the parts of the file name when none does.
 StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::vector<NamenslistenEintrag>& liste);
 
-// The names of the "*.abi" files of a directory, in the alphabetical order of a German reader.
+// The names of the "*.abi" entries of a directory that are not directories, in the alphabetical
+// order of a German reader.
 std::vector<std::string> SchuelerDateienFinden(const std::filesystem::path& verzeichnis);
 
 }  // namespace files

@@ -1,8 +1,8 @@
 // The student file: saving and loading, and the buttons "Öffnen" and "Speichern".
 #include <algorithm>
-#include <fstream>
 #include <optional>
 
+#include "files/dateizugriff.h"
 #include "files/pfad.h"
 #include "files/satz.h"
 #include "files/schuelerdateien.h"
@@ -33,38 +33,12 @@ namespace {
 
 std::string dieDatei(const fs::path& pfad) { return "Die Datei „" + textAusPfad(pfad) + "“"; }
 
-// Writes the record beside the target and lets it take the target's place only when complete,
-// so that a failed save never destroys the previous file. Returns what went wrong.
-std::optional<std::string> ersetzendSchreiben(const fs::path& ziel, const SatzBytes& satz) {
-    fs::path neu = ziel;
-    neu += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream aus(neu, std::ios::binary | std::ios::trunc);
-        if (!aus) {
-            fs::path verzeichnis = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
-            return fs::is_directory(verzeichnis, ec) ? "Dateizugriff verweigert" : "Verzeichnis nicht gefunden";
-        }
-        aus.write(reinterpret_cast<const char*>(satz.data()), satz.size());
-        aus.close();
-        if (!aus) {
-            fs::remove(neu, ec);
-            return "Schreibfehler";
-        }
-    }
-    fs::rename(neu, ziel, ec);
-    if (ec) {
-        fs::remove(neu, ec);
-        return "Dateizugriff verweigert";
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool Schuelerdateien::DateiSpeichern(const fs::path& Dateiname) {
     for (int i = 1; i <= 11; ++i) M.AbiWahl[i] = std::max(0, F.zeile(TForm1::AbiZeile(i)).abi->itemIndex());
-    if (auto grund = ersetzendSchreiben(Dateiname, SatzBilden(M))) {
+    const SatzBytes satz = SatzBilden(M);
+    if (auto grund = dateiErsetzen(Dateiname, {reinterpret_cast<const char*>(satz.data()), satz.size()})) {
         P.fehler(dieDatei(Dateiname) + " konnte nicht gespeichert werden (" + *grund +
                  "). Eine vorhandene Datei dieses Namens bleibt unverändert.");
         return false;
@@ -73,18 +47,23 @@ bool Schuelerdateien::DateiSpeichern(const fs::path& Dateiname) {
 }
 
 bool Schuelerdateien::SchuelerLaden(const fs::path& Pfad, const std::string& Name) {
-    std::ifstream ein(Pfad, std::ios::binary);
-    std::error_code ec;
-    if (!ein || fs::is_directory(Pfad, ec)) {
-        P.fehler(dieDatei(Pfad) + " konnte nicht geöffnet werden (" +
-                 (fs::exists(Pfad, ec) ? "Dateizugriff verweigert" : "Datei nicht gefunden") + ").");
+    auto geoeffnet = Lesedatei::oeffnen(Pfad);
+    if (auto* grund = std::get_if<std::string>(&geoeffnet)) {
+        P.fehler(dieDatei(Pfad) + " konnte nicht geöffnet werden (" + *grund + ").");
         return false;
     }
+    auto& ein = std::get<Lesedatei>(geoeffnet);
     // Every whole record is checked before any is taken; the last one holds the plan, bytes
-    // after it are ignored.
+    // after it are ignored. A file without one whole record holds no plan at all.
     SatzBytes satz{}, letzter{};
     int gelesen = 0;
-    while (ein.read(reinterpret_cast<char*>(satz.data()), satz.size())) {
+    for (;;) {
+        auto n = ein.lesen(satz.data(), satz.size());
+        if (!n) {
+            P.fehler(dieDatei(Pfad) + " konnte nicht gelesen werden (" + ein.fehler() + ").");
+            return false;
+        }
+        if (*n < satz.size()) break;
         ++gelesen;
         if (auto fehler = SatzFehler(satz)) {
             P.fehler(dieDatei(Pfad) + " ist beschädigt und wurde nicht geladen: Satz " + std::to_string(gelesen) +
@@ -93,11 +72,11 @@ bool Schuelerdateien::SchuelerLaden(const fs::path& Pfad, const std::string& Nam
         }
         letzter = satz;
     }
-    if (ein.bad()) {
-        P.fehler(dieDatei(Pfad) + " konnte nicht gelesen werden.");
+    if (gelesen == 0) {
+        P.fehler(dieDatei(Pfad) + " ist beschädigt und wurde nicht geladen: Sie enthält keinen vollständigen Satz.");
         return false;
     }
-    if (gelesen > 0) SatzUebernehmen(letzter, M);
+    SatzUebernehmen(letzter, M);
     if (M.ErsatzStart < 1 || M.ErsatzStart > 6) M.ErsatzStart = 1;
     if (M.ErsatzEnde < 1 || M.ErsatzEnde > 6) M.ErsatzEnde = 6;
     M.DateiPfad = textAusPfad(Pfad);

@@ -201,8 +201,11 @@ bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M) {
     }
 
     M.AbwahlWa1 = Z[13] % 4;
-    M.AbwahlEt = Z[13] / 4 % 4;
-    M.AbwahlKM = Z[13] / 16 % 4;
+    // The ethical and the artistic subject cannot be dropped after Q1.1; a 1 read off a slip is
+    // no drop, as the hours already count it.
+    auto nachQ12 = [](int wert) { return std::uint8_t(wert == 1 ? 0 : wert); };
+    M.AbwahlEt = nachQ12(Z[13] / 4 % 4);
+    M.AbwahlKM = nachQ12(Z[13] / 16 % 4);
     M.ErsatzStart = Z[16] % 7;
     if (M.ErsatzStart < 1 || M.ErsatzStart > 6) M.ErsatzStart = 1;
     M.ErsatzEnde = Z[16] / 7;

@@ -33,7 +33,8 @@ std::string CodeText(const ZettelCode& Z);
 // - an LK comes back on the right box only as far as the one bit of position 6 tells;
 // - name characters whose value the print remap shares (digits 4..9, ! " # $ % & ' ( ) + : ~)
 //   come back as the accented letter or grave accent of that value ("'" as è, "7" as ä);
-// - values above 63 in option fields are cut to the field's width.
+// - values above 63 in option fields are cut to the field's width;
+// - a drop of the ethical or artistic subject "after Q1.1" (1), which no plan can hold, is none.
 // Returns false and leaves the model untouched when position 27 is not the format marker.
 bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M);
 

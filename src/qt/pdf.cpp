@@ -1,9 +1,10 @@
 #include "qt/pdf.h"
 
-#include <QPageLayout>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "files/dateizugriff.h"
 #include "qt/zeichnen.h"
 
 namespace qtui {
@@ -19,14 +20,26 @@ vcl::DruckSeite pdfSeite() {
     return {r.width(), r.height(), Aufloesung};
 }
 
-bool pdfSchreiben(const vcl::Canvas& seite, const QString& pfad) {
-    QPdfWriter writer(pfad);
-    writer.setResolution(Aufloesung);
-    writer.setPageLayout(layout);
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    zeichne(painter, seite);
-    return painter.end();
+std::optional<std::string> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad) {
+    return pdfSchreiben(seite, pfad, layout, Aufloesung);
+}
+
+std::optional<std::string> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad,
+                                        const QPageLayout& seitenLayout, int aufloesung) {
+    // Drawn in memory first, so that the file on disk is only ever the old or the whole new one.
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&puffer);
+        writer.setResolution(aufloesung);
+        writer.setPageLayout(seitenLayout);
+        QPainter painter;
+        if (!painter.begin(&writer)) return "Die Seite konnte nicht gezeichnet werden";
+        zeichne(painter, seite);
+        if (!painter.end()) return "Die Seite konnte nicht gezeichnet werden";
+    }
+    const QByteArray& bytes = puffer.data();
+    return files::dateiErsetzen(pfad, {bytes.constData(), std::size_t(bytes.size())});
 }
 
 }  // namespace qtui

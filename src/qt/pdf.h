@@ -1,5 +1,8 @@
 #pragma once
-#include <QString>
+#include <QPageLayout>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "vcl/canvas.h"
 #include "vcl/plattform.h"
@@ -9,7 +12,10 @@ namespace qtui {
 // An A4 page as a 1200 dpi printer offers it.
 vcl::DruckSeite pdfSeite();
 
-// Writes one drawn page into a PDF file; false when the file cannot be written.
-bool pdfSchreiben(const vcl::Canvas& seite, const QString& pfad);
+// Writes one drawn page as a PDF file on that page, or on a printer's page; an existing file is
+// replaced only by a complete one. Returns why the file could not be written.
+std::optional<std::string> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad);
+std::optional<std::string> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad,
+                                        const QPageLayout& layout, int aufloesung);
 
 }  // namespace qtui

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLocale>
@@ -12,6 +13,7 @@
 #include <QScreen>
 
 #include "qt/binder.h"
+#include "qt/pdf.h"
 #include "qt/zeichnen.h"
 
 namespace qtui {
@@ -94,6 +96,13 @@ std::optional<vcl::DruckSeite> QtPlattform::druckDialog(int kopien) {
 
 void QtPlattform::drucken(const vcl::Canvas& seite) {
     if (!drucker_) return;
+    // Printing into a file replaces an existing file only by a complete one.
+    if (QString datei = drucker_->outputFileName(); !datei.isEmpty()) {
+        if (auto grund = pdfSchreiben(seite, QFile::encodeName(datei).toStdString(), drucker_->pageLayout(),
+                                      drucker_->resolution()))
+            fehler("Die PDF-Datei „" + datei.toStdString() + "“ konnte nicht geschrieben werden (" + *grund + ").");
+        return;
+    }
     QPainter painter(drucker_.get());
     zeichne(painter, seite);
 }

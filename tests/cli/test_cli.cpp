@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <cstdio>
+#include <functional>
 
 #include "files/scantabellen.h"
 #include "files/zettelcode.h"
@@ -22,9 +25,10 @@ std::string zitiert(const std::string& s) {
     return z + "'";
 }
 
-// Runs the tool with these arguments in the C locale's decimal point-free environment.
-Lauf cli(const std::vector<std::string>& argumente, const TempVerzeichnis& tmp) {
-    std::string befehl = std::string("LC_ALL=de_DE.UTF-8 ") + KURSLOTSE_CLI;
+// Runs the tool with these arguments in the C locale's decimal point-free environment, after the
+// shell commands given (limits for the process).
+Lauf cli(const std::vector<std::string>& argumente, const TempVerzeichnis& tmp, const std::string& vorher = "") {
+    std::string befehl = vorher + "LC_ALL=de_DE.UTF-8 " + KURSLOTSE_CLI;
     for (const auto& a : argumente) befehl += " " + zitiert(a);
     auto fehlerDatei = tmp.pfad / "stderr.txt";
     befehl += " 2>" + zitiert(fehlerDatei.string());
@@ -46,10 +50,12 @@ protected:
     TempVerzeichnis tmp;
     std::filesystem::path ef() const { return tmp.pfad / "EF"; }
 
-    void planSpeichern(const std::filesystem::path& pfad, const std::string& nachname, const std::string& vorname) {
+    void planSpeichern(const std::filesystem::path& pfad, const std::string& nachname, const std::string& vorname,
+                       const std::function<void(model::Modell&)>& aendern = {}) {
         Programm p;
         plaene::druckfertigeWahl(p.M());
         p.M().Nachname = nachname, p.M().Vorname = vorname;
+        if (aendern) aendern(p.M());
         p.F1().LaufbahnDarstellen();  // saving reads the Abitur roles from the boxes
         std::filesystem::create_directories(pfad.parent_path());
         ASSERT_TRUE(p.anwendung->Dateien->DateiSpeichern(pfad));
@@ -230,3 +236,151 @@ TEST_F(Jahrgang, AbiturnoteComputesWhatTheGradeWindowComputes) {
     EXPECT_EQ(fehlend.status, 2);
     EXPECT_TRUE(enthaelt(fehlend.fehler, "fehlende Noten")) << fehlend.fehler;
 }
+
+namespace {
+
+// The line of a listing that begins with the text given.
+std::string zeileMit(const std::string& text, const std::string& anfang) {
+    for (std::size_t ab = 0; ab < text.size();) {
+        std::size_t ende = std::min(text.find('\n', ab), text.size());
+        std::string zeile = text.substr(ab, ende - ab);
+        if (zeile.starts_with(anfang)) return zeile;
+        ab = ende + 1;
+    }
+    return "";
+}
+
+const std::string Datum = "01.02.2021";
+
+TEST_F(Jahrgang, ZettelSaysWhyASlipIsNotPrinted) {
+    planSpeichern(tmp.pfad / "ohneFS.abi", "Ohne", "Fs", [](model::Modell& m) { m.Sek1Fremdsprachen = 0; });
+    planSpeichern(tmp.pfad / "nurI8.abi", "Nur", "Itala", [](model::Modell& m) { m.Sek1Fremdsprachen = 2; });
+    planSpeichern(tmp.pfad / "klein.abi", "Klein", "lena");
+    const std::string gut = datei("Müller_Anna.abi");
+    const auto alt = tmp.pfad / "alt.pdf";
+    struct Fall {
+        const char* name;
+        std::string plan;
+        std::filesystem::path pdf;
+        int status;
+        std::string grund;  // part of stderr
+        std::string vorher = "";
+    };
+    const Fall faelle[] = {
+        {"printable", gut, tmp.pfad / "gut.pdf", 0, ""},
+        {"no second foreign language", (tmp.pfad / "ohneFS.abi").string(), tmp.pfad / "a.pdf", 1,
+         "Wenn Sie in Klasse 6 bis 9 keine zweite Fremdsprache belegt haben, und Italienisch nicht ab Klasse 8 gelernt "
+         "haben, müssen Sie bis zur Jahrgangstufe Q2 die neueinsetzende"},
+        {"Italian from 8 not continued", (tmp.pfad / "nurI8.abi").string(), tmp.pfad / "b.pdf", 1,
+         "jedoch Italienisch ab Klasse 8 gelernt haben,"},
+        {"name check", (tmp.pfad / "klein.abi").string(), tmp.pfad / "c.pdf", 1,
+         "Vor- und Nachnamen müssen mit Großbuchstaben beginnen !"},
+        {"missing directory", gut, tmp.pfad / "fehlt" / "z.pdf", 2, "Verzeichnis nicht gefunden"},
+        {"full file system", gut, alt, 2, "erlaubte Größe", "trap '' XFSZ; ulimit -f 2; "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dateiSchreiben(alt, "alte PDF");
+        Lauf lauf = cli({"zettel", f.plan, "--pdf", f.pdf.string(), "--datum", Datum}, tmp, f.vorher);
+        EXPECT_EQ(lauf.status, f.status) << lauf.fehler;
+        EXPECT_TRUE(enthaelt(lauf.fehler, f.grund)) << lauf.fehler;
+        EXPECT_FALSE(enthaelt(lauf.fehler, "QPainter")) << lauf.fehler;
+        if (f.status == 0) {
+            EXPECT_EQ(dateiLesen(f.pdf).substr(0, 5), "%PDF-");
+        } else if (f.pdf != alt) {
+            EXPECT_FALSE(std::filesystem::exists(f.pdf));
+        }
+        EXPECT_EQ(dateiLesen(alt), "alte PDF");
+        for (const auto& e : std::filesystem::directory_iterator(tmp.pfad))
+            EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();  // no new file left behind
+    }
+
+    // The report names the same reason where it tells whether the plan can be printed.
+    Lauf json = cli({"pruefen", (tmp.pfad / "klein.abi").string(), "--datum", Datum, "--json"}, tmp);
+    EXPECT_TRUE(enthaelt(json.aus, "\"drucken_moeglich\": true"));
+    EXPECT_TRUE(enthaelt(json.aus, "\"zettel_verweigert\": \"Vor- und Nachnamen müssen mit Großbuchstaben beginnen !\""))
+        << json.aus;
+    EXPECT_TRUE(enthaelt(cli({"pruefen", gut, "--datum", Datum, "--json"}, tmp).aus, "\"zettel_verweigert\": null"));
+}
+
+TEST_F(Jahrgang, BadInputGetsItsOwnGermanMessage) {
+    dateiSchreiben(tmp.pfad / "leer.abi", "");
+    dateiSchreiben(tmp.pfad / "kurz.abi", dateiLesen(ef() / files::pfadAusText("Müller_Anna.abi")).substr(0, 919));
+    ASSERT_EQ(::mkfifo((tmp.pfad / "rohr.abi").c_str(), 0644), 0);
+    const std::string gut = datei("Müller_Anna.abi"), leer = (tmp.pfad / "leer.abi").string();
+    const std::string pdf = (tmp.pfad / "z.pdf").string();
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {{"pruefen", (tmp.pfad / "fehlt.abi").string()}, "„" + (tmp.pfad / "fehlt.abi").string() + "“ konnte nicht geöffnet werden (Datei nicht gefunden)"},
+        {{"pruefen", ""}, "Es wurde kein Dateiname angegeben"},
+        {{"pruefen", ef().string()}, "Das ist ein Verzeichnis"},
+        {{"pruefen", (tmp.pfad / "rohr.abi").string()}, "keine gewöhnliche Datei"},
+        {{"pruefen", leer}, "ist beschädigt und wurde nicht geladen: Sie enthält keinen vollständigen Satz"},
+        {{"code", leer}, "keinen vollständigen Satz"},
+        {{"zettel", leer, "--pdf", pdf}, "keinen vollständigen Satz"},
+        {{"abiturnote", (tmp.pfad / "kurz.abi").string()}, "keinen vollständigen Satz"},
+        {{"pruefen", gut, "--datum", "29.02.2023"}, "Das Datum \"29.02.2023\" ist kein gültiges Datum"},
+        {{"pruefen", gut, "--datum", "01.02.0000"}, "ist kein gültiges Datum"},
+        {{"pruefen", gut, "--datum", "31.04.2021"}, "ist kein gültiges Datum"},
+        {{"pruefen", gut, "--gibtsnicht"}, "Unbekannte Option 'gibtsnicht'."},
+        {{"pruefen", gut, "--datum"}, "Fehlender Wert nach '--datum'."},
+        {{"pruefen", "a\x1b[2J\x07.abi"}, "„a\\x1b[2J\\x07.abi“"},
+        {{"pruefen", "\xff\xfe.abi"}, "„\\xff\\xfe.abi“"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.back());
+        Lauf lauf = cli(f.argumente, tmp);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_TRUE(enthaelt(lauf.fehler, f.meldung)) << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.find_first_of("\x1b\x07"), std::string::npos) << lauf.fehler;
+        EXPECT_FALSE(enthaelt(lauf.fehler, "Usage") || enthaelt(lauf.fehler, "QPainter")) << lauf.fehler;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    // A file name in another byte encoding and a leap day are fine.
+    std::filesystem::copy_file(ef() / files::pfadAusText("Müller_Anna.abi"), tmp.pfad / "M\xfcller.abi");
+    Lauf latin1 = cli({"pruefen", (tmp.pfad / "M\xfcller.abi").string(), "--datum", "29.02.2024"}, tmp);
+    EXPECT_EQ(latin1.status, 0) << latin1.fehler;
+
+    Lauf hilfe = cli({"pruefen", "--help"}, tmp);
+    EXPECT_TRUE(enthaelt(hilfe.aus, "Aufruf: kurslotse-cli pruefen [Optionen] DATEI")) << hilfe.aus;
+    EXPECT_TRUE(enthaelt(hilfe.aus, "Zeigt Hilfe zu den Kommandozeilenoptionen an.")) << hilfe.aus;
+}
+
+TEST_F(Jahrgang, StufeReportsEachBadFileOnItsOwnLine) {
+    dateiSchreiben(ef() / "Leer_L.abi", "");
+    dateiSchreiben(ef() / "Kurz_K.abi", dateiLesen(ef() / "Fremd_Max.abi").substr(0, 500));
+    ASSERT_EQ(::mkfifo((ef() / "Rohr_R.abi").c_str(), 0644), 0);
+    Lauf lauf = cli({"stufe", tmp.text(), "--datum", Datum, "--csv", "--statistik"}, tmp);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const char* datei : {"Leer_L.abi", "Kurz_K.abi", "Rohr_R.abi", "Kaputt_X.abi"}) {
+        std::string zeile = zeileMit(lauf.aus, datei);
+        EXPECT_TRUE(enthaelt(zeile, std::string(datei) + "“")) << zeile;  // its own message
+        EXPECT_TRUE(zeile.ends_with(";;;;")) << zeile;                  // and no Abitur subjects
+    }
+    EXPECT_TRUE(enthaelt(zeileMit(lauf.aus, "Rohr_R.abi"), "keine gewöhnliche Datei"));
+    EXPECT_TRUE(enthaelt(zeileMit(lauf.aus, "Leer_L.abi"), "keinen vollständigen Satz"));
+    EXPECT_TRUE(enthaelt(lauf.aus, "\nBiologie;2;2;2;2\n")) << lauf.aus;  // the two good plans only
+
+    // A class list that is no file is not taken for a missing one.
+    TempVerzeichnis anderes;
+    std::filesystem::create_directories(anderes.pfad / "EF" / files::pfadAusText("Schüler EF.txt"));
+    Lauf ordner = cli({"stufe", anderes.text()}, tmp);
+    EXPECT_EQ(ordner.status, 2);
+    EXPECT_TRUE(enthaelt(ordner.fehler, "Schüler EF.txt\" konnte nicht geöffnet werden (Das ist ein Verzeichnis)"))
+        << ordner.fehler;
+}
+
+TEST_F(Jahrgang, AScannedSlipNoPlanPrintsStillOpens) {
+    auto ziel = tmp.pfad / "r.abi";
+    Lauf scan = cli({"scan", "--ausgabe", ziel.string(), "--", " Vä&-N     G$KM?AAAAABBBBBB"}, tmp);
+    ASSERT_EQ(scan.status, 0) << scan.fehler;
+    Lauf pruefen = cli({"pruefen", ziel.string(), "--json"}, tmp);
+    EXPECT_NE(pruefen.status, 2) << pruefen.fehler;
+    EXPECT_TRUE(enthaelt(pruefen.aus, "\"AbwahlEt\": 0"));
+}
+
+}  // namespace

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "lehrer_umgebung.h"
 
 namespace fs = std::filesystem;
@@ -211,6 +215,55 @@ TEST_F(Auswahl, SpeichernSchlaegtDasStufenverzeichnisVor) {
     ASSERT_EQ(p.plattform.speichernDialoge.size(), 1u);
     EXPECT_EQ(p.plattform.speichernDialoge[0].verzeichnis, files::textAusPfad(ef()));
     EXPECT_EQ(p.plattform.speichernDialoge[0].dateiName, "Adler_Anna.abi");
+}
+
+}  // namespace
+
+namespace {
+
+// Only a class list that is a regular file turns teacher mode on; a FIFO must not hang the start.
+TEST_F(Jahrgang, KlassenlisteMussEineGewoehnlicheDateiSein) {
+    const fs::path liste = ef() / files::pfadAusText("Schüler EF.txt");
+    struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+    };
+    const Fall faelle[] = {
+        {"directory", [&] { fs::create_directories(liste); }},
+        {"FIFO", [&] {
+             fs::create_directories(ef());
+             ASSERT_EQ(::mkfifo(liste.c_str(), 0644), 0);
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(ef());
+        f.anlegen();
+        Programm programm;
+        programm.plattform.verzeichnis = tmp.text();
+        programm.anwendung->starten();
+        EXPECT_EQ(programm.M().Lehrermodus, 0);
+        EXPECT_FALSE(programm.F1().ScanBut->visible);
+    }
+}
+
+// Entries that merely carry the name of a student file are listed, so that opening one says why
+// it is none; directories are no entries.
+TEST_F(Jahrgang, SonderdateienStehenInDerListeUndMeldenSichBeimOeffnen) {
+    klassenliste({});
+    schuelerdatei("Anna_A.abi");
+    ASSERT_EQ(::mkfifo((ef() / "Rohr_R.abi").c_str(), 0644), 0);
+    fs::create_directories(ef() / "Ordner_O.abi");
+    starten();
+    ASSERT_EQ(M.StufenDateiZahl(), 2);
+    EXPECT_EQ(M.StufenDateien[1].Dateiname, "Rohr_R.abi");
+
+    F.NaechsterSchuelerBut->click();
+    EXPECT_EQ(M.Nachname, "Anna_A.abi");
+    F.NaechsterSchuelerBut->click();
+    EXPECT_EQ(M.Nachname, "Anna_A.abi");  // nothing of the FIFO was taken
+    ASSERT_EQ(p.plattform.fehlerMeldungen.size(), 1u);
+    EXPECT_NE(p.plattform.fehlerMeldungen[0].find("keine gewöhnliche Datei"), std::string::npos);
 }
 
 }  // namespace

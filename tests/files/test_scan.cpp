@@ -164,3 +164,37 @@ TEST_F(Scan, Haekchen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scan either ends as "Fehlscan" or saves a file that opens again to the same plan, also for
+// slips no plan prints: here drops of the ethical or the artistic subject after Q1.1.
+TEST_F(Scan, GespeicherterScanLaesstSichWiederOeffnen) {
+    struct Fall {
+        const char* text;
+        std::uint8_t abwahlEt, abwahlKM;
+    };
+    const Fall faelle[] = {
+        {" Vä&-N     G$KM?AAAAABBBBBB", 0, 0},  // ethical drop 1
+        {" Vä&-N     G0KM?AAAAACCCCCB", 0, 0},  // artistic drop 1
+        {" Vä&-N     G(KM?AAAAADDDDDB", 2, 0},  // "(" is restored as "*": ethical 2 and Wa1 2
+    };
+    F.SpeichernCheckBox->setChecked(true);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        scannen(f.text);
+        ASSERT_EQ(F.ScanPanel->color, vcl::farbe::lime) << F.ScanLab->caption;
+        EXPECT_EQ(M.AbwahlEt, f.abwahlEt);
+        EXPECT_EQ(M.AbwahlKM, f.abwahlKM);
+        const fs::path datei = ef() / files::pfadAusText(p.anwendung->Dateien->Speichername + ".abi");
+        const std::string gespeichert = dateiLesen(datei);
+
+        Programm anderes;
+        anderes.anwendung->starten();
+        ASSERT_TRUE(anderes.anwendung->Dateien->SchuelerLaden(datei, "x.abi"))
+            << (anderes.plattform.fehlerMeldungen.empty() ? "" : anderes.plattform.fehlerMeldungen.back());
+        EXPECT_EQ(satzText(files::SatzBilden(anderes.M())), gespeichert);
+    }
+}
+
+}  // namespace

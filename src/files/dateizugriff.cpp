@@ -1,0 +1,194 @@
+#include "files/dateizugriff.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+
+namespace files {
+
+namespace fs = std::filesystem;
+
+std::string systemFehlerText(int fehlernummer) {
+    switch (fehlernummer) {
+        case ENOENT: return "Datei nicht gefunden";
+        case EACCES:
+        case EPERM: return "Dateizugriff verweigert";
+        case EROFS: return "Das Dateisystem ist schreibgeschützt";
+        case ENOSPC: return "Kein Speicherplatz mehr auf dem Datenträger";
+        case EDQUOT: return "Der zugeteilte Speicherplatz ist aufgebraucht";
+        case EFBIG: return "Die Datei überschreitet die erlaubte Größe";
+        case ENAMETOOLONG: return "Der Dateiname ist zu lang";
+        case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis";
+        case EISDIR: return "Das ist ein Verzeichnis";
+        case ELOOP: return "Zu viele symbolische Verknüpfungen im Pfad";
+        case EIO: return "Ein-/Ausgabefehler des Datenträgers";
+        case EMFILE:
+        case ENFILE: return "Zu viele geöffnete Dateien";
+        case EEXIST: return "Die Datei gibt es schon";
+        case EBUSY:
+        case ETXTBSY: return "Die Datei wird gerade benutzt";
+        default: return "Systemfehler Nr. " + std::to_string(fehlernummer);
+    }
+}
+
+namespace {
+
+// Closes a descriptor on every way out.
+struct Deskriptor {
+    int fd = -1;
+    ~Deskriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    int loslassen() { return std::exchange(fd, -1); }
+};
+
+std::optional<std::string> keineGewoehnlicheDatei(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return std::nullopt;
+    return S_ISDIR(st.st_mode) ? "Das ist ein Verzeichnis" : "Das ist keine gewöhnliche Datei";
+}
+
+}  // namespace
+
+std::variant<Lesedatei, std::string> Lesedatei::oeffnen(const fs::path& pfad) {
+    if (pfad.empty()) return std::string("Es wurde kein Dateiname angegeben");
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    Deskriptor d{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (d.fd < 0) return systemFehlerText(errno);
+    struct stat st {};
+    if (::fstat(d.fd, &st) != 0) return systemFehlerText(errno);
+    if (auto grund = keineGewoehnlicheDatei(st)) return *grund;
+    return Lesedatei(d.loslassen());
+}
+
+Lesedatei::~Lesedatei() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::size_t> Lesedatei::lesen(void* puffer, std::size_t anzahl) {
+    auto* ziel = static_cast<char*>(puffer);
+    std::size_t gelesen = 0;
+    while (gelesen < anzahl) {
+        ssize_t n = ::read(fd_, ziel + gelesen, anzahl - gelesen);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            fehler_ = errno;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        gelesen += std::size_t(n);
+    }
+    return gelesen;
+}
+
+std::optional<std::string> Lesedatei::alles() {
+    std::string inhalt;
+    char puffer[65536];
+    for (;;) {
+        auto n = lesen(puffer, sizeof puffer);
+        if (!n) return std::nullopt;
+        inhalt.append(puffer, *n);
+        if (*n < sizeof puffer) return inhalt;
+    }
+}
+
+namespace {
+
+// The new file until it has taken the target's place; removed on every other way out.
+struct NeueDatei {
+    fs::path pfad;
+    ~NeueDatei() {
+        if (!pfad.empty()) ::unlink(pfad.c_str());
+    }
+};
+
+// A name beside the target that no one else uses: the caller creates it exclusively and tries
+// again when it exists.
+fs::path zufallsName(const fs::path& ziel) {
+    static std::mt19937_64 zufall{std::random_device{}()};
+    static const char ziffern[] = "0123456789abcdef";
+    std::string anhang;
+    for (auto z = zufall(), i = decltype(z)(0); i < 12; ++i, z >>= 4) anhang += ziffern[z & 15];
+    // Cut, so that a long target name still leaves room for the additions.
+    return ziel.parent_path() / ("." + ziel.filename().string().substr(0, 200) + "." + anhang + ".neu");
+}
+
+bool allesSchreiben(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        bytes.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+// Flushes the directory entry of a rename; file systems that cannot are no failure, the file
+// itself is complete.
+void verzeichnisSichern(const fs::path& verzeichnis) {
+    Deskriptor d{::open(verzeichnis.empty() ? "." : verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd >= 0) ::fsync(d.fd);
+}
+
+std::optional<std::string> schreibschutz(const fs::path& ziel, const struct stat& st) {
+    // Root may write anything; a file nobody may write is still meant to stay as it is.
+    const std::string geschuetzt = "Die Datei ist schreibgeschützt";
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return geschuetzt;
+    if (::access(ziel.c_str(), W_OK) != 0) return errno == EACCES ? geschuetzt : systemFehlerText(errno);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> dateiErsetzen(const fs::path& ziel, std::string_view bytes) {
+    return dateiErsetzen(ziel, bytes, zufallsName);
+}
+
+std::optional<std::string> dateiErsetzen(const fs::path& angegeben, std::string_view bytes, const NamensGeber& neuerName) {
+    if (angegeben.empty() || !angegeben.has_filename()) return std::string("Es wurde kein Dateiname angegeben");
+
+    // A link keeps pointing where it did; the file behind it is what gets replaced.
+    fs::path ziel = angegeben;
+    std::error_code ec;
+    if (fs::is_symlink(angegeben, ec))
+        if (fs::path echt = fs::weakly_canonical(angegeben, ec); !ec && echt.has_filename()) ziel = echt;
+
+    struct stat alt {};
+    bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+    if (vorhanden) {
+        if (auto grund = keineGewoehnlicheDatei(alt)) return *grund;
+        if (auto grund = schreibschutz(ziel, alt)) return *grund;
+    }
+
+    NeueDatei neu;
+    Deskriptor d;
+    for (int versuch = 0; versuch < 100 && d.fd < 0; ++versuch) {
+        neu.pfad = neuerName(ziel);
+        d.fd = ::open(neu.pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (int fehlernummer = errno; d.fd < 0 && fehlernummer != EEXIST) {
+            neu.pfad.clear();
+            if (fehlernummer == ENOENT) return std::string("Verzeichnis nicht gefunden");
+            // Creating a file also needs a free directory entry, not only space.
+            if (fehlernummer == ENOSPC)
+                return std::string("Keine freien Dateieinträge oder kein Speicherplatz mehr im Dateisystem");
+            return systemFehlerText(fehlernummer);
+        }
+    }
+    if (d.fd < 0) {
+        neu.pfad.clear();
+        return systemFehlerText(EEXIST);
+    }
+
+    auto fehlschlag = [] { return std::optional<std::string>(systemFehlerText(errno)); };
+    if (vorhanden && ::fchmod(d.fd, alt.st_mode & 07777) != 0) return fehlschlag();
+    if (!allesSchreiben(d.fd, bytes) || ::fsync(d.fd) != 0) return fehlschlag();
+    if (::close(d.loslassen()) != 0) return fehlschlag();
+    if (::rename(neu.pfad.c_str(), ziel.c_str()) != 0) return fehlschlag();
+    neu.pfad.clear();
+    verzeichnisSichern(ziel.parent_path());
+    return std::nullopt;
+}
+
+}  // namespace files
