@@ -32,6 +32,7 @@ echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== address and undefined-behaviour sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$PWD/tests/fenster/lsan.supp \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKURSLOTSE_SANITIZE=ON
 echo "== fuzzing the student file, the scan text and the year group (about a minute)"
 bash fuzz/laufen.sh 20
