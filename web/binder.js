@@ -43,10 +43,19 @@ export class Binder {
   }
 
   einreihen(handler) {
+    // Busy while actions wait or run, also while a dialog waits for the user.
+    this.offen = (this.offen ?? 0) + 1;
+    this.tisch.setAttribute('aria-busy', 'true');
     this.warteschlange = this.warteschlange.then(async () => {
       await handler();
       await this.nachHandler();
       this.auffrischen();
+    }).catch((fehler) => {
+      // A fault of the page must not stop the actions after it.
+      console.error(fehler);
+    }).finally(() => {
+      this.offen -= 1;
+      this.tisch.setAttribute('aria-busy', String(this.offen > 0));
     });
     return this.warteschlange;
   }
@@ -325,6 +334,9 @@ export class Binder {
     const ctx = e.getContext('2d');
     ctx.clearRect(0, 0, e.width, e.height);
     zeichne(ctx, c.ops, 96, this.bild);
+    // The drawn texts as the canvas's fallback content, for screen readers.
+    const texte = c.ops.filter((op) => op.op === 'text').map((op) => op.text).join('\n');
+    if (e.textContent !== texte) e.textContent = texte;
   }
 
   // ---- the drop-down list of a combo box
@@ -332,15 +344,15 @@ export class Binder {
   listeOeffnen(e, form, i) {
     const c = this.fenster[form].zustand.controls[i];
     if (!c.enabled || this.offeneListe) return this.listeSchliessen();
-    const liste = tag('div', 'aufklappliste', this.fenster[form].client);
+    // Above everything, below the box or above it where the window ends.
+    const liste = tag('div', 'aufklappliste', document.body);
     liste.setAttribute('role', 'listbox');
     liste.dataset.fuer = c.name;
-    const r = e.getBoundingClientRect(), client = this.fenster[form].client.getBoundingClientRect();
-    const massstab = client.width / this.fenster[form].client.offsetWidth || 1;
-    liste.style.left = `${(r.left - client.left) / massstab}px`;
-    liste.style.top = `${(r.bottom - client.top) / massstab}px`;
+    const r = e.getBoundingClientRect();
+    const massstab = r.width / e.offsetWidth || 1;
     liste.style.minWidth = `${c.rect.width}px`;
     liste.style.font = schrift(c.font);
+    liste.style.transform = `scale(${massstab})`;
     c.items.forEach((text, zahl) => {
       const x = tag('div', zahl === c.itemIndex ? 'eintrag gewaehlt' : 'eintrag', liste);
       x.textContent = text || '\u00a0';
@@ -351,6 +363,10 @@ export class Binder {
         this.ausfuehren(form, i, 'waehlen', { zahl });
       });
     });
+    const hoehe = liste.offsetHeight * massstab;
+    const unten = r.bottom + hoehe <= window.innerHeight || r.top < hoehe;
+    liste.style.left = `${r.left}px`;
+    liste.style.top = `${unten ? r.bottom : r.top - hoehe}px`;
     this.offeneListe = liste;
   }
 

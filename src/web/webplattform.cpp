@@ -96,13 +96,15 @@ std::optional<std::string> WebPlattform::oeffnenDialog(const vcl::DateiDialog& d
     fs::path ordner = Geoeffnet / std::to_string(++nummer);
     fs::create_directories(ordner);
     fs::path inhalt = ordner / "inhalt";
-    auto name = uebernehmen(jsOeffnen(dialog.titel.c_str(), files::textAusPfad(inhalt).c_str()));
-    if (!name) return std::nullopt;
-    // The program names the file by its name on the device.
-    fs::path pfad = ordner / files::pfadAusText(dateiName(*name));
+    auto geraet = uebernehmen(jsOeffnen(dialog.titel.c_str(), files::textAusPfad(inhalt).c_str()));
+    if (!geraet) return std::nullopt;
+    // The program names the file by its name on the device, and so do its messages: the file's
+    // folder becomes the current one.
+    fs::path name = files::pfadAusText(dateiName(*geraet));
     std::error_code ec;
-    fs::rename(inhalt, pfad, ec);
-    return files::textAusPfad(pfad);
+    fs::rename(inhalt, ordner / name, ec);
+    fs::current_path(ordner, ec);
+    return files::textAusPfad(name);
 }
 
 std::optional<std::string> WebPlattform::speichernDialog(const vcl::DateiDialog& dialog) {

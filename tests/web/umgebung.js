@@ -64,7 +64,7 @@ export const control = (form, name) => `section[data-form="${form}"] [data-name=
 
 // Picks an item of a combo box with real clicks: open the list, click the item.
 export async function waehlen(seite, form, name, item) {
-  await seite.click(control(form, name));
+  await seite.click(control(form, name)).catch((e) => { throw new Error(`${name}: ${e.message}`); });
   const eintraege = await seite.$$(`.aufklappliste[data-fuer="${name}"] .eintrag`);
   for (const e of eintraege) {
     if ((await e.evaluate((x) => x.textContent)) === item) {
@@ -80,8 +80,9 @@ export async function klicken(seite, form, name) {
   await leerlauf(seite);
 }
 
-// Waits until every queued handler has run.
-export const leerlauf = (seite) => seite.evaluate(() => new Promise((f) => setTimeout(f, 0)));
+// Waits until every queued handler has run, or one waits for a dialog.
+export const leerlauf = (seite) => seite.waitForFunction(() =>
+  document.getElementById('schreibtisch').getAttribute('aria-busy') === 'false' || document.querySelector('dialog[open]'));
 
 export const text = (seite, form, name) =>
   seite.$eval(control(form, name), (e) => (e.matches('input, textarea') ? e.value : e.querySelector('.text')?.textContent ?? e.textContent));
