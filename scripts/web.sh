@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 # Emscripten's tools need Debian's node modules also when node itself is not Debian's.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DKURSLOTSE_WERROR=ON
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DKURSLOTSE_WERROR=ON
 cmake --build build-web -j "$(nproc)"
 [ "${1:-}" = "--bauen" ] && exit 0
 port=${1:-8080}

@@ -53,6 +53,9 @@ async function schriftenLaden() {
   await Promise.all(['8pt Tahoma', 'bold 8pt Tahoma'].map((f) => document.fonts.load(f).catch(() => [])));
 }
 
+// The page works offline once it has been loaded.
+navigator.serviceWorker?.register('offline.js').catch(() => {});
+
 await schriftenLaden();
 const modul = await Kurslotse({
   oberflaeche: { ...dialoge, jetzt: () => new Date(), bildschirm: () => start, dezimalTrenner },
@@ -65,3 +68,4 @@ binder.nachHandler = async () => {
 await binder.starten();
 document.getElementById('laden').remove();
 document.body.dataset.bereit = 'ja';
+performance.mark('kurslotse-bereit');

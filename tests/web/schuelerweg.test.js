@@ -148,3 +148,14 @@ test('a damaged file gets the damaged-file message and changes nothing', async (
   nurEigeneAnfragen(seite);
   await seite.close();
 });
+
+test('once loaded, the page starts again when its server is gone', async () => {
+  const eigener = await server();
+  const seite = await oeffnen(chromium, eigener.url);
+  await seite.evaluate(() => navigator.serviceWorker.ready);
+  await eigener.schliessen();
+  await seite.reload();
+  await seite.waitForSelector('body[data-bereit="ja"]', { timeout: 30000 });
+  assert.equal(await text(seite, 'Form1', 'VersionsLab'), 'Abiturjahrgang 2024 G8 - Version 21.2a');
+  await seite.close();
+});

@@ -21,7 +21,8 @@ export async function server() {
     }
   });
   await new Promise((fertig) => s.listen(0, '127.0.0.1', fertig));
-  return { url: `http://127.0.0.1:${s.address().port}/`, schliessen: () => new Promise((f) => s.close(f)) };
+  const url = `http://127.0.0.1:${s.address().port}/`;
+  return { url, schliessen: () => new Promise((f) => { s.close(f); s.closeAllConnections(); }) };
 }
 
 export function browser() {
