@@ -132,8 +132,8 @@ export class Binder {
     const r = fe.rahmen;
     if (fe.titel) fe.titel.firstChild.textContent = f.caption;
     else document.title = f.caption;
-    if (f.visible && (r.hidden || !r.dataset.gezeigt)) {
-      // A window opens at its place; afterwards it stays where the user moved it.
+    if (f.visible && !r.dataset.gezeigt) {
+      // A window opens at its place the first time; afterwards it stays where the user moved it.
       if (!f.maximized) r.style.left = `${f.left}px`, r.style.top = `${f.top}px`;
       r.dataset.gezeigt = '1';
     }
