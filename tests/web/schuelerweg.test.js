@@ -149,6 +149,33 @@ test('a damaged file gets the damaged-file message and changes nothing', async (
   await seite.close();
 });
 
+test('windows: shown and activated ones come to the front, focus follows the program', async () => {
+  const { seite } = await neueSeite();
+  // Visible windows from back to front, and the active one.
+  const fenster = () => seite.$$eval('section.fenster:not([hidden])', (es) => ({
+    stapel: es.sort((a, b) => a.style.zIndex - b.style.zIndex).map((e) => e.dataset.form),
+    aktiv: es.find((e) => e.classList.contains('aktiv'))?.dataset.form,
+  }));
+  await klicken(seite, 'Form1', 'AbiFaecherPruefen');
+  assert.deepEqual(await fenster(), { stapel: ['Form1', 'Form2'], aktiv: 'Form2' });
+
+  // A click into the main window activates it; its info button opens the info centre in front,
+  // with the topic's text focused.
+  await klicken(seite, 'Form1', 'SchwerpunktBut');
+  assert.deepEqual(await fenster(), { stapel: ['Form2', 'Form1', 'Form3'], aktiv: 'Form3' });
+  const fokus = await seite.evaluate(() => document.activeElement.dataset.name);
+  const thema = await seite.$eval('section[data-form="Form3"] .control:not([style*="display: none"])', (e) => e.dataset.name);
+  assert.equal(fokus, thema);
+
+  // Closing it gives the activation back to the window below; showing an open window again
+  // brings it to the front.
+  await klicken(seite, 'Form3', 'OKButton');
+  assert.deepEqual(await fenster(), { stapel: ['Form2', 'Form1'], aktiv: 'Form1' });
+  await klicken(seite, 'Form1', 'AbiFaecherPruefen');
+  assert.deepEqual(await fenster(), { stapel: ['Form1', 'Form2'], aktiv: 'Form2' });
+  await seite.close();
+});
+
 test('once loaded, the page starts again when its server is gone', async () => {
   const eigener = await server();
   const seite = await oeffnen(chromium, eigener.url);
