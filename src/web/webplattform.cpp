@@ -76,8 +76,9 @@ EM_ASYNC_JS(void, jsMeldung, (const char* titel, const char* text, int fehler), 
 });
 
 WebPlattform::WebPlattform() {
-    fs::create_directories(Geoeffnet);
-    fs::create_directories(Ausgang);
+    std::error_code ec;
+    fs::create_directories(Geoeffnet, ec);
+    fs::create_directories(Ausgang, ec);
 }
 
 vcl::DatumZeit WebPlattform::jetzt() const {
@@ -92,16 +93,15 @@ std::string WebPlattform::arbeitsVerzeichnis() const { return files::textAusPfad
 
 std::optional<std::string> WebPlattform::oeffnenDialog(const vcl::DateiDialog& dialog) {
     // Each opened file gets a fresh folder, so a name never meets an older file of that name.
-    static int nummer = 0;
-    fs::path ordner = Geoeffnet / std::to_string(++nummer);
-    fs::create_directories(ordner);
+    std::error_code ec;
+    fs::path ordner = Geoeffnet / std::to_string(++geoeffnet_);
+    fs::create_directories(ordner, ec);
     fs::path inhalt = ordner / "inhalt";
     auto geraet = uebernehmen(jsOeffnen(dialog.titel.c_str(), files::textAusPfad(inhalt).c_str()));
     if (!geraet) return std::nullopt;
     // The program names the file by its name on the device, and so do its messages: the file's
     // folder becomes the current one.
     fs::path name = files::pfadAusText(dateiName(*geraet));
-    std::error_code ec;
     fs::rename(inhalt, ordner / name, ec);
     fs::current_path(ordner, ec);
     return files::textAusPfad(name);

@@ -42,6 +42,7 @@ public:
     static vcl::DruckSeite a4Seite();
 
 private:
+    int geoeffnet_ = 0;  // files opened so far
     std::vector<vcl::Canvas> seiten_;
 };
 
