@@ -126,6 +126,24 @@ test('the printed slip\'s barcode reads back as kurslotse-cli code of the saved 
   await seite.close();
 });
 
+test('a student file from the device opens onto the grid and saves unchanged', async () => {
+  const { seite, ordner } = await neueSeite();
+  const datei = join(ordner, 'Plan Muster.abi');
+  execFileSync(desktopDatei, [datei]);
+  await klicken(seite, 'Form1', 'Button3');
+  await dialogOffen(seite, 'oeffnen');
+  await (await seite.$('dialog#oeffnen input[type=file]')).uploadFile(datei);
+  await dialogKnopf(seite, 'oeffnen', 'ok');
+  assert.equal(await text(seite, 'Form1', 'FS11'), 'Englisch');
+  assert.equal(await text(seite, 'Form1', 'AbiGW'), '4. Abifach, mündlich');
+  assert.equal(await text(seite, 'Form1', 'KurszahlQ2Lab'), '2 LKs + 8 GKs + 1 VK');
+
+  await speichern(seite, 'Kopie');
+  assert.ok((await download(ordner, 'Kopie.abi')).equals(readFileSync(datei)));
+  nurEigeneAnfragen(seite);
+  await seite.close();
+});
+
 test('a damaged file gets the damaged-file message and changes nothing', async () => {
   const { seite, ordner } = await neueSeite();
   await gueltigeWahl(seite);
