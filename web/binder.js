@@ -20,6 +20,7 @@ export class Binder {
     this.aktiv = -1;
     this.bilder = new Map();
     this.warteschlange = Promise.resolve();
+    this.offen = 0;          // actions queued or running
     this.nachHandler = async () => {};
     this.bild = (name) => {
       if (!this.bilder.has(name)) this.bilder.set(name, this.modul.bild(name));
@@ -44,7 +45,7 @@ export class Binder {
 
   einreihen(handler) {
     // Busy while actions wait or run, also while a dialog waits for the user.
-    this.offen = (this.offen ?? 0) + 1;
+    this.offen += 1;
     this.tisch.setAttribute('aria-busy', 'true');
     this.warteschlange = this.warteschlange.then(async () => {
       await handler();
