@@ -5,7 +5,12 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-wine qt6-translations-l10n libzxing-dev
-          xvfb xauth xdotool x11-utils openbox poppler-utils clang-14 libclang-rt-14-dev)
+          xvfb xauth xdotool x11-utils openbox poppler-utils
+          clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletest
+          emscripten chromium zbar-tools)
+# node and npm for the browser tests: Debian's, unless the machine already has them.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -162,7 +162,7 @@ std::string TForm2::namensfehler() const {
     }
     if (M.Veraltet == 1) return "Das Programm ist nicht mehr aktuell !";
     auto beide = [&](auto regel) { return regel(vorname) && regel(nachname); };
-    if (!beide([](const std::u32string& n) { return std::ranges::all_of(n, erlaubtesZeichen); }))
+    if (!beide([](const std::u32string& n) { return std::all_of(n.begin(), n.end(), erlaubtesZeichen); }))
         return "Vor- und Nachnamen dürfen nur Buchstaben, Leerzeichen oder - enthalten !";
     if (!beide([](const std::u32string& n) { return grossbuchstabe(n.front()); }))
         return "Vor- und Nachnamen müssen mit Großbuchstaben beginnen !";

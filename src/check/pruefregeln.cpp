@@ -27,7 +27,7 @@ int Lage::rolle(RasterTyp r) const {
 
 namespace {
 
-bool einer(FachTyp f, std::initializer_list<FachTyp> menge) { return std::ranges::find(menge, f) != menge.end(); }
+bool einer(FachTyp f, std::initializer_list<FachTyp> menge) { return std::find(menge.begin(), menge.end(), f) != menge.end(); }
 bool nw(FachTyp f) { return model::istNaturwissenschaft(f); }
 bool nwOderInf(FachTyp f) { return nw(f) || f == Inf; }
 bool gw(FachTyp f) { return model::istGesellschaftswiss(f); }
@@ -250,9 +250,9 @@ bool laeuftNoch(const Lage& l, RasterTyp r) {
 }
 
 bool wahlfachSchriftlich(const Lage& l, bool (*art)(FachTyp)) {
-    return std::ranges::any_of(std::initializer_list<RasterTyp>{Wa1, Wa2, VK1}, [&](RasterTyp r) {
-        return laeuftNoch(l, r) && art(l.fach(r)) && l.geschrieben(r);
-    });
+    for (RasterTyp r : {Wa1, Wa2, VK1})
+        if (laeuftNoch(l, r) && art(l.fach(r)) && l.geschrieben(r)) return true;
+    return false;
 }
 
 const Regel tabelleC[] = {

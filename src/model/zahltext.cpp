@@ -1,14 +1,17 @@
 #include "model/zahltext.h"
 
-#include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 namespace model {
 
 std::string Festkomma(double zahl, int stellen, const std::string& dezimalTrenner) {
-    char puffer[64];
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::fixed, stellen);
-    std::string text(puffer, fehler == std::errc() ? ende : puffer);
+    std::ostringstream puffer;
+    puffer.imbue(std::locale::classic());
+    puffer << std::fixed << std::setprecision(stellen) << zahl;
+    std::string text = puffer.str();
     if (auto punkt = text.find('.'); punkt != std::string::npos) text.replace(punkt, 1, dezimalTrenner);
     return text;
 }

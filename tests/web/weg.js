@@ -1,0 +1,48 @@
+// The student's road through the web edition with real clicks, shared by the tests.
+import { control, klicken, leerlauf, waehlen } from './umgebung.js';
+
+// The valid EF choice of the desktop tests' sample plan.
+export async function gueltigeWahl(seite) {
+  const optionen = [
+    ['Schwerpunkt', 'Naturwissenschaftlicher Schwerpunkt'], ['VK10EntBox', 'ein VTK+11 GKs (2 Wahlfächer)'],
+    ['PKEntBox', 'Projektkurs'], ['LitJNBox', 'Ku./Mu. bleibt'], ['VK12JNBox', 'ja'],
+  ];
+  const faecher = [
+    ['WahlFS1', 'Englisch (ab 5)'], ['WahlNW1', 'Biologie'], ['WahlNW2', 'Chemie'], ['WahlGW', 'Geschichte'],
+    ['WahlEt', 'kath. Religion'], ['WahlKM', 'Kunst'], ['WahlWa1', 'Sozialwiss.'], ['WahlWa2', 'Physik'],
+    ['WahlVK10', 'VK Deutsch'], ['WahlPK', 'Schüler experi.'], ['WahlVK30', 'VK Mathem.'],
+  ];
+  for (const [box, item] of [...optionen, ...faecher]) await waehlen(seite, 'Form1', box, item);
+  // EF needs a written science and a written social science.
+  await klicken(seite, 'Form1', 'NW1BoxSchriftl');
+  await klicken(seite, 'Form1', 'GWBoxSchriftl');
+  const abi = [['AbiDeu', 'LK A'], ['AbiNW1', 'LK B'], ['AbiMa', '3. Abifach, schriftlich'], ['AbiGW', '4. Abifach, mündlich']];
+  for (const [box, item] of abi) await waehlen(seite, 'Form1', box, item);
+}
+
+export async function dialogOffen(seite, id) {
+  await seite.waitForSelector(`dialog#${id}[open]`, { timeout: 5000 });
+  return seite.$eval(`dialog#${id}`, (d) => ({ titel: d.querySelector('h2').textContent, text: d.querySelector('.text')?.textContent }));
+}
+
+export async function dialogKnopf(seite, id, antwort) {
+  await seite.click(`dialog#${id} button[data-antwort="${antwort}"]`);
+  await leerlauf(seite);
+}
+
+// "Speichern" with a name typed into the save dialog; resolves once the download is complete.
+export async function speichern(seite, name) {
+  await klicken(seite, 'Form1', 'Button5');
+  await dialogOffen(seite, 'speichern');
+  await seite.$eval('dialog#speichern input[type=text]', (e) => { e.value = ''; });
+  await seite.type('dialog#speichern input[type=text]', name);
+  await dialogKnopf(seite, 'speichern', 'ok');
+}
+
+export async function tippen(seite, form, name, text) {
+  await seite.click(control(form, name));
+  await seite.type(control(form, name), text);
+  await leerlauf(seite);
+}
+
+export const memoZeilen = (seite, form, name) => seite.$eval(control(form, name), (e) => e.value.split('\n'));
