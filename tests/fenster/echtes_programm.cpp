@@ -104,6 +104,17 @@ void EchtesProgramm::tippen(const QString& text) {
     }
 }
 
+void EchtesProgramm::abiturnoteBerechnen(int punkte) {
+    auto& noten = *anwendung.Form4;
+    while (noten.FehlendeNoten > 0) {
+        int vorher = noten.FehlendeNoten;
+        klicken(*noten.NotenButtons[punkte]);
+        ASSERT_TRUE(warten([&] { return noten.FehlendeNoten < vorher; })) << "no grade was entered";
+    }
+    klicken(*noten.AbiturNoteBerechnenBut);
+    ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; })) << "no estimate";
+}
+
 void EchtesProgramm::nachVorn(const vcl::Form& form) {
     QString id = QString::number(fenster(form).winId());
     if (mitFensterManager()) {

@@ -58,6 +58,8 @@ protected:
     void waehlen(const vcl::ComboBox& box, const std::string& text);
     // The user types: each character as a key press to the window with the keyboard focus.
     void tippen(const QString& text);
+    // In the grade window's entry view: every missing grade as these points, then the estimate.
+    void abiturnoteBerechnen(int punkte);
     // The user brings a window to the front by the window system's means.
     void nachVorn(const vcl::Form& form);
 

@@ -87,13 +87,7 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     allesErreichbar(noten, "notice");
     klicken(*noten.EingabeStartBut);
     allesErreichbar(noten, "entry");
-    while (noten.FehlendeNoten > 0) {
-        int vorher = noten.FehlendeNoten;
-        klicken(*noten.NotenButtons[10]);
-        ASSERT_TRUE(warten([&] { return noten.FehlendeNoten < vorher; }));
-    }
-    klicken(*noten.AbiturNoteBerechnenBut);
-    ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; }));
+    ASSERT_NO_FATAL_FAILURE(abiturnoteBerechnen(10));
     allesErreichbar(noten, "result");
     klicken(*noten.NotenAendernBut);
     allesErreichbar(noten, "changing grades");

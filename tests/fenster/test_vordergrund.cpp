@@ -48,13 +48,7 @@ TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
     klicken(*bericht.NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
     klicken(*noten.EingabeStartBut);
-    while (noten.FehlendeNoten > 0) {
-        int vorher = noten.FehlendeNoten;
-        klicken(*noten.NotenButtons[9]);
-        ASSERT_TRUE(warten([&] { return noten.FehlendeNoten < vorher; }));
-    }
-    klicken(*noten.AbiturNoteBerechnenBut);
-    ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; }));
+    ASSERT_NO_FATAL_FAILURE(abiturnoteBerechnen(9));
 
     // Musik instead of Kunst, with the grade window left open behind.
     nachVorn(F1);
