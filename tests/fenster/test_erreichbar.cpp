@@ -58,6 +58,13 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     starten();
     allesErreichbar(F1, "empty grid");
 
+    auto& info = *anwendung.Form3;
+    klicken(*F1.VertiefungsKurseBut);
+    ASSERT_TRUE(warten([&] { return vorne(info); }));
+    allesErreichbar(info, "information centre");
+    klicken(*info.OKButton);
+    ASSERT_TRUE(warten([&] { return vorne(F1); }));
+
     klicken(*F1.ErsatzfachBut);
     ASSERT_TRUE(warten([&] { return widget(*F1.ErsatzfachPanel)->isVisible(); }));
     allesErreichbar(F1, "substitute panel");

@@ -63,3 +63,17 @@ TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
     klicken(*noten.EingabeStartBut);
     EXPECT_FALSE(widget(*noten.AbiturNoteBerechnenBut)->isEnabled());
 }
+
+TEST_F(Vordergrund, InformationCentreComesBackToItsPlaceWithTheNextTopic) {
+    auto& info = *anwendung.Form3;
+    klicken(*F1.VertiefungsKurseBut);
+    ASSERT_TRUE(warten([&] { return vorne(info); }));
+    QWidget& fenster = *widget(*info.OKButton)->window();
+    QPoint ort = fenster.pos();
+    fenster.move(ort + QPoint(50, 30));
+
+    nachVorn(F1);
+    klicken(*F1.StundenzahlBut);
+    ASSERT_TRUE(warten([&] { return vorne(info); }));
+    EXPECT_TRUE(warten([&] { return fenster.pos() == ort; }));
+}
