@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -35,21 +36,54 @@ Qt::FocusPolicy fokusArt(const vcl::Control& c) {
     }
 }
 
-// The read-only text of an editable box opens the list instead of only taking the focus.
-class KlickOeffnet : public QObject {
+// A choice box as the user works it: a click on its read-only text opens the list; a letter
+// takes the next item that begins with it; Return takes the item shown, which may only be shown
+// (a row's first subject before anything is chosen).
+class AuswahlboxBedienung : public QObject {
 public:
-    explicit KlickOeffnet(QComboBox* box) : QObject(box), box_(box) {}
+    explicit AuswahlboxBedienung(QComboBox* box) : QObject(box), box_(box) {}
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
-            return false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && o == box_->lineEdit()) return klick(static_cast<QMouseEvent*>(e));
+        if (e->type() == QEvent::KeyPress && o == box_) return taste(static_cast<QKeyEvent*>(e));
+        return false;
+    }
+
+private:
+    bool klick(QMouseEvent* e) {
+        if (e->button() != Qt::LeftButton) return false;
         box_->setFocus(Qt::MouseFocusReason);
         box_->showPopup();
         return true;
     }
 
-private:
+    bool taste(QKeyEvent* e) {
+        if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return waehlen(box_->currentIndex());
+        const QString buchstabe = e->text();
+        if (buchstabe.size() != 1 || !buchstabe[0].isLetterOrNumber()) return false;
+        return waehlen(naechsterMit(buchstabe));
+    }
+
+    // The next item after the current one that begins with the letter, round the end of the list.
+    int naechsterMit(const QString& buchstabe) const {
+        const int n = box_->count();
+        for (int schritt = 1; schritt <= n; ++schritt) {
+            int i = (box_->currentIndex() + schritt + n) % n;
+            if (box_->itemText(i).startsWith(buchstabe, Qt::CaseInsensitive)) return i;
+        }
+        return -1;
+    }
+
+    // Chooses as a click in the list does: the item becomes current and counts as the user's.
+    bool waehlen(int index) {
+        if (index < 0) return false;
+        box_->setCurrentIndex(index);
+        emit box_->activated(index);
+        return true;
+    }
+
     QComboBox* box_;
 };
 
@@ -78,7 +112,9 @@ void fokusArtSetzen(const vcl::Control& control, QWidget* widget) {
 void auswahlboxEinrichten(QComboBox* box) {
     // Every subject list (14 at most) shows whole; only a year group's student list may scroll.
     box->setMaxVisibleItems(32);
-    if (box->lineEdit()) box->lineEdit()->installEventFilter(new KlickOeffnet(box));
+    auto* bedienung = new AuswahlboxBedienung(box);
+    box->installEventFilter(bedienung);
+    if (box->lineEdit()) box->lineEdit()->installEventFilter(bedienung);
 }
 
 std::optional<vcl::Taste> pfeilTaste(int qtTaste) {

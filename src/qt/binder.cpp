@@ -335,6 +335,8 @@ void FormFenster::closeEvent(QCloseEvent* e) {
     binder_.ausfuehren([this] { form.close(); });
 }
 
+Binder::Binder(vcl::Desktop& desktop) : desktop_(desktop) { auswahlboxZugangEinrichten(); }
+
 FormFenster& Binder::binde(vcl::Form& form, bool hauptfenster) {
     if (hauptfenster) haupt_ = &form;
     fenster_.push_back(std::make_unique<FormFenster>(form, *this));

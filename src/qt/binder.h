@@ -45,7 +45,7 @@ private:
 // window follows the program's.
 class Binder {
 public:
-    explicit Binder(vcl::Desktop& desktop) : desktop_(desktop) {}
+    explicit Binder(vcl::Desktop& desktop);
 
     FormFenster& binde(vcl::Form& form, bool hauptfenster = false);
     // Runs what the user triggered, then shows the new state everywhere.

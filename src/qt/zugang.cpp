@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+
 namespace qtui {
 
 namespace {
@@ -27,7 +32,58 @@ QString beschreibung(const vcl::Control& c) {
     return teile.join('\n');
 }
 
+// A choice box as a screen reader meets it: called by what it is for (its row and column), its
+// chosen subject as its value. Qt's own interface on Linux names a box by its current text.
+class AuswahlboxZugang : public QAccessibleWidget {
+public:
+    explicit AuswahlboxZugang(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                return box()->accessibleName().isEmpty() ? box()->currentText() : box()->accessibleName();
+            case QAccessible::Value: return box()->currentText();
+            default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    // Its list and its text field, as Qt's own interface has them.
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->lineEdit()) return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        if (c->object() == box()->view()) return 0;
+        if (box()->lineEdit() && c->object() == box()->lineEdit()) return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion != showMenuAction() && aktion != pressAction()) return QAccessibleWidget::doAction(aktion);
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* auswahlboxFabrik(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("QComboBox")) return nullptr;
+    auto* box = qobject_cast<QComboBox*>(objekt);
+    return box ? new AuswahlboxZugang(box) : nullptr;
+}
+
 }  // namespace
+
+void auswahlboxZugangEinrichten() { QAccessible::installFactory(&auswahlboxFabrik); }
 
 void zugangSetzen(const vcl::Control& c, QWidget* w) {
     if (!c.zugangsName.empty()) {

@@ -12,6 +12,10 @@ namespace qtui {
 // that state in words. A paint box is described by the text drawn on it.
 void zugangSetzen(const vcl::Control& control, QWidget* widget);
 
+// Choice boxes tell a screen reader their name and, as their value, the item chosen. Installing
+// it again does nothing.
+void auswahlboxZugangEinrichten();
+
 // The texts drawn on a canvas, line by line from top to bottom, each line left to right.
 QString canvasText(const vcl::Canvas& canvas);
 

@@ -110,6 +110,26 @@ void EchtesProgramm::tippen(const QString& text) {
     }
 }
 
+void EchtesProgramm::taste(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWindow* fenster = QGuiApplication::focusWindow();
+    ASSERT_NE(fenster, nullptr) << "no window has the keyboard focus";
+    QTest::keyClick(fenster, key, modifiers);
+}
+
+bool EchtesProgramm::hatFokus(const vcl::Control& control) const {
+    QWidget* w = widget(control);
+    QWidget* fokus = QApplication::focusWidget();
+    return fokus && (fokus == w || w->isAncestorOf(fokus));
+}
+
+void EchtesProgramm::tabBis(const vcl::Control& control) {
+    // More presses than any window has stops: one full round and back.
+    for (int i = 0; i < 120 && !hatFokus(control); ++i) taste(Qt::Key_Tab);
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_TRUE(hatFokus(control)) << "Tab never reaches " << control.name << "; the focus is on "
+                                   << (fokus ? fokus->metaObject()->className() : "nothing");
+}
+
 void EchtesProgramm::nachVorn(const vcl::Form& form) {
     QString id = QString::number(fenster(form).winId());
     if (mitFensterManager()) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QPoint>
+#include <QtCore/qnamespace.h>
 #include <QString>
 
 #include "app/anwendung.h"
@@ -58,6 +59,12 @@ protected:
     void waehlen(const vcl::ComboBox& box, const std::string& text);
     // The user types: each character as a key press to the window with the keyboard focus.
     void tippen(const QString& text);
+    // The user presses a key (with modifiers) on the window with the keyboard focus.
+    void taste(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The keyboard focus is on the control (or on a part of it, such as a choice box's text).
+    bool hatFokus(const vcl::Control& control) const;
+    // The user presses Tab until the control has the keyboard focus; fails after a full round.
+    void tabBis(const vcl::Control& control);
     // The user brings a window to the front by the window system's means.
     void nachVorn(const vcl::Form& form);
 

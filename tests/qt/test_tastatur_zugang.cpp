@@ -105,4 +105,35 @@ TEST_F(Tastatur, BildschirmleserNenntZeileSpalteUndInhalt) {
     EXPECT_EQ(zugang(*F.StuDiffQualiEdit)->text(QAccessible::Description), "Stunden fehlen zum Minimum");
 }
 
+TEST_F(Tastatur, AuswahlboxHeisstNachZeileOderOptionUndSagtDieWahlAlsWert) {
+    g.waehlen(*F.WahlFS1, "Englisch (ab 5)");
+    g.waehlen(*F.AbiDeu, "LK A");
+    struct Fall {
+        const vcl::ComboBox* box;
+        const char *name, *wert;
+    };
+    const Fall faelle[] = {
+        {F.WahlFS1, "1. Fremdspr., Fach", "Englisch (ab 5)"},
+        {F.WahlNW1, "1. Naturwiss., Fach", "Biologie"},  // shown, not yet chosen
+        {F.AbiDeu, "Deutsch, Abiturfach", "LK A"},
+        {F.Schwerpunkt, "Schwerpunkt", "Naturwissenschaftlicher Schwerpunkt"},
+        {F.VK12JNBox, "Vertiefungsk. in Q2.2:", "nein"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.box->name);
+        QAccessibleInterface* z = zugang(*f.box);
+        ASSERT_NE(z, nullptr);
+        EXPECT_EQ(z->role(), QAccessible::ComboBox);
+        EXPECT_EQ(z->text(QAccessible::Name), f.name);
+        EXPECT_EQ(z->text(QAccessible::Value), f.wert);
+    }
+    // The list stays reachable as the box's child and opens through the box's action.
+    QAccessibleInterface* box = zugang(*F.WahlKM);
+    ASSERT_GE(box->childCount(), 1);
+    EXPECT_EQ(box->child(0)->object(), g.widget<QComboBox>(*F.WahlKM)->view());
+    box->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(g.widget<QComboBox>(*F.WahlKM)->view()->isVisible());
+    g.widget<QComboBox>(*F.WahlKM)->hidePopup();
+}
+
 }  // namespace
