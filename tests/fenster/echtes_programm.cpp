@@ -116,6 +116,14 @@ void EchtesProgramm::taste(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(fenster, key, modifiers);
 }
 
+const vcl::Control* EchtesProgramm::fokus() const {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        for (vcl::Form* form : anwendung.fenster())
+            for (const auto& c : form->controls())
+                if (fenster(*form).widget(*c) == w) return c.get();
+    return nullptr;
+}
+
 bool EchtesProgramm::hatFokus(const vcl::Control& control) const {
     QWidget* w = widget(control);
     QWidget* fokus = QApplication::focusWidget();

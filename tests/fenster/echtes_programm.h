@@ -63,6 +63,8 @@ protected:
     void taste(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The keyboard focus is on the control (or on a part of it, such as a choice box's text).
     bool hatFokus(const vcl::Control& control) const;
+    // The control of any window that has the keyboard focus, or none.
+    const vcl::Control* fokus() const;
     // The user presses Tab until the control has the keyboard focus; fails after a full round.
     void tabBis(const vcl::Control& control);
     // The user brings a window to the front by the window system's means.

@@ -6,6 +6,7 @@
 
 #include "echtes_programm.h"
 #include "testkit/plaene.h"
+#include "testkit/tabfolge.h"
 
 namespace {
 
@@ -106,4 +107,31 @@ TEST_F(Tastatur, GueltigeWahlOhneMausBisZumBericht) {
     ASSERT_GE(text.size(), 2);
     EXPECT_EQ(text[1].toStdString(), "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden")
         << text.join('\n').toStdString();
+}
+
+TEST_F(Tastatur, TabGehtEinmalRundUmsHauptfensterUndShiftTabZurueck) {
+    starten();
+    tabBis(*F1.Schwerpunkt);
+    std::vector<std::string> folge = {F1.Schwerpunkt->name};
+    for (int i = 0; i < 100; ++i) {
+        taste(Qt::Key_Tab);
+        const vcl::Control* c = fokus();
+        ASSERT_NE(c, nullptr) << "Tab left the controls after " << folge.back();
+        if (c == F1.Schwerpunkt) break;
+        folge.push_back(c->name);
+    }
+    ASSERT_TRUE(hatFokus(*F1.Schwerpunkt)) << "Tab does not come round to the focus box";
+
+    const std::vector<std::string>& erwartet = leeresHauptfensterTabFolge();
+    ASSERT_GE(folge.size(), erwartet.size());
+    EXPECT_EQ(std::vector<std::string>(folge.begin(), folge.begin() + erwartet.size()), erwartet);
+    // The rest are the buttons: no read-only cell, no list that only shows something.
+    for (std::size_t i = erwartet.size(); i < folge.size(); ++i)
+        EXPECT_EQ(F1.find(folge[i])->kind(), vcl::Kind::Button) << folge[i];
+
+    for (auto zurueck = folge.rbegin(); zurueck != folge.rbegin() + 3; ++zurueck) {
+        taste(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_NE(fokus(), nullptr);
+        EXPECT_EQ(fokus()->name, *zurueck);
+    }
 }

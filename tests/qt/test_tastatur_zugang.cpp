@@ -11,6 +11,7 @@
 
 #include "gebundenes_programm.h"
 #include "testkit/dateien.h"
+#include "testkit/tabfolge.h"
 
 namespace {
 
@@ -56,23 +57,7 @@ protected:
 };
 
 TEST_F(Tastatur, TabGehtZeilenweiseDurchDasRasterDannOptionenDannKnoepfe) {
-    const std::vector<std::string> erwartet = {
-        "Schwerpunkt",
-        "WahlFS1", "AbiFS1",  // the first language is written by rule in EF; FS2 is hidden
-        "WahlNW1", "NW1BoxSchriftl", "AbiNW1",
-        "WahlNW2", "NW2BoxSchriftl", "AbiNW2",
-        "AbiDeu", "AbiMa",  // German and mathematics: written by rule, nothing to choose
-        "ErsatzfachBut", "AbiSp",
-        "WahlGW", "GWBoxSchriftl", "AbiGW",
-        "WahlEt", "EtBoxSchriftl", "AbiEt",
-        "WahlKM", "KMBoxSchriftl", "AbiKM",
-        "WahlWa1", "Wa1BoxSchriftl", "AbiWa1",
-        "WahlWa2", "Wa2BoxSchriftl",
-        "WahlVK10",  // its written box is disabled while VK1 holds a deepening course
-        "WahlPK",    // no deepening course in Q2.2 yet: VK3 hidden
-        "VK10EntBox", "PKEntBox", "LitJNBox", "VK12JNBox",  // the three drops: disabled at start
-        "Button2", "Button1", "AbiFaecherPruefen", "AufraeumenBut",
-    };
+    const std::vector<std::string>& erwartet = leeresHauptfensterTabFolge();
     std::vector<std::string> folge = tabFolge();
     ASSERT_GE(folge.size(), erwartet.size());
     EXPECT_EQ(std::vector<std::string>(folge.begin(), folge.begin() + erwartet.size()), erwartet);
