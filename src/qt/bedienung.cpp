@@ -117,6 +117,15 @@ void auswahlboxEinrichten(QComboBox* box) {
     if (box->lineEdit()) box->lineEdit()->installEventFilter(bedienung);
 }
 
+void panelGeoeffnet(QWidget* panel) {
+    QWidget* fokus = panel->window()->focusWidget();
+    if (!fokus || panel->isAncestorOf(fokus)) return;
+    for (QWidget* w = fokus->nextInFocusChain(); w != fokus; w = w->nextInFocusChain()) {
+        bool haelt = (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !w->focusProxy();
+        if (haelt && panel->isAncestorOf(w)) return w->setFocus(Qt::TabFocusReason);
+    }
+}
+
 std::optional<vcl::Taste> pfeilTaste(int qtTaste) {
     switch (qtTaste) {
         case Qt::Key_Left: return vcl::Taste::Links;

@@ -24,6 +24,10 @@ void fokusArtSetzen(const vcl::Control& control, QWidget* widget);
 // Return chooses the item shown.
 void auswahlboxEinrichten(QComboBox* box);
 
+// A panel that opens over its window takes the keyboard focus to the control Tab would reach
+// first in it, so that keys never go to a control it covers.
+void panelGeoeffnet(QWidget* panel);
+
 // The arrow key of a key code, if it is one.
 std::optional<vcl::Taste> pfeilTaste(int qtTaste);
 

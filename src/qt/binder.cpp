@@ -272,7 +272,10 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
         case vcl::Kind::PaintBox: static_cast<MalWidget*>(w)->uebernehmen(); break;
     }
     if (w->geometry() != rect) w->setGeometry(rect);
-    if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
+    if (w->isVisibleTo(w->parentWidget()) != c.visible) {
+        w->setVisible(c.visible);
+        if (c.visible && c.kind() == vcl::Kind::Panel) panelGeoeffnet(w);
+    }
     fokusArtSetzen(c, w);
     zugangSetzen(c, w);
 }
