@@ -65,6 +65,7 @@ public:
         if (stand_ == box_.canvas.stand()) return;
         stand_ = box_.canvas.stand();
         update();
+        zeichnungBeschreiben(box_, this);
     }
 
 protected:

@@ -28,7 +28,10 @@ QString beschreibung(const vcl::Control& c) {
     QStringList teile;
     if (!c.hint.empty()) teile << qs(c.hint);
     if (std::string farbe = c.farbText(); !farbe.empty()) teile << qs(farbe);
-    if (c.kind() == vcl::Kind::PaintBox) teile << canvasText(static_cast<const vcl::PaintBox&>(c).canvas);
+    if (c.kind() == vcl::Kind::PaintBox) {
+        const auto& box = static_cast<const vcl::PaintBox&>(c);
+        teile << (box.inWorten ? qs(box.inWorten()) : canvasText(box.canvas));
+    }
     return teile.join('\n');
 }
 
@@ -90,9 +93,13 @@ void zugangSetzen(const vcl::Control& c, QWidget* w) {
         QString n = name(c);
         if (w->accessibleName() != n) w->setAccessibleName(n);
     }
+    // A drawing is described anew when it is drawn anew (zeichnungBeschreiben).
+    if (c.kind() == vcl::Kind::PaintBox) return;
     QString b = beschreibung(c);
     if (w->accessibleDescription() != b) w->setAccessibleDescription(b);
 }
+
+void zeichnungBeschreiben(const vcl::PaintBox& box, QWidget* w) { w->setAccessibleDescription(beschreibung(box)); }
 
 QString canvasText(const vcl::Canvas& canvas) {
     auto texte = canvas.opsOf<vcl::TextOp>();
