@@ -1,5 +1,7 @@
 #include "grades/notentabelle.h"
 
+#include <array>
+
 #include "grades/auswahl.h"
 #include "grades/kursliste.h"
 #include "grades/textbreite.h"
@@ -55,10 +57,37 @@ vcl::Color zaehlartFarbe(Z art) {
     }
 }
 
+// What the colour of a slot says in the result view.
+const char* zaehlartText(Z art) {
+    switch (art) {
+        case Z::LK: return "Leistungskurs, gewertet";
+        case Z::Abi: return "Abiturprüfung, gewertet";
+        case Z::Pflicht: return "Pflichtkurs, gewertet";
+        case Z::WahlFa: return "Wahlkurs, gewertet";
+        case Z::Freiw: return "freiwillig, nicht gewertet";
+        case Z::Belegt: return "muss aufs Zeugnis, nicht gewertet";
+        default: return "";
+    }
+}
+
+std::array<std::string, 6> spaltenKoepfe(const model::AuswertungTyp& R) {
+    bool q = R.Pruefungsordnung == 0;
+    return {"", q ? "Q1.1" : "12.1", q ? "Q1.2" : "12.2", q ? "Q2.1" : "13.1", q ? "Q2.2" : "13.2", "Abiturprüfung"};
+}
+
 // Delphi-style fill of the rectangle (left, top)..(right, bottom), right and bottom exclusive.
 void fuellen(vcl::Canvas& c, vcl::Color farbe, int left, int top, int right, int bottom) {
     c.brushColor = farbe;
     c.fillRect({left, top, right - left, bottom - top});
+}
+
+std::string titel(const model::AuswertungTyp& R) {
+    return "Insgesamt " + std::to_string(R.KursAnzahl) + " Fächer in Q1 und Q2  -  Prüfungsordnung " +
+           Pruefungsordnung(R.Pruefungsordnung).Name;
+}
+
+bool mitSchnitt(const model::AuswertungTyp& R, int p) {
+    return R.FachArt[p] == FachArtTyp::LKs || R.FachArt[p] == FachArtTyp::Ab3;
 }
 
 void linie(vcl::Canvas& c, int x1, int y1, int x2, int y2) {
@@ -97,12 +126,10 @@ void NotentabelleZeichnen(vcl::Canvas& c, const model::AuswertungTyp& R, const S
     fuellen(c, f::window, 0, 0, flaeche.width, flaeche.height);
 
     schrift(c, 16);
-    bool q = R.Pruefungsordnung == 0;
-    c.textOut(20, 10, "Insgesamt " + std::to_string(R.KursAnzahl) + " Fächer in Q1 und Q2  -  Prüfungsordnung " +
-                          Pruefungsordnung(R.Pruefungsordnung).Name);
+    c.textOut(20, 10, titel(R));
     c.textOut(23, 40, "Fach");
-    const char* koepfe[] = {q ? "Q1.1" : "12.1", q ? "Q1.2" : "12.2", q ? "Q2.1" : "13.1", q ? "Q2.2" : "13.2"};
-    for (int j = 0; j < 4; ++j) c.textOut(321 + 60 * j, 40, koepfe[j]);
+    const auto koepfe = spaltenKoepfe(R);
+    for (int j = 1; j <= 4; ++j) c.textOut(321 + 60 * (j - 1), 40, koepfe[j]);
     schrift(c, 10);
     c.textOut(562, 40, "Abitur-");
     c.textOut(562, 54, "prüfung");
@@ -129,13 +156,35 @@ void NotentabelleZeichnen(vcl::Canvas& c, const model::AuswertungTyp& R, const S
             if (R.Noten[j][p] >= 0)
                 noteSchreiben(c, j, p, R.Noten[j][p], ergebnisAnsicht && (art == Z::Freiw || art == Z::Belegt));
         }
-        if (R.FachArt[p] == FachArtTyp::LKs || R.FachArt[p] == FachArtTyp::Ab3) {
+        if (mitSchnitt(R, p)) {
             schrift(c, 16);
             c.textOut(623, 30 * p + 38, model::Festkomma(R.Schnitt[p], 2, dezimalTrenner));
         }
         linie(c, 20, 30 * p + 38, 680, 30 * p + 38);
     }
     linie(c, 20, 30 * n + 68, 680, 30 * n + 68);
+}
+
+std::string NotentabelleInWorten(const model::AuswertungTyp& R, const Stelle& Marke, bool ergebnisAnsicht,
+                                 const std::string& dezimalTrenner) {
+    const auto koepfe = spaltenKoepfe(R);
+    std::string text = titel(R);
+    for (int p = 1; p <= kursZahl(R); ++p) {
+        text += "\n" + R.KursName[p] + " (" + artText(R.FachArt[p]) + "):";
+        std::string trenner = " ";
+        for (int j = 1; j <= 5; ++j) {
+            Z art = R.KursZaehlArt[j][p];
+            if (art == Z::nichtbelegt) continue;
+            const int note = R.Noten[j][p];
+            text += trenner + koepfe[j] + " " + (note >= 0 ? std::to_string(note) : "keine Note");
+            if (note >= 0 && note < 5) text += " Defizit";
+            if (ergebnisAnsicht) text += std::string(" (") + zaehlartText(art) + ")";
+            if (!ergebnisAnsicht && Marke == Stelle{j, p}) text += " (Eingabemarke)";
+            trenner = ", ";
+        }
+        if (mitSchnitt(R, p)) text += "; Durchschnitt " + model::Festkomma(R.Schnitt[p], 2, dezimalTrenner);
+    }
+    return text;
 }
 
 }  // namespace grades

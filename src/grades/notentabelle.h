@@ -20,4 +20,10 @@ constexpr vcl::Color hellgrau = vcl::rgb(230, 230, 230);
 void NotentabelleZeichnen(vcl::Canvas& c, const model::AuswertungTyp& R, const Stelle& Marke, bool ergebnisAnsicht,
                           const std::string& dezimalTrenner, vcl::Rect flaeche);
 
+// The same table in words, one line per course, for those who cannot see its colours: each taken
+// slot with its grade (a deficit said as such), in the result view how it counts, in the entry
+// view where the marker stands.
+std::string NotentabelleInWorten(const model::AuswertungTyp& R, const Stelle& Marke, bool ergebnisAnsicht,
+                                 const std::string& dezimalTrenner);
+
 }  // namespace grades

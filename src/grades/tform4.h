@@ -24,6 +24,9 @@ public:
     // The arrow keys move the entry marker to the neighbouring slot that expects a grade.
     void ZeichenflaecheKeyDown(vcl::Taste taste);
 
+    // The table and the page below it in words, for a screen reader.
+    std::string InWorten() const;
+
     // ---- buttons
     void EingabeStartButClick();
     void NotenAendernButClick();

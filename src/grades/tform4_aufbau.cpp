@@ -2,6 +2,9 @@
 // keeps its design size on every screen).
 #include "grades/tform4.h"
 
+#include "grades/ergebnisseiten.h"
+#include "grades/notentabelle.h"
+
 #include <string>
 
 namespace grades {
@@ -36,6 +39,7 @@ void TForm4::aufbauen() {
     Zeichenflaeche->onMouseDown = [this](int x, int y) { ZeichenflaecheMouseDown(x, y); };
     Zeichenflaeche->onKeyDown = [this](Taste taste) { ZeichenflaecheKeyDown(taste); };
     Zeichenflaeche->zugangsName = "Notentabelle";
+    Zeichenflaeche->inWorten = [this] { return InWorten(); };
 
     NotenPanel = &add<Panel>("NotenPanel", {871, 8, 202, 201});
     for (int note = 0; note <= 15; ++note) {
@@ -88,6 +92,16 @@ void TForm4::aufbauen() {
 
     SpeedButton1 = &add<Image>("SpeedButton1", {871, 512, 233, 131});
     SpeedButton1->picture = "logo";
+}
+
+// The table with its colours said in words, then the page below it line by line.
+std::string TForm4::InWorten() const {
+    std::string text = NotentabelleInWorten(M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner());
+    for (const SeitenZeile& zeile : SeitenText(Anzeigeseite, M, FehlendeNoten, P.dezimalTrenner())) {
+        text += '\n';
+        for (const Stueck& s : zeile.stuecke) text += s.text;
+    }
+    return text;
 }
 
 }  // namespace grades

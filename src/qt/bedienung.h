@@ -20,8 +20,13 @@ void tabFolgeSetzen(const vcl::Form& form, const std::function<QWidget*(const vc
 void fokusArtSetzen(const vcl::Control& control, QWidget* widget);
 
 // A choice box opens on a click anywhere on it, not only on its arrow, and shows its whole
-// list where the screen allows.
+// list where the screen allows. From the keyboard, the arrow keys and a letter choose an item and
+// Return chooses the item shown.
 void auswahlboxEinrichten(QComboBox* box);
+
+// A panel that opens over its window takes the keyboard focus to the control Tab would reach
+// first in it, so that keys never go to a control it covers.
+void panelGeoeffnet(QWidget* panel);
 
 // The arrow key of a key code, if it is one.
 std::optional<vcl::Taste> pfeilTaste(int qtTaste);

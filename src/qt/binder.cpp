@@ -66,6 +66,7 @@ public:
         if (stand_ == box_.canvas.stand()) return;
         stand_ = box_.canvas.stand();
         update();
+        zeichnungBeschreiben(box_, this);
     }
 
 protected:
@@ -272,7 +273,10 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
         case vcl::Kind::PaintBox: static_cast<MalWidget*>(w)->uebernehmen(); break;
     }
     if (w->geometry() != rect) w->setGeometry(rect);
-    if (w->isVisibleTo(w->parentWidget()) != c.visible) w->setVisible(c.visible);
+    if (w->isVisibleTo(w->parentWidget()) != c.visible) {
+        w->setVisible(c.visible);
+        if (c.visible && c.kind() == vcl::Kind::Panel) panelGeoeffnet(w);
+    }
     fokusArtSetzen(c, w);
     zugangSetzen(c, w);
 }
@@ -335,6 +339,8 @@ void FormFenster::closeEvent(QCloseEvent* e) {
     e->ignore();
     binder_.ausfuehren([this] { form.close(); });
 }
+
+Binder::Binder(vcl::Desktop& desktop) : desktop_(desktop) { auswahlboxZugangEinrichten(); }
 
 FormFenster& Binder::binde(vcl::Form& form, bool hauptfenster) {
     if (hauptfenster) haupt_ = &form;

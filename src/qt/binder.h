@@ -47,7 +47,7 @@ private:
 // window follows the program's.
 class Binder {
 public:
-    explicit Binder(vcl::Desktop& desktop) : desktop_(desktop) {}
+    explicit Binder(vcl::Desktop& desktop);
 
     FormFenster& binde(vcl::Form& form, bool hauptfenster = false);
     // Binds the program's windows; the first is the main window.

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+
+#include "qt/auswahlbox.h"
+
 namespace qtui {
 
 namespace {
@@ -23,20 +28,71 @@ QString beschreibung(const vcl::Control& c) {
     QStringList teile;
     if (!c.hint.empty()) teile << qs(c.hint);
     if (std::string farbe = c.farbText(); !farbe.empty()) teile << qs(farbe);
-    if (c.kind() == vcl::Kind::PaintBox) teile << canvasText(static_cast<const vcl::PaintBox&>(c).canvas);
+    if (c.kind() == vcl::Kind::PaintBox) {
+        const auto& box = static_cast<const vcl::PaintBox&>(c);
+        teile << (box.inWorten ? qs(box.inWorten()) : canvasText(box.canvas));
+    }
     return teile.join('\n');
 }
 
+// A choice box as a screen reader meets it: called by what it is for (its row and column), the
+// text it shows as its value. Qt's own interface on Linux names a box by its current item.
+class AuswahlboxZugang : public QAccessibleWidget {
+public:
+    explicit AuswahlboxZugang(Auswahlbox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name: return box()->accessibleName().isEmpty() ? box()->anzeige() : box()->accessibleName();
+            case QAccessible::Value: return box()->anzeige();
+            default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    // Its list, as Qt's own interface has it.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override { return c->object() == box()->view() ? 0 : -1; }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion != showMenuAction() && aktion != pressAction()) return QAccessibleWidget::doAction(aktion);
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+private:
+    Auswahlbox* box() const { return static_cast<Auswahlbox*>(widget()); }
+};
+
+QAccessibleInterface* auswahlboxFabrik(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("QComboBox")) return nullptr;
+    auto* box = dynamic_cast<Auswahlbox*>(objekt);
+    return box ? new AuswahlboxZugang(box) : nullptr;
+}
+
 }  // namespace
+
+void auswahlboxZugangEinrichten() { QAccessible::installFactory(&auswahlboxFabrik); }
 
 void zugangSetzen(const vcl::Control& c, QWidget* w) {
     if (!c.zugangsName.empty()) {
         QString n = name(c);
         if (w->accessibleName() != n) w->setAccessibleName(n);
     }
+    // A drawing is described anew when it is drawn anew (zeichnungBeschreiben).
+    if (c.kind() == vcl::Kind::PaintBox) return;
     QString b = beschreibung(c);
     if (w->accessibleDescription() != b) w->setAccessibleDescription(b);
 }
+
+void zeichnungBeschreiben(const vcl::PaintBox& box, QWidget* w) { w->setAccessibleDescription(beschreibung(box)); }
 
 QString canvasText(const vcl::Canvas& canvas) {
     auto texte = canvas.opsOf<vcl::TextOp>();

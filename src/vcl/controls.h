@@ -224,6 +224,9 @@ public:
         if (onKeyDown) onKeyDown(taste);
     }
     Handler onPaint;
+    // What the drawing says, in words, for a screen reader; asked only after the canvas changed.
+    // Without it the texts drawn are read.
+    std::function<std::string()> inWorten;
     std::function<void(Taste)> onKeyDown;
     std::function<void(int, int)> onMouseDown;
     std::function<void(int, int)> onMouseMove;

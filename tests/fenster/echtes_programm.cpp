@@ -115,6 +115,34 @@ void EchtesProgramm::abiturnoteBerechnen(int punkte) {
     ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; })) << "no estimate";
 }
 
+void EchtesProgramm::taste(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWindow* fenster = QGuiApplication::focusWindow();
+    ASSERT_NE(fenster, nullptr) << "no window has the keyboard focus";
+    QTest::keyClick(fenster, key, modifiers);
+}
+
+const vcl::Control* EchtesProgramm::fokus() const {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        for (vcl::Form* form : anwendung.fenster())
+            for (const auto& c : form->controls())
+                if (fenster(*form).widget(*c) == w) return c.get();
+    return nullptr;
+}
+
+bool EchtesProgramm::hatFokus(const vcl::Control& control) const {
+    QWidget* w = widget(control);
+    QWidget* fokus = QApplication::focusWidget();
+    return fokus && (fokus == w || w->isAncestorOf(fokus));
+}
+
+void EchtesProgramm::tabBis(const vcl::Control& control) {
+    // More presses than any window has stops: one full round and back.
+    for (int i = 0; i < 120 && !hatFokus(control); ++i) taste(Qt::Key_Tab);
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_TRUE(hatFokus(control)) << "Tab never reaches " << control.name << "; the focus is on "
+                                   << (fokus ? fokus->metaObject()->className() : "nothing");
+}
+
 void EchtesProgramm::nachVorn(const vcl::Form& form) {
     QString id = QString::number(fenster(form).winId());
     if (mitFensterManager()) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QPoint>
+#include <QtCore/qnamespace.h>
 #include <QString>
 
 #include "app/anwendung.h"
@@ -60,6 +61,14 @@ protected:
     void tippen(const QString& text);
     // In the grade window's entry view: every missing grade as these points, then the estimate.
     void abiturnoteBerechnen(int punkte);
+    // The user presses a key (with modifiers) on the window with the keyboard focus.
+    void taste(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The keyboard focus is on the control (or on a part of it, such as a choice box's text).
+    bool hatFokus(const vcl::Control& control) const;
+    // The control of any window that has the keyboard focus, or none.
+    const vcl::Control* fokus() const;
+    // The user presses Tab until the control has the keyboard focus; fails after a full round.
+    void tabBis(const vcl::Control& control);
     // The user brings a window to the front by the window system's means.
     void nachVorn(const vcl::Form& form);
 

@@ -1,4 +1,5 @@
 // The grade window driven as a user would: the marker, the buttons, the result.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -270,6 +271,44 @@ TEST_F(Notenfenster, TableGeometryAndDeficitMarks) {
     EXPECT_TRUE(note->font.bold);
     ASSERT_EQ(dick().size(), 1u);
     EXPECT_EQ(dick()[0], (vcl::LineOp{514, 335, 526, 335, vcl::farbe::black, 5}));
+}
+
+// What the colours and marks of the table say, in words, with the page below it.
+TEST_F(Notenfenster, TableInWordsSaysDeficitsHowSlotsCountAndWhereTheMarkerIs) {
+    using ::testing::HasSubstr;
+    using ::testing::Not;
+    auto R = zehnKurse();
+    R.Noten[4][9] = 4;   // Kunst Q2.2: a deficit, left uncounted
+    R.Noten[2][1] = -1;  // Englisch Q1.2 still missing
+    oeffnen(R);
+    F.EingabeStartBut->click();
+    auto zeilen = [&] {
+        std::vector<std::string> z;
+        std::string text = F.InWorten();
+        for (std::size_t a = 0, e; a <= text.size(); a = e + 1) {
+            e = std::min(text.find('\n', a), text.size());
+            z.push_back(text.substr(a, e - a));
+        }
+        return z;
+    };
+    auto eingabe = zeilen();
+    ASSERT_GE(eingabe.size(), 12u);
+    EXPECT_EQ(eingabe[0], "Insgesamt 10 Fächer in Q1 und Q2  -  Prüfungsordnung APO-GOSt(B)10/G8");
+    EXPECT_EQ(eingabe[1], "Englisch (ab 5) (GK): Q1.1 9 (Eingabemarke), Q1.2 keine Note, Q2.1 9, Q2.2 11");
+    EXPECT_EQ(eingabe[9], "Kunst (GK): Q1.1 7, Q1.2 8, Q2.1 9, Q2.2 4 Defizit");
+    EXPECT_EQ(eingabe[10], "Schülerfirma (PJK): Q1.1 11, Q1.2 11");
+    EXPECT_EQ(eingabe.back(), "Noch eine fehlende Note");
+
+    F.ZeichenflaecheMouseDown(400, 85);
+    F.NoteSetzen(10);
+    F.AbiturNoteBerechnenBut->click();
+    auto ergebnis = zeilen();
+    ASSERT_GE(ergebnis.size(), 12u);
+    EXPECT_THAT(ergebnis[2], HasSubstr("Q1.1 11 (Leistungskurs, gewertet)"));
+    EXPECT_THAT(ergebnis[2], HasSubstr("Abiturprüfung 11 (Abiturprüfung, gewertet); Durchschnitt "));
+    EXPECT_THAT(ergebnis[9], HasSubstr("Q2.2 4 Defizit (freiwillig, nicht gewertet)"));
+    for (const auto& z : ergebnis) EXPECT_THAT(z, Not(HasSubstr("Eingabemarke")));
+    EXPECT_EQ(ergebnis[12], "Laut APOGOSt müssen bei Ihnen 27-32 GKs und alle 8 LKs der Q1 und Q2 in die Abiturwertung eingehen.");
 }
 
 // The course list as the report window builds it from the grid, then entered and estimated.

@@ -11,6 +11,7 @@
 
 #include "gebundenes_programm.h"
 #include "testkit/dateien.h"
+#include "testkit/tabfolge.h"
 
 namespace {
 
@@ -56,23 +57,7 @@ protected:
 };
 
 TEST_F(Tastatur, TabGehtZeilenweiseDurchDasRasterDannOptionenDannKnoepfe) {
-    const std::vector<std::string> erwartet = {
-        "Schwerpunkt",
-        "WahlFS1", "AbiFS1",  // the first language is written by rule in EF; FS2 is hidden
-        "WahlNW1", "NW1BoxSchriftl", "AbiNW1",
-        "WahlNW2", "NW2BoxSchriftl", "AbiNW2",
-        "AbiDeu", "AbiMa",  // German and mathematics: written by rule, nothing to choose
-        "ErsatzfachBut", "AbiSp",
-        "WahlGW", "GWBoxSchriftl", "AbiGW",
-        "WahlEt", "EtBoxSchriftl", "AbiEt",
-        "WahlKM", "KMBoxSchriftl", "AbiKM",
-        "WahlWa1", "Wa1BoxSchriftl", "AbiWa1",
-        "WahlWa2", "Wa2BoxSchriftl",
-        "WahlVK10",  // its written box is disabled while VK1 holds a deepening course
-        "WahlPK",    // no deepening course in Q2.2 yet: VK3 hidden
-        "VK10EntBox", "PKEntBox", "LitJNBox", "VK12JNBox",  // the three drops: disabled at start
-        "Button2", "Button1", "AbiFaecherPruefen", "AufraeumenBut",
-    };
+    const std::vector<std::string>& erwartet = leeresHauptfensterTabFolge();
     std::vector<std::string> folge = tabFolge();
     ASSERT_GE(folge.size(), erwartet.size());
     EXPECT_EQ(std::vector<std::string>(folge.begin(), folge.begin() + erwartet.size()), erwartet);
@@ -103,6 +88,37 @@ TEST_F(Tastatur, BildschirmleserNenntZeileSpalteUndInhalt) {
               "Prüft die Laufbahn und ermöglicht den Ausdruck des Wahlzettels");
     // The hours of the qualification phase fall short of the minimum: said in words, not only red.
     EXPECT_EQ(zugang(*F.StuDiffQualiEdit)->text(QAccessible::Description), "Stunden fehlen zum Minimum");
+}
+
+TEST_F(Tastatur, AuswahlboxHeisstNachZeileOderOptionUndSagtDieWahlAlsWert) {
+    g.waehlen(*F.WahlFS1, "Englisch (ab 5)");
+    g.waehlen(*F.AbiDeu, "LK A");
+    struct Fall {
+        const vcl::ComboBox* box;
+        const char *name, *wert;
+    };
+    const Fall faelle[] = {
+        {F.WahlFS1, "1. Fremdspr., Fach", "Englisch (ab 5)"},
+        {F.WahlNW1, "1. Naturwiss., Fach", "Biologie"},  // shown, not yet chosen
+        {F.AbiDeu, "Deutsch, Abiturfach", "LK A"},
+        {F.Schwerpunkt, "Schwerpunkt", "Naturwissenschaftlicher Schwerpunkt"},
+        {F.VK12JNBox, "Vertiefungsk. in Q2.2:", "nein"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.box->name);
+        QAccessibleInterface* z = zugang(*f.box);
+        ASSERT_NE(z, nullptr);
+        EXPECT_EQ(z->role(), QAccessible::ComboBox);
+        EXPECT_EQ(z->text(QAccessible::Name), f.name);
+        EXPECT_EQ(z->text(QAccessible::Value), f.wert);
+    }
+    // The list stays reachable as the box's child and opens through the box's action.
+    QAccessibleInterface* box = zugang(*F.WahlKM);
+    ASSERT_GE(box->childCount(), 1);
+    EXPECT_EQ(box->child(0)->object(), g.widget<QComboBox>(*F.WahlKM)->view());
+    box->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(g.widget<QComboBox>(*F.WahlKM)->view()->isVisible());
+    g.widget<QComboBox>(*F.WahlKM)->hidePopup();
 }
 
 }  // namespace

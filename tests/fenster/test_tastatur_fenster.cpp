@@ -1,0 +1,80 @@
+// The report, its name panel and the grade window without a mouse: Tab to a button, Space to
+// press it, typing into the focused field, the arrow keys for the entry marker.
+#include <QLineEdit>
+
+#include "echtes_programm.h"
+#include "grades/ergebnisseiten.h"
+#include "testkit/plaene.h"
+
+namespace {
+
+class TastaturFenster : public EchtesProgramm {
+protected:
+    void SetUp() override {
+        starten();
+        einrichten([&] {
+            plaene::druckfertigeWahl(M);
+            F1.LaufbahnDarstellen();
+        });
+    }
+    check::TForm2& bericht = *anwendung.Form2;
+    grades::TForm4& noten = *anwendung.Form4;
+
+    void druecken(const vcl::Control& knopf) {
+        tabBis(knopf);
+        taste(Qt::Key_Space);
+    }
+    void pruefen() {
+        druecken(*F1.AbiFaecherPruefen);
+        ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
+    }
+};
+
+}  // namespace
+
+TEST_F(TastaturFenster, NamenFeldNimmtDenFokusUndZurueckBehaeltDieNamen) {
+    pruefen();
+    druecken(*bericht.Wahlzetteldrucken);
+    ASSERT_TRUE(warten([&] { return widget(*bericht.NameneingabePanel)->isVisible(); }));
+    // The panel covers the button just pressed: the keys go into the panel, to the first name.
+    EXPECT_TRUE(hatFokus(*bericht.VornameEdit));
+    static_cast<QLineEdit*>(widget(*bericht.VornameEdit))->selectAll();
+    tippen("Jörg");
+    taste(Qt::Key_Tab);
+    EXPECT_TRUE(hatFokus(*bericht.NachnameEdit));
+    druecken(*bericht.ZurueckBut);
+    ASSERT_TRUE(warten([&] { return vorne(F1); })) << "the main window did not come back";
+    EXPECT_EQ(M.Vorname, "Jörg");
+}
+
+TEST_F(TastaturFenster, NotenEingebenMarkeBewegenUndBerechnen) {
+    pruefen();
+    druecken(*bericht.NotenBerechnungBut);
+    ASSERT_TRUE(warten([&] { return vorne(noten); })) << "the grade window did not come to the front";
+    druecken(*noten.EingabeStartBut);
+    ASSERT_TRUE(warten([&] { return widget(*noten.NotenButtons[10])->isEnabled(); }));
+
+    // The marker moves with the arrow keys once the table has the focus.
+    tabBis(*noten.Zeichenflaeche);
+    const std::pair<Qt::Key, grades::Stelle> schritte[] = {
+        {Qt::Key_Right, {2, 1}}, {Qt::Key_Down, {2, 2}}, {Qt::Key_Up, {2, 1}}, {Qt::Key_Left, {1, 1}}};
+    for (auto [key, stelle] : schritte) {
+        taste(key);
+        EXPECT_EQ((grades::Stelle{noten.MarkeSpalte, noten.MarkeZeile}), stelle) << key;
+    }
+
+    // Space on one grade button enters the grade and moves the marker on, slot after slot.
+    tabBis(*noten.NotenButtons[10]);
+    for (int i = 0; i < 80 && noten.FehlendeNoten > 0; ++i) taste(Qt::Key_Space);
+    ASSERT_EQ(noten.FehlendeNoten, 0);
+    EXPECT_EQ(M.Auswertung.Noten[1][1], 10);
+
+    druecken(*noten.AbiturNoteBerechnenBut);
+    ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; }));
+    druecken(*noten.DefiziteBut);
+    EXPECT_EQ(noten.Anzeigeseite, grades::Defizite);
+    druecken(*noten.NotenAendernBut);
+    EXPECT_TRUE(widget(*noten.NotenButtons[10])->isEnabled());
+    druecken(*noten.SchliessBut);
+    EXPECT_TRUE(warten([&] { return !fenster(noten).isVisible(); }));
+}
