@@ -138,21 +138,7 @@ void TForm1::OnCreate() {
     VeraltertPanel->visible = M.Veraltet == 1;
 
     // Screen scaling.
-    Groesse screen = P.bildschirm();
-    int w = screen.breite, h = screen.hoehe;
-    if (w == 1280 && h == 800) {
-        M.Skalierung = 1;
-    } else {
-        clientHeight = clientHeight * h / 800;
-        clientWidth = clientWidth * w / 1280;
-        if (double(h) / 800 >= double(w) / 1280) {
-            scaleBy(w, 1280);
-            M.Skalierung = double(w) / 1280;
-        } else {
-            scaleBy(h, 800);
-            M.Skalierung = double(h) / 800;
-        }
-    }
+    M.Skalierung = anBildschirmAnpassen(P.bildschirm(), Anpassung::nachKleinererSeite);
 
     // Headings.
     M.NoteBerechnet = 0;
