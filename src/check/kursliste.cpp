@@ -5,7 +5,7 @@
 
 #include "check/abifeld.h"
 #include "check/tform2.h"
-#include "check/zeichen.h"
+#include "model/utf8.h"
 
 namespace check {
 
@@ -144,8 +144,8 @@ void TForm2::BerechnungVorbereiten() {
         if (!platz.dabei(M)) continue;
         ++p;
         Benennung b = platz.benennung(M);
-        a.KursName[p] = ersteZeichen(b.name, 50);
-        M.KursKuerzel[p] = ersteZeichen(b.kuerzel, 20);
+        a.KursName[p] = model::ersteZeichen(b.name, 50);
+        M.KursKuerzel[p] = model::ersteZeichen(b.kuerzel, 20);
         a.Fachgruppe[p] = platz.fachgruppe(M);
         FachArtSetzen(platz.raster, p, platz.grundArt);
         M.KursSchriftlich[p] = platz.kursSchriftlich(M);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/windows1252.h"
+#include "model/utf8.h"
 
 namespace files {
 
@@ -69,7 +70,7 @@ bool mitProjektkurs(const model::Modell& M) { return M.PKEnt == 0 || M.PKEnt == 
 
 // The first five characters, padded with "*"; the code is the Latin-1 code of the character.
 void NameKodieren(ZettelCode& Z, int erste, const std::string& name) {
-    auto z = utf8Dekodieren(name);
+    auto z = model::utf8Dekodieren(name);
     z.resize(std::max<size_t>(z.size(), 5), U'*');
     for (int i = 0; i < 5; ++i) Z[erste + i] = std::uint8_t((z[i] >= 32 && z[i] <= 255 ? z[i] : U'?') - 32);
 }
@@ -82,7 +83,7 @@ std::string NameDekodieren(const ZettelCode& Z, int erste) {
         if (c == '*') continue;
         name += c <= 255 ? zeichenAusWindows1252(static_cast<unsigned char>(c)) : U'?';
     }
-    return utf8Kodieren(name);
+    return model::utf8Kodieren(name);
 }
 
 }  // namespace

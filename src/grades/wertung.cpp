@@ -6,6 +6,7 @@
 
 #include "grades/auswahl.h"
 #include "grades/kursliste.h"
+#include "model/utf8.h"
 
 namespace grades {
 
@@ -98,13 +99,8 @@ std::pair<int, int> projektStellen(const AuswertungTyp& R, const std::vector<Sor
     return {0, 0};
 }
 
-// A stored text: at most TextLaenge characters (UTF-8 sequences are never split).
-std::string gekuerzt(const std::string& text) {
-    std::size_t zeichen = 0, i = 0;
-    for (; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && zeichen++ == TextLaenge) break;
-    return text.substr(0, i);
-}
+// A stored text: at most TextLaenge characters.
+std::string gekuerzt(const std::string& text) { return model::ersteZeichen(text, TextLaenge); }
 
 }  // namespace
 
