@@ -220,7 +220,7 @@ void AuswertungBeenden(AuswertungTyp& R, int Wertungszahl, BestStandTyp& Bester)
         R.Block1Punkte = rundenGerade(long(punkte) * 40, z + 16);
         R.Block1Schnitt = static_cast<long double>(punkte) / (z + 16);
         R.ZuVieleDefizite = R.DefiziteZaehlend > maximum;
-        R.Zugelassen = R.Block1Punkte >= 200 && R.Nullpunkte == 0 && R.LKDefizite <= 3 && !R.ZuVieleDefizite;
+        R.Zugelassen = R.Block1Punkte >= 200 && R.Nullpunkte == 0 && R.LKDefizite <= ErlaubteLKDefizite && !R.ZuVieleDefizite;
         if (Wertungszahl == 0) behalten(R, Bester);
     }
 }
