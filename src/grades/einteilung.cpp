@@ -17,7 +17,16 @@ namespace {
 
 // Groups of the course list and their subject-group keys.
 enum Gruppe { Deutsch = 1, Sprachen, Gesellschaft, Naturwiss, Mathematik, Religion, Kunst, Sport, Projekt, Schwerpunkt };
-constexpr int GruppenSchluessel[] = {0, 110, 100, 300, 200, 700, 900, 500, 600, 1600};
+constexpr int GruppenSchluessel[] = {0,
+                                     model::SchluesselDeutsch,
+                                     model::SchluesselSprache,
+                                     model::SchluesselGesellschaft,
+                                     model::SchluesselNaturwiss,
+                                     model::SchluesselMathematik,
+                                     model::SchluesselReligion,
+                                     model::SchluesselKunst,
+                                     model::SchluesselSport,
+                                     model::SchluesselProjekt};
 
 using Tafel = ProHalbjahrUndKurs<Z>;
 

@@ -16,7 +16,6 @@ using Z = model::ZaehlartTyp;
 
 namespace {
 
-constexpr int SchluesselSport = 600, SchluesselSprache = 100, SchluesselNaturwiss = 200, SchluesselProjekt = 1600;
 constexpr std::size_t MaxTexte = 10, TextLaenge = 150;
 
 const PruefungsordnungTyp ordnungen[] = {
@@ -35,7 +34,8 @@ void tauschSortieren(std::vector<SortierfeldTyp>& W) {
 // A dropped half-year of sport or of a focus subject must still appear on the certificate.
 bool mussErscheinen(const AuswertungTyp& R, int p) {
     int s = R.Fachgruppe[p];
-    return s == SchluesselSport || ((s == SchluesselSprache || s == SchluesselNaturwiss) && R.Frei[p] == 0);
+    return s == model::SchluesselSport ||
+           ((s == model::SchluesselSprache || s == model::SchluesselNaturwiss) && R.Frei[p] == 0);
 }
 
 Z& art(AuswertungTyp& R, const SortierfeldTyp& e) { return R.KursZaehlArt[e.Stelle][e.FachNr]; }
@@ -90,7 +90,7 @@ void behalten(const AuswertungTyp& R, BestStandTyp& Bester) {
 std::pair<int, int> projektStellen(const AuswertungTyp& R, const std::vector<SortierfeldTyp>& W) {
     int p1 = 0;
     for (int i = 1; i < int(W.size()); ++i) {
-        if (R.Fachgruppe[W[i].FachNr] != SchluesselProjekt) continue;
+        if (R.Fachgruppe[W[i].FachNr] != model::SchluesselProjekt) continue;
         if (p1 == 0)
             p1 = i;
         else if (W[i].FachNr == W[p1].FachNr)
