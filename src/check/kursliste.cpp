@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "check/abifeld.h"
+#include "model/abifeld.h"
 #include "check/tform2.h"
 #include "model/utf8.h"
 
@@ -14,6 +14,7 @@ using model::FachTyp;
 using model::Modell;
 using model::RasterTyp;
 using model::ZaehlartTyp;
+using model::KeinAbiFeld;
 using enum model::RasterTyp;
 
 namespace {

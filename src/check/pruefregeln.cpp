@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "check/abifeld.h"
+#include "model/abifeld.h"
 
 namespace check {
 
 using model::FachTyp;
 using model::RasterTyp;
+using model::abiFeld;
+using model::KeinAbiFeld;
 using enum model::FachTyp;
 using enum model::RasterTyp;
 

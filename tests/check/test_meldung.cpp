@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "check/abifeld.h"
+#include "model/abifeld.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
 
@@ -21,7 +21,7 @@ constexpr vcl::Color Gelb = vcl::rgb(255, 255, 0);
 constexpr vcl::Color Hellgruen = vcl::rgb(180, 250, 170);
 
 // The Abitur role of a row.
-int& rolle(Modell& M, RasterTyp r) { return M.AbiWahl[check::abiFeld(r)]; }
+int& rolle(Modell& M, RasterTyp r) { return M.AbiWahl[model::abiFeld(r)]; }
 
 // Opens the report window on the model as it stands and returns the report.
 const Zeilen& pruefen(Programm& p) {
