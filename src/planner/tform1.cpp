@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "planner/tform1.h"
+#include "programmversion.h"
 
 namespace planner {
 
@@ -112,7 +113,7 @@ const char* stufenText(int stufe) {
 void TForm1::OnCreate() {
     // What this edition of the program is made for.
     M.Stufe = 0;
-    M.AbiJahrgang = "2024", M.Schuljahr = "2021/22", M.ProgrammVersion = "21.2a";
+    M.AbiJahrgang = "2024", M.Schuljahr = "2021/22", M.ProgrammVersion = model::Versionstext;
     M.AbgabedatumP1 = "23. April", M.AbgabetagP1 = "Freitag";
     M.AbgabedatumP2 = "24. August", M.AbgabetagP2 = "Dienstag";
     M.AbgabedatumP3 = "22. Dezember", M.AbgabetagP3 = "Mittwoch";
