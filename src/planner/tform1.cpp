@@ -119,7 +119,6 @@ void TForm1::OnCreate() {
     M.AbgabedatumP3 = "22. Dezember", M.AbgabetagP3 = "Mittwoch";
     M.GueltigJahr = 2021;
 
-    // Today's date.
     DatumZeit heute = P.jetzt();
     M.DatumText = zweistellig(heute.tag) + ". " + zweistellig(heute.monat) + ". " + std::to_string(heute.jahr);
     Tag = heute.tag, M.AktMonat = heute.monat, M.AktJahr = heute.jahr;
@@ -138,7 +137,6 @@ void TForm1::OnCreate() {
     M.Veraltet = M.AktJahr > M.GueltigJahr + 1 || (M.AktJahr == M.GueltigJahr + 1 && M.AktMonat > 2);
     VeraltertPanel->visible = M.Veraltet == 1;
 
-    // Screen scaling.
     M.Skalierung = anBildschirmAnpassen(P.bildschirm(), Anpassung::nachKleinererSeite);
 
     // Headings.
@@ -189,7 +187,6 @@ void TForm1::OnCreate() {
     LitJNBox->setText("Ku./Mu. bleibt");
     VK12JNBox->setText("nein");
 
-    // Written flags.
     SchriftlichStartwerteSetzen();
     SchriftlichkeitSetzen();
 
