@@ -7,7 +7,7 @@ namespace app {
 Anwendung::Anwendung(vcl::Plattform& p) : plattform(p) {
     Form1 = std::make_unique<planner::TForm1>(desktop, modell, plattform);
     Form1->OnCreate();
-    Form2 = std::make_unique<check::TForm2>(desktop, modell, plattform, *Form1);
+    Form2 = std::make_unique<check::TForm2>(desktop, modell, plattform);
     Form2->OnCreate();
     Form3 = std::make_unique<info::TForm3>(desktop, plattform);
     Form3->OnCreate();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "check/abifeld.h"
+#include "model/abifeld.h"
 #include "check/tform2.h"
-#include "check/zeichen.h"
+#include "model/utf8.h"
 
 namespace check {
 
@@ -14,6 +14,7 @@ using model::FachTyp;
 using model::Modell;
 using model::RasterTyp;
 using model::ZaehlartTyp;
+using model::KeinAbiFeld;
 using enum model::RasterTyp;
 
 namespace {
@@ -58,14 +59,14 @@ Benennung literatur(const Modell& m) {
 // ---- subject-group keys
 template <int G>
 int fest(const Modell&) { return G; }
-int ethikGruppe(const Modell& m) { return m.fach(Et) == FachTyp::Pl ? 300 : 900; }
+int ethikGruppe(const Modell& m) { return m.fach(Et) == FachTyp::Pl ? model::SchluesselGesellschaft : model::SchluesselReligion; }
 int wahlfachGruppe(const Modell& m) {
     using enum model::FachTyp;
     switch (m.fach(Wa1)) {
-        case E5: case F6: case L6: case I8: case I0: case F0: return 100;
-        case Bi: case Ch: case Ph: case Inf: return 200;
-        case Ge: case Sw: case Erd: return 300;
-        case Ku: case Mu: return 500;
+        case E5: case F6: case L6: case I8: case I0: case F0: return model::SchluesselSprache;
+        case Bi: case Ch: case Ph: case Inf: return model::SchluesselNaturwiss;
+        case Ge: case Sw: case Erd: return model::SchluesselGesellschaft;
+        case Ku: case Mu: return model::SchluesselKunst;
         default: return 0;
     }
 }
@@ -87,22 +88,22 @@ struct Platz {
 
 using enum model::FachArtTyp;
 const Platz plaetze[] = {
-    {immer, zeile<FS1>, abiFeld(FS1), Gk, fest<100>, schriftlich<FS1>},
-    {naturFokus, zeile<NW1>, abiFeld(NW1), Gk, fest<200>, schriftlich<NW1>},
-    {sprachFokus, zeile<FS2>, abiFeld(FS2), Gk, fest<100>, schriftlich<FS2>},
-    {naturFokus, zeile<NW2>, abiFeld(NW2), Gk, fest<200>, schriftlich<NW2>},
-    {sprachFokus, zeile<NW1>, abiFeld(NW1), Gk, fest<200>, schriftlich<NW1>},
-    {immer, deutsch, abiFeld(De), Gk, fest<110>, schriftlich<De>},
-    {immer, mathematik, abiFeld(Ma), Gk, fest<700>, schriftlich<Ma>},
-    {immer, sport, abiFeld(Sp), Gk, fest<600>, schriftlich<Sp>},
-    {immer, zeile<GW>, abiFeld(GW), Gk, fest<300>, schriftlich<GW>},
+    {immer, zeile<FS1>, abiFeld(FS1), Gk, fest<model::SchluesselSprache>, schriftlich<FS1>},
+    {naturFokus, zeile<NW1>, abiFeld(NW1), Gk, fest<model::SchluesselNaturwiss>, schriftlich<NW1>},
+    {sprachFokus, zeile<FS2>, abiFeld(FS2), Gk, fest<model::SchluesselSprache>, schriftlich<FS2>},
+    {naturFokus, zeile<NW2>, abiFeld(NW2), Gk, fest<model::SchluesselNaturwiss>, schriftlich<NW2>},
+    {sprachFokus, zeile<NW1>, abiFeld(NW1), Gk, fest<model::SchluesselNaturwiss>, schriftlich<NW1>},
+    {immer, deutsch, abiFeld(De), Gk, fest<model::SchluesselDeutsch>, schriftlich<De>},
+    {immer, mathematik, abiFeld(Ma), Gk, fest<model::SchluesselMathematik>, schriftlich<Ma>},
+    {immer, sport, abiFeld(Sp), Gk, fest<model::SchluesselSport>, schriftlich<Sp>},
+    {immer, zeile<GW>, abiFeld(GW), Gk, fest<model::SchluesselGesellschaft>, schriftlich<GW>},
     {immer, zeile<Et>, abiFeld(Et), Gk, ethikGruppe, schriftlich<Et>},
-    {immer, zeile<KM>, abiFeld(KM), Gk, fest<500>, schriftlich<KM>},
+    {immer, zeile<KM>, abiFeld(KM), Gk, fest<model::SchluesselKunst>, schriftlich<KM>},
     {wahlfachInQ1, zeile<Wa1>, abiFeld(Wa1), Gk, wahlfachGruppe, schriftlich<Wa1>},
-    {projektkursInQ1, zeile<PK>, KeinAbiFeld, Pjku, fest<1600>, nie},
-    {einZusatzkurs, zusatzkurs<1>, KeinAbiFeld, Zk, fest<300>, nie},
-    {zweiZusatzkurse, zusatzkurs<2>, KeinAbiFeld, Zk, fest<300>, nie},
-    {literaturInQ2, literatur, KeinAbiFeld, Gk, fest<500>, nie},
+    {projektkursInQ1, zeile<PK>, KeinAbiFeld, Pjku, fest<model::SchluesselProjekt>, nie},
+    {einZusatzkurs, zusatzkurs<1>, KeinAbiFeld, Zk, fest<model::SchluesselGesellschaft>, nie},
+    {zweiZusatzkurse, zusatzkurs<2>, KeinAbiFeld, Zk, fest<model::SchluesselGesellschaft>, nie},
+    {literaturInQ2, literatur, KeinAbiFeld, Gk, fest<model::SchluesselKunst>, nie},
 };
 
 constexpr int Ethik = 8, Kunst = 9, Sport = 6, Wahlfach = 10;
@@ -144,8 +145,8 @@ void TForm2::BerechnungVorbereiten() {
         if (!platz.dabei(M)) continue;
         ++p;
         Benennung b = platz.benennung(M);
-        a.KursName[p] = ersteZeichen(b.name, 50);
-        M.KursKuerzel[p] = ersteZeichen(b.kuerzel, 20);
+        a.KursName[p] = model::ersteZeichen(b.name, 50);
+        M.KursKuerzel[p] = model::ersteZeichen(b.kuerzel, 20);
         a.Fachgruppe[p] = platz.fachgruppe(M);
         FachArtSetzen(platz.raster, p, platz.grundArt);
         M.KursSchriftlich[p] = platz.kursSchriftlich(M);

@@ -34,10 +34,10 @@ void TForm2::MeldungAnzeigen() {
         for (const Regel& regel : tabelle)
             if (regel.verletzt(lage)) FehlerSetzen(regel.meldung);
     };
-    anwenden(TabelleA());
+    anwenden(Vollstaendigkeitsregeln());
     if (Fehlerzahl == 1) {
-        anwenden(TabelleB());
-        anwenden(TabelleC());
+        anwenden(Kombinationsregeln());
+        anwenden(Schriftlichregeln());
     }
 
     Wahlzetteldrucken->enabled = false;

@@ -6,8 +6,7 @@
 
 #include "check/pruefregeln.h"
 #include "check/tform2.h"
-#include "check/zeichen.h"
-#include "files/windows1252.h"
+#include "model/utf8.h"
 
 namespace check {
 
@@ -149,8 +148,8 @@ void TForm2::AlternativPKComboChange() {
 
 // The first failed check of the entries, or empty when all pass.
 std::string TForm2::namensfehler() const {
-    const std::u32string vorname = files::utf8Dekodieren(VornameEdit->text());
-    const std::u32string nachname = files::utf8Dekodieren(NachnameEdit->text());
+    const std::u32string vorname = model::utf8Dekodieren(VornameEdit->text());
+    const std::u32string nachname = model::utf8Dekodieren(NachnameEdit->text());
     if (vorname.empty()) return "Es wurde kein Vorname eingegeben.";
     if (nachname.empty()) return "Es wurde kein Nachname eingegeben.";
     if (alternativPKInGebrauch()) {
@@ -179,8 +178,8 @@ void TForm2::DruckenButClick() {
         return;
     }
     HilfeLab->visible = false;
-    M.Nachname = ersteZeichen(NachnameEdit->text(), NamenLaenge);
-    M.Vorname = ersteZeichen(VornameEdit->text(), NamenLaenge);
+    M.Nachname = model::ersteZeichen(NachnameEdit->text(), NamenLaenge);
+    M.Vorname = model::ersteZeichen(VornameEdit->text(), NamenLaenge);
     NameneingabePanel->visible = false;
     // With a computed estimate, the slip shows the course list that was evaluated.
     if (M.NoteBerechnet == 0) BerechnungVorbereiten();
@@ -188,8 +187,8 @@ void TForm2::DruckenButClick() {
 }
 
 void TForm2::ZurueckButClick() {
-    M.Nachname = ersteZeichen(NachnameEdit->text(), NamenLaenge);
-    M.Vorname = ersteZeichen(VornameEdit->text(), NamenLaenge);
+    M.Nachname = model::ersteZeichen(NachnameEdit->text(), NamenLaenge);
+    M.Vorname = model::ersteZeichen(VornameEdit->text(), NamenLaenge);
     close();
 }
 

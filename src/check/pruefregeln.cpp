@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "check/abifeld.h"
+#include "model/abifeld.h"
 
 namespace check {
 
 using model::FachTyp;
 using model::RasterTyp;
+using model::abiFeld;
+using model::KeinAbiFeld;
 using enum model::FachTyp;
 using enum model::RasterTyp;
 
@@ -57,7 +59,7 @@ bool vk1EndetNachEF1(const Lage& l) { return l.m.AbwEF == 1 && l.m.VK10Ent == 1;
 
 bool abgewaehlt(std::uint8_t abwahl) { return abwahl == 2 || abwahl == 3; }
 
-const Regel tabelleA[] = {
+const Regel vollstaendigkeit[] = {
     {[](const Lage& l) { return l.fach(FS1) == leer; }, "Es wurde keine erste Fremdsprache gewählt."},
     {[](const Lage& l) { return l.fach(FS2) == leer && l.sprachFokus(); },
      "Es wurde keine zweite Fremdsprache gewählt."},
@@ -167,7 +169,7 @@ bool neueFSInQ2(const Lage& l) {
            (neueFS(l.fach(Wa1)) && l.wahlfachInQ1() && (l.m.AbwahlWa1 == 0 || l.m.AbwahlWa1 == 3));
 }
 
-const Regel tabelleB[] = {
+const Regel kombination[] = {
     {[](const Lage& l) {
          return !(l.rolle(De) == 1 || l.rolle(Ma) == 1 || (l.rolle(FS1) == 1 && l.fach(FS1) == E5) ||
                   (l.rolle(FS2) == 1 && l.fach(FS2) == E5) || (l.rolle(GW) == 1 && einer(l.fach(GW), {Sw, Erd})) ||
@@ -255,7 +257,7 @@ bool wahlfachSchriftlich(const Lage& l, bool (*art)(FachTyp)) {
     return false;
 }
 
-const Regel tabelleC[] = {
+const Regel schriftlichkeit[] = {
     {[](const Lage& l) {
          return l.m.Stufe == 0 && !((l.geschrieben(NW1) && nw(l.fach(NW1))) ||
                                     (l.naturFokus() && l.geschrieben(NW2) && nw(l.fach(NW2))) ||
@@ -284,9 +286,9 @@ const Regel tabelleC[] = {
 
 }  // namespace
 
-std::span<const Regel> TabelleA() { return tabelleA; }
-std::span<const Regel> TabelleB() { return tabelleB; }
-std::span<const Regel> TabelleC() { return tabelleC; }
+std::span<const Regel> Vollstaendigkeitsregeln() { return vollstaendigkeit; }
+std::span<const Regel> Kombinationsregeln() { return kombination; }
+std::span<const Regel> Schriftlichregeln() { return schriftlichkeit; }
 
 bool referenzfachVorhanden(const model::Modell& m) {
     return m.fach(GW) == Ge || m.fach(FS1) == E5 || (m.fach(FS2) == E5 && m.SchwerpunktWahl == 1) ||

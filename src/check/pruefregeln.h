@@ -33,11 +33,11 @@ struct Regel {
 };
 
 // Completeness and consistency; always applied.
-std::span<const Regel> TabelleA();
-// Abitur combination and hours; applied only when table A found nothing.
-std::span<const Regel> TabelleB();
-// Written courses of the level the choice is made for; applied after table B.
-std::span<const Regel> TabelleC();
+std::span<const Regel> Vollstaendigkeitsregeln();
+// Abitur combination and hours; applied only when the completeness rules found nothing.
+std::span<const Regel> Kombinationsregeln();
+// Written courses of the level the choice is made for; applied after the combination rules.
+std::span<const Regel> Schriftlichregeln();
 
 // The Israel and Asia projects need English or history beside them in Q1.
 bool referenzfachVorhanden(const model::Modell& m);

@@ -4,12 +4,7 @@
 namespace check {
 
 void TForm2::OnCreate() {
-    // Laid out for 1280 × 800; elsewhere the window follows the screen, the controls its width.
-    vcl::Groesse screen = P.bildschirm();
-    if (screen.breite == 1280 && screen.hoehe == 800) return;
-    clientHeight = clientHeight * screen.hoehe / 800;
-    clientWidth = clientWidth * screen.breite / 1280;
-    scaleBy(screen.breite, 1280);
+    anBildschirmAnpassen(P.bildschirm(), Anpassung::nachBreite);
 }
 
 void TForm2::OnActivate() {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/modell.h"
-#include "planner/tform1.h"
 #include "vcl/form.h"
 #include "vcl/plattform.h"
 
@@ -17,7 +16,7 @@ constexpr vcl::Color moeglich = vcl::rgb(180, 250, 170);
 // The report window of the course-path check, with the name entry before the slip is printed.
 class TForm2 : public vcl::Form {
 public:
-    TForm2(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform, planner::TForm1& form1);
+    TForm2(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform);
 
     void OnCreate() override;
     void OnActivate() override;
@@ -53,7 +52,6 @@ public:
 
     model::Modell& M;
     vcl::Plattform& P;
-    planner::TForm1& Form1;
 
     // ---- report
     vcl::Memo* Textfeld;

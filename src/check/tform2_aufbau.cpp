@@ -41,8 +41,8 @@ const std::vector<std::string> I8falschgewaehltText = {
 };
 }  // namespace
 
-TForm2::TForm2(Desktop& desktop, model::Modell& modell, Plattform& plattform, planner::TForm1& form1)
-    : Form(desktop, "Form2", 1020, 741), M(modell), P(plattform), Form1(form1) {
+TForm2::TForm2(Desktop& desktop, model::Modell& modell, Plattform& plattform)
+    : Form(desktop, "Form2", 1020, 741), M(modell), P(plattform) {
     caption = "Laufbahnprüfung Gymnasium Eschwald";
     aufbauen();
 }

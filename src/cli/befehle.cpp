@@ -5,8 +5,8 @@
 #include "cli/json.h"
 #include "cli/sitzung.h"
 #include "files/pfad.h"
-#include "files/windows1252.h"
 #include "files/zettelcode.h"
+#include "model/utf8.h"
 #include "qt/pdf.h"
 
 namespace cli {
@@ -78,9 +78,9 @@ int scan(const QStringList& argumente) {
     }
     return ausfuehren([&] {
         std::string text = a.position(0);
-        if (files::utf8Dekodieren(text).size() != files::ZettelCodeLaenge)
+        if (model::utf8Dekodieren(text).size() != files::ZettelCodeLaenge)
             throw Eingabefehler("Ein Scan hat genau 27 Zeichen; \"" + text + "\" hat " +
-                                std::to_string(files::utf8Dekodieren(text).size()) + ".");
+                                std::to_string(model::utf8Dekodieren(text).size()) + ".");
         Sitzung sitzung(Aufruf::heute());
         auto& F1 = *sitzung.app().Form1;
         F1.SpeichernCheckBox->setChecked(false);  // saved where the teacher says, not in the level directory

@@ -1,30 +1,27 @@
 #include "files/barcode.h"
 
 #include <cmath>
-#include <map>
 
 #include "files/code128.h"
+#include "files/druckersatz.h"
 
 namespace files {
 
 namespace {
 
-// A scanner typing with US key positions into a German layout cannot bring back "=", "+" and "`";
-// they are printed as "|", "}" and "~", which it types as characters the scanning side maps back.
-const std::map<int, int> waehlRemap = {{29, 92}, {11, 93}, {64, 94}};
-// The accented letters of names (á é í ó ú à è ì ò ù Ä Ö Ü ä ö ü ß) lie beyond code set B, and the
-// grave accent cannot be typed back either; they are printed as characters a valid name never
-// contains, and the scanning side maps them back.
-const std::map<int, int> namenRemap = {{193, 1},  {201, 2},  {205, 3},  {211, 4},  {218, 5},  {192, 6},
-                                       {200, 7},  {204, 8},  {210, 9},  {217, 11}, {164, 20}, {182, 21},
-                                       {188, 22}, {196, 23}, {214, 24}, {220, 25}, {191, 26}, {64, 94}};
 constexpr int hoechsterWertB = 95;
 constexpr int fragezeichen = '?' - 32;
 
+// Option fields and names have stand-ins of their own; a name's grave accent is printed as in the
+// option fields.
+int druckWert(int position, int wert) {
+    if (position <= 16) return gedruckt(WahlErsatz, wert);
+    return wert == Gravis.wert ? Gravis.druck : gedruckt(NamenErsatz, wert);
+}
+
 ZettelCode DruckWerte(ZettelCode Z) {
     for (int i = 1; i <= ZettelCodeLaenge; ++i) {
-        const auto& remap = i <= 16 ? waehlRemap : namenRemap;
-        if (auto it = remap.find(Z[i]); it != remap.end()) Z[i] = std::uint8_t(it->second);
+        Z[i] = std::uint8_t(druckWert(i, Z[i]));
         if (Z[i] > hoechsterWertB) Z[i] = fragezeichen;
     }
     return Z;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "model/utf8.h"
+
 namespace files {
 
 namespace {
@@ -15,25 +17,16 @@ constexpr std::string_view Grundbuchstaben =
 
 std::string Sortierform(std::string_view name) {
     std::string form;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        auto c = static_cast<unsigned char>(name[i]);
-        // Two-byte UTF-8 of U+00C0..U+00FF: lead byte C3.
-        if (c == 0xC3 && i + 1 < name.size()) {
-            auto folge = static_cast<unsigned char>(name[i + 1]);
-            if (folge >= 0x80 && folge <= 0xBF) {
-                char32_t zeichen = 0xC0 + (folge - 0x80);
-                ++i;
-                if (zeichen == U'ß') {
-                    form += "ss";
-                } else if (char basis = Grundbuchstaben[zeichen - 0xC0]; basis != '*') {
-                    form += basis;
-                } else {
-                    form += name.substr(i - 1, 2);
-                }
-                continue;
-            }
+    for (char32_t zeichen : model::utf8Dekodieren(name)) {
+        if (zeichen < 0x80) {
+            form += static_cast<char>(std::tolower(static_cast<int>(zeichen)));
+        } else if (zeichen == U'ß') {
+            form += "ss";
+        } else if (zeichen >= 0xC0 && zeichen <= 0xFF && Grundbuchstaben[zeichen - 0xC0] != '*') {
+            form += Grundbuchstaben[zeichen - 0xC0];
+        } else {
+            form += model::utf8Kodieren(std::u32string(1, zeichen));
         }
-        form += static_cast<char>(std::tolower(c));
     }
     return form;
 }

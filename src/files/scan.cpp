@@ -5,6 +5,7 @@
 #include "files/scantabellen.h"
 #include "files/schuelerdateien.h"
 #include "files/windows1252.h"
+#include "model/utf8.h"
 
 namespace files {
 
@@ -28,7 +29,7 @@ void Schuelerdateien::ScanButClick() {
 
 void Schuelerdateien::ScanEditChange() {
     // The scanner types one character at a time; only the 27th sets the rest going.
-    if (utf8Dekodieren(F.ScanEdit->text()).size() != ZettelCodeLaenge) return;
+    if (model::utf8Dekodieren(F.ScanEdit->text()).size() != ZettelCodeLaenge) return;
     const std::string CodeText = nachWindows1252(F.ScanEdit->text());
     F.ScanEdit->setText("");
 

@@ -7,8 +7,7 @@ namespace files {
 // Values are Windows-1252 character codes − 32, as the slip code counts them.
 
 // Undoes what a scanner typing with the key positions of the US layout turns into under the
-// German layout; apostrophe, asterisk and degree sign come back as the values 29, 11 and 64
-// that printing had moved to 92, 93 and 94.
+// German layout; the stand-ins printed for "=", "+" and "`" come back as what they stand for.
 std::uint8_t ScanTastaturKorrektur(std::uint8_t wert);
 // Positions 17..27: the accented letters that printing moved to small values.
 std::uint8_t ScanNamenKorrektur(std::uint8_t wert);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/utf8.h"
+
 namespace files {
 
 namespace {
@@ -27,56 +29,15 @@ unsigned char zeichenNachWindows1252(char32_t zeichen) {
     return '?';
 }
 
-std::u32string utf8Dekodieren(std::string_view utf8) {
-    std::u32string ergebnis;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        int folge = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-        char32_t z = folge == 0 ? b : folge == 1 ? b & 0x1F : folge == 2 ? b & 0x0F : b & 0x07;
-        bool gut = folge >= 0 && i + folge < utf8.size();
-        for (int k = 1; gut && k <= folge; ++k) {
-            auto f = static_cast<unsigned char>(utf8[i + k]);
-            gut = (f & 0xC0) == 0x80;
-            z = z << 6 | (f & 0x3F);
-        }
-        // A broken sequence counts as one unknown character and never eats a following one.
-        ergebnis.push_back(gut ? z : U'\uFFFD');
-        i += gut ? folge + 1 : 1;
-    }
-    return ergebnis;
-}
-
-std::string utf8Kodieren(std::u32string_view zeichen) {
-    std::string ergebnis;
-    for (char32_t z : zeichen) {
-        if (z < 0x80) {
-            ergebnis += char(z);
-        } else if (z < 0x800) {
-            ergebnis += char(0xC0 | z >> 6);
-            ergebnis += char(0x80 | (z & 0x3F));
-        } else if (z < 0x10000) {
-            ergebnis += char(0xE0 | z >> 12);
-            ergebnis += char(0x80 | (z >> 6 & 0x3F));
-            ergebnis += char(0x80 | (z & 0x3F));
-        } else {
-            ergebnis += char(0xF0 | z >> 18);
-            ergebnis += char(0x80 | (z >> 12 & 0x3F));
-            ergebnis += char(0x80 | (z >> 6 & 0x3F));
-            ergebnis += char(0x80 | (z & 0x3F));
-        }
-    }
-    return ergebnis;
-}
-
 std::string ausWindows1252(std::string_view bytes) {
     std::u32string zeichen;
     for (char b : bytes) zeichen.push_back(zeichenAusWindows1252(static_cast<unsigned char>(b)));
-    return utf8Kodieren(zeichen);
+    return model::utf8Kodieren(zeichen);
 }
 
 std::string nachWindows1252(std::string_view utf8, std::size_t maxZeichen) {
     std::string bytes;
-    for (char32_t z : utf8Dekodieren(utf8)) {
+    for (char32_t z : model::utf8Dekodieren(utf8)) {
         if (maxZeichen > 0 && bytes.size() == maxZeichen) break;
         bytes += static_cast<char>(zeichenNachWindows1252(z));
     }

@@ -16,8 +16,4 @@ std::string ausWindows1252(std::string_view bytes);
 // At most maxZeichen characters (0 = all); characters the code page lacks become '?'.
 std::string nachWindows1252(std::string_view utf8, std::size_t maxZeichen = 0);
 
-// UTF-8 handling used around the code page conversion.
-std::u32string utf8Dekodieren(std::string_view utf8);
-std::string utf8Kodieren(std::u32string_view zeichen);
-
 }  // namespace files

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "files/windows1252.h"
+#include "model/abifeld.h"
+#include "model/utf8.h"
 
 namespace files {
 
@@ -32,13 +34,16 @@ int code(FachTyp fach, const CodeListe& liste) {
 }
 FachTyp fachAusCode(const CodeListe& liste, int c) { return c < int(liste.size()) ? liste[c] : leer; }
 
-// The Abitur boxes in AbiWahl order and the grid row whose written flag belongs to each; German
-// and mathematics always count as written.
-enum Box { BoxDe = 1, BoxFS1, BoxFS2, BoxMa, BoxNW1, BoxNW2, BoxGW, BoxEt, BoxKM, BoxSp, BoxWa1 };
-constexpr int BoxAnzahl = 11;
-constexpr std::array<std::optional<RasterTyp>, BoxAnzahl + 1> boxZeile = {
-    std::nullopt,   std::nullopt,  RasterTyp::FS1, RasterTyp::FS2, std::nullopt,  RasterTyp::NW1,
-    RasterTyp::NW2, RasterTyp::GW, RasterTyp::Et,  RasterTyp::KM,  RasterTyp::Sp, RasterTyp::Wa1};
+// The Abitur box of a grid row.
+constexpr int abiBox(RasterTyp r) { return model::abiFeld(r); }
+constexpr int BoxAnzahl = model::AbiFelder;
+
+// The row whose written flag a box carries; German and mathematics always count as written.
+std::optional<RasterTyp> schriftlichZeile(int box) {
+    RasterTyp r = model::abiZeile(box);
+    if (r == RasterTyp::De || r == RasterTyp::Ma) return std::nullopt;
+    return r;
+}
 
 constexpr int LKA = 1, LKB = 2;
 
@@ -47,14 +52,15 @@ int AbiCode(const model::Modell& M, int box) {
     static constexpr int rollenCode[] = {0, 1, 1, 2, 3};
     int rolle = M.AbiWahl[box];
     int c = rolle >= 0 && rolle <= 4 ? rollenCode[rolle] : 0;
-    bool schriftlich = !boxZeile[box] || M.schriftlich(*boxZeile[box]) != 0;
+    const auto zeile = schriftlichZeile(box);
+    bool schriftlich = !zeile || M.schriftlich(*zeile) != 0;
     return c + 4 * schriftlich;
 }
 
 void AbiCodeSetzen(model::Modell& M, int box, int c, bool mitSchriftlich = true) {
     static constexpr int rolle[] = {0, 1, 3, 4};
     M.AbiWahl[box] = rolle[c % 4];
-    if (mitSchriftlich && boxZeile[box]) M.schriftlich(*boxZeile[box]) = c / 4 == 1;
+    if (const auto zeile = schriftlichZeile(box); mitSchriftlich && zeile) M.schriftlich(*zeile) = c / 4 == 1;
 }
 
 int letzteBoxMitRolle(const model::Modell& M, int rolle, int vor = BoxAnzahl + 1) {
@@ -69,7 +75,7 @@ bool mitProjektkurs(const model::Modell& M) { return M.PKEnt == 0 || M.PKEnt == 
 
 // The first five characters, padded with "*"; the code is the Latin-1 code of the character.
 void NameKodieren(ZettelCode& Z, int erste, const std::string& name) {
-    auto z = utf8Dekodieren(name);
+    auto z = model::utf8Dekodieren(name);
     z.resize(std::max<size_t>(z.size(), 5), U'*');
     for (int i = 0; i < 5; ++i) Z[erste + i] = std::uint8_t((z[i] >= 32 && z[i] <= 255 ? z[i] : U'?') - 32);
 }
@@ -82,7 +88,7 @@ std::string NameDekodieren(const ZettelCode& Z, int erste) {
         if (c == '*') continue;
         name += c <= 255 ? zeichenAusWindows1252(static_cast<unsigned char>(c)) : U'?';
     }
-    return utf8Kodieren(name);
+    return model::utf8Kodieren(name);
 }
 
 }  // namespace
@@ -112,12 +118,12 @@ ZettelCode ZettelCodeBilden(const model::Modell& M) {
     setze(4, code(fach(RasterTyp::GW), CodeGW) + 6 * V1);
     setze(5, code(fach(RasterTyp::Et), CodeEt) + 4 * code(fach(RasterTyp::KM), CodeKM) + 8 * P2);
     setze(6, V3 + 4 * P1 + 32 * L);
-    setze(7, abi(BoxFS1) + 8 * abi(BoxSp));
-    setze(8, abi(BoxNW1) + 8 * abi(BoxWa1));
-    setze(9, abi(fremdsprachlich ? BoxFS2 : BoxNW2) + 32 * schriftlich(RasterTyp::Wa2));
-    setze(10, abi(BoxGW) + 32 * schriftlich(RasterTyp::VK1));
-    setze(11, abi(BoxEt) + 8 * abi(BoxKM));
-    setze(12, abi(BoxMa) + 8 * abi(BoxDe));
+    setze(7, abi(abiBox(RasterTyp::FS1)) + 8 * abi(abiBox(RasterTyp::Sp)));
+    setze(8, abi(abiBox(RasterTyp::NW1)) + 8 * abi(abiBox(RasterTyp::Wa1)));
+    setze(9, abi(fremdsprachlich ? abiBox(RasterTyp::FS2) : abiBox(RasterTyp::NW2)) + 32 * schriftlich(RasterTyp::Wa2));
+    setze(10, abi(abiBox(RasterTyp::GW)) + 32 * schriftlich(RasterTyp::VK1));
+    setze(11, abi(abiBox(RasterTyp::Et)) + 8 * abi(abiBox(RasterTyp::KM)));
+    setze(12, abi(abiBox(RasterTyp::Ma)) + 8 * abi(abiBox(RasterTyp::De)));
     setze(13, M.AbwahlWa1 + 4 * M.AbwahlEt + 16 * M.AbwahlKM);
     setze(14, !fremdsprachlich + 2 * M.VK12 + 4 * (M.LitWahl % 2) + 8 * M.AbwEF + 16 * M.ErsatzAktiv +
                   32 * (M.LitWahl / 2));
@@ -176,20 +182,21 @@ bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M) {
     M.AlternativPK = mitProjektkurs(M) ? fachAusCode(CodePK, Z[5] / 8) : leer;
 
     // Abitur boxes: low three bits and the next three of positions 7..12.
-    AbiCodeSetzen(M, BoxFS1, Z[7] % 8);
-    AbiCodeSetzen(M, BoxSp, Z[7] / 8);
-    AbiCodeSetzen(M, BoxNW1, Z[8] % 8);
-    AbiCodeSetzen(M, BoxWa1, Z[8] / 8);
-    const int gewaehlt = fremdsprachlich ? BoxFS2 : BoxNW2, andere = fremdsprachlich ? BoxNW2 : BoxFS2;
+    AbiCodeSetzen(M, abiBox(RasterTyp::FS1), Z[7] % 8);
+    AbiCodeSetzen(M, abiBox(RasterTyp::Sp), Z[7] / 8);
+    AbiCodeSetzen(M, abiBox(RasterTyp::NW1), Z[8] % 8);
+    AbiCodeSetzen(M, abiBox(RasterTyp::Wa1), Z[8] / 8);
+    const int sprache = abiBox(RasterTyp::FS2), natur = abiBox(RasterTyp::NW2);
+    const int gewaehlt = fremdsprachlich ? sprache : natur, andere = fremdsprachlich ? natur : sprache;
     AbiCodeSetzen(M, gewaehlt, Z[9] % 8);
     AbiCodeSetzen(M, andere, 0);
     M.schriftlich(RasterTyp::Wa2) = Z[9] / 8 / 4 == 1;
-    AbiCodeSetzen(M, BoxGW, Z[10] % 8);
+    AbiCodeSetzen(M, abiBox(RasterTyp::GW), Z[10] % 8);
     M.schriftlich(RasterTyp::VK1) = Z[10] / 8 / 4 == 1;
-    AbiCodeSetzen(M, BoxEt, Z[11] % 8);
-    AbiCodeSetzen(M, BoxKM, Z[11] / 8);
-    AbiCodeSetzen(M, BoxMa, Z[12] % 8, false);
-    AbiCodeSetzen(M, BoxDe, Z[12] / 8, false);
+    AbiCodeSetzen(M, abiBox(RasterTyp::Et), Z[11] % 8);
+    AbiCodeSetzen(M, abiBox(RasterTyp::KM), Z[11] / 8);
+    AbiCodeSetzen(M, abiBox(RasterTyp::Ma), Z[12] % 8, false);
+    AbiCodeSetzen(M, abiBox(RasterTyp::De), Z[12] / 8, false);
 
     // Every LK came back as "LK A"; bit 5 of position 6 tells which of the last two is "LK B".
     if (int b = letzteBoxMitRolle(M, LKA)) {

@@ -37,6 +37,8 @@ struct PruefungsordnungTyp {
 const PruefungsordnungTyp& Pruefungsordnung(int Nummer);
 // The number of counted deficits allowed with z counted Grundkurse.
 int ErlaubteDefizite(int Pruefungsordnung, int z);
+// Leistungskurs deficits allowed under every regulation.
+constexpr int ErlaubteLKDefizite = 3;
 
 // Classifies and searches for one student; afterwards R holds the kept candidate (or, when no
 // Grundkurs count can be realised, the classification with all figures at zero and

@@ -17,7 +17,16 @@ namespace {
 
 // Groups of the course list and their subject-group keys.
 enum Gruppe { Deutsch = 1, Sprachen, Gesellschaft, Naturwiss, Mathematik, Religion, Kunst, Sport, Projekt, Schwerpunkt };
-constexpr int GruppenSchluessel[] = {0, 110, 100, 300, 200, 700, 900, 500, 600, 1600};
+constexpr int GruppenSchluessel[] = {0,
+                                     model::SchluesselDeutsch,
+                                     model::SchluesselSprache,
+                                     model::SchluesselGesellschaft,
+                                     model::SchluesselNaturwiss,
+                                     model::SchluesselMathematik,
+                                     model::SchluesselReligion,
+                                     model::SchluesselKunst,
+                                     model::SchluesselSport,
+                                     model::SchluesselProjekt};
 
 using Tafel = ProHalbjahrUndKurs<Z>;
 
@@ -76,7 +85,7 @@ void kombinationAnwenden(AuswertungTyp& R) {
     for (std::size_t m = 0; m < R.Varianten.size(); ++m) anwenden(R, R.Varianten[m].Gruppe, R.VariantenIndex[m]);
 }
 
-// B2: groups by key; the focus candidates are the languages, then the sciences, taken throughout.
+// Groups by key; the focus candidates are the languages, then the sciences, taken throughout.
 void gruppenBilden(AuswertungTyp& R) {
     for (int g = 1; g <= 10; ++g) R.Gruppen[g] = {g < 10 ? GruppenSchluessel[g] : 0, {}};
     R.Fehler.clear();
@@ -111,7 +120,7 @@ Kandidaten schwerpunktKandidaten(AuswertungTyp& R, Gruppe g) {
     return k;
 }
 
-// B4, B5: language focus (two languages and a science) or science focus (two sciences and a
+// Language focus (two languages and a science) or science focus (two sciences and a
 // language); b is obligatory only in Q2 unless stated.
 void schwerpunktBilden(AuswertungTyp& R) {
     Kandidaten LF = schwerpunktKandidaten(R, Sprachen);
@@ -158,7 +167,7 @@ void schwerpunktBilden(AuswertungTyp& R) {
     variantenAbschliessen(R, Schwerpunkt, v);
 }
 
-// B6: German and mathematics count in all four half-years.
+// German and mathematics count in all four half-years.
 void kernfaecher(AuswertungTyp& R) {
     const std::pair<Gruppe, const char*> faecher[] = {{Mathematik, "Fehler beim Fach Mathematik !"},
                                                       {Deutsch, "Fehler beim Fach Deutsch !"}};
@@ -169,7 +178,7 @@ void kernfaecher(AuswertungTyp& R) {
             Fehlereinlesen(R, fehler);
 }
 
-// B7: one social science throughout, History and Social Sciences in two half-years each, and
+// One social science throughout, History and Social Sciences in two half-years each, and
 // the half-years missing in religion made up by a further social science or philosophy.
 void gesellschaftswissenschaften(AuswertungTyp& R) {
     const auto& G = gruppe(R, Gesellschaft);
@@ -223,7 +232,7 @@ void gesellschaftswissenschaften(AuswertungTyp& R) {
     variantenAbschliessen(R, Gesellschaft, v);
 }
 
-// B8: sport is never obligatory.
+// Sport is never obligatory.
 void sport(AuswertungTyp& R) {
     const auto& S = gruppe(R, Sport);
     if (S.empty()) {
@@ -238,7 +247,7 @@ void sport(AuswertungTyp& R) {
     if (fehlend == 1) BesonderheitenEinlesen(R, "1 fehlender Sportkurs !");
 }
 
-// B9: one artistic course counts in two half-years.
+// One artistic course counts in two half-years.
 void kuenste(AuswertungTyp& R) {
     const auto& K = gruppe(R, Kunst);
     std::vector<int> AL;
@@ -270,7 +279,7 @@ void kuenste(AuswertungTyp& R) {
     if (v > 0) R.Varianten.push_back({v, Kunst});
 }
 
-// B10: religion counts in two half-years, as an examination subject in all four.
+// Religion counts in two half-years, as an examination subject in all four.
 void religion(AuswertungTyp& R) {
     const auto& Rel = gruppe(R, Religion);
     if (Rel.size() > 1) Fehlereinlesen(R, "Fehler beim Fach Religion !");
@@ -284,7 +293,7 @@ void religion(AuswertungTyp& R) {
     }
 }
 
-// B11: the project course's half-years are electable (together; see the scoring).
+// The project course's half-years are electable (together; see the scoring).
 void projektkurs(AuswertungTyp& R) {
     if (gruppe(R, Projekt).size() == 1) waehlbar(R.KursZaehlArt, gruppe(R, Projekt).front());
 }
@@ -315,7 +324,7 @@ void AuswertungEinlesen(AuswertungTyp& R) {
     religion(R);
     projektkurs(R);
 
-    // B12: every combination of variants, the first dimension turning fastest.
+    // Every combination of variants, the first dimension turning fastest.
     const AuswertungTyp Kopie = R;
     BestStandTyp Bester;
     R.VariantenIndex.assign(R.Varianten.size(), 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "grades/auswahl.h"
 #include "grades/bestehen.h"
 #include "grades/kursliste.h"
 #include "grades/textbreite.h"
@@ -27,8 +28,7 @@ struct Seite {
 
     bool bestanden() const { return M.PruefungenAusreichend && R.Zugelassen; }
     std::string abiturNote() const { return ZehntelText(int(std::lround(M.AbiturNote * 10)), trenner); }
-    // Counted deficits allowed, as this page states them.
-    int maximum() const { return R.GKZahl > 29 ? 8 : 7; }
+    int maximum() const { return ErlaubteDefizite(R.Pruefungsordnung, R.GKZahl); }
 
     Zeilen gewertet() const {
         Zeilen z;
@@ -124,7 +124,7 @@ struct Seite {
             lk.stuecke.push_back({" " + to_string(n) +
                                       (n == 1 ? " LK-Defizit (max. 3 LK-Defizite erlaubt), "
                                               : " LK-Defizite (max. 3 LK-Defizite erlaubt), "),
-                                  n < 4 ? f::orange : f::red});
+                                  n <= ErlaubteLKDefizite ? f::orange : f::red});
         else
             lk.stuecke.push_back({" keine LK-Defizite"});
         z.push_back(lk);

@@ -20,15 +20,15 @@ constexpr int Linien[] = {20, 260, 320, 380, 440, 500, 560, 620, 680};
 
 vcl::Color gruppenFarbe(int schluessel) {
     switch (schluessel) {
-        case 100: return f::red;
-        case 110: return f::orange;
-        case 200: return f::lime;
-        case 300: return f::yellow;
-        case 500: return f::purple;
-        case 600: return f::gray;
-        case 700: return f::green;
-        case 900: return f::aqua;
-        case 1600: return f::fuchsia;
+        case model::SchluesselSprache: return f::red;
+        case model::SchluesselDeutsch: return f::orange;
+        case model::SchluesselNaturwiss: return f::lime;
+        case model::SchluesselGesellschaft: return f::yellow;
+        case model::SchluesselKunst: return f::purple;
+        case model::SchluesselSport: return f::gray;
+        case model::SchluesselMathematik: return f::green;
+        case model::SchluesselReligion: return f::aqua;
+        case model::SchluesselProjekt: return f::fuchsia;
         default: return f::window;
     }
 }

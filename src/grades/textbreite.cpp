@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/utf8.h"
+
 namespace grades {
 
 namespace {
@@ -48,21 +50,12 @@ int vorschub(char32_t c, bool bold) {
     return (bold ? fett : normal)['0' - 32];  // anything else: as wide as a digit
 }
 
-// The next code point of a UTF-8 text.
-char32_t naechstes(const std::string& s, std::size_t& i) {
-    auto b = static_cast<unsigned char>(s[i++]);
-    int folge = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    char32_t c = folge == 0 ? b : b & (0x3F >> folge);
-    for (; folge > 0 && i < s.size(); --folge) c = c << 6 | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    return c;
-}
-
 }  // namespace
 
 int TextBreite(const vcl::Font& font, const std::string& text) {
     int pixelProEm = font.height != 0 ? std::abs(font.height) : int(std::lround(font.size * 96 / 72.0));
     long summe = 0;
-    for (std::size_t i = 0; i < text.size();) summe += vorschub(naechstes(text, i), font.bold);
+    for (char32_t c : model::utf8Dekodieren(text)) summe += vorschub(c, font.bold);
     return int(std::lround(double(summe) * pixelProEm / Einheiten));
 }
 

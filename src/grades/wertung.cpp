@@ -6,6 +6,7 @@
 
 #include "grades/auswahl.h"
 #include "grades/kursliste.h"
+#include "model/utf8.h"
 
 namespace grades {
 
@@ -15,7 +16,6 @@ using Z = model::ZaehlartTyp;
 
 namespace {
 
-constexpr int SchluesselSport = 600, SchluesselSprache = 100, SchluesselNaturwiss = 200, SchluesselProjekt = 1600;
 constexpr std::size_t MaxTexte = 10, TextLaenge = 150;
 
 const PruefungsordnungTyp ordnungen[] = {
@@ -34,7 +34,8 @@ void tauschSortieren(std::vector<SortierfeldTyp>& W) {
 // A dropped half-year of sport or of a focus subject must still appear on the certificate.
 bool mussErscheinen(const AuswertungTyp& R, int p) {
     int s = R.Fachgruppe[p];
-    return s == SchluesselSport || ((s == SchluesselSprache || s == SchluesselNaturwiss) && R.Frei[p] == 0);
+    return s == model::SchluesselSport ||
+           ((s == model::SchluesselSprache || s == model::SchluesselNaturwiss) && R.Frei[p] == 0);
 }
 
 Z& art(AuswertungTyp& R, const SortierfeldTyp& e) { return R.KursZaehlArt[e.Stelle][e.FachNr]; }
@@ -89,7 +90,7 @@ void behalten(const AuswertungTyp& R, BestStandTyp& Bester) {
 std::pair<int, int> projektStellen(const AuswertungTyp& R, const std::vector<SortierfeldTyp>& W) {
     int p1 = 0;
     for (int i = 1; i < int(W.size()); ++i) {
-        if (R.Fachgruppe[W[i].FachNr] != SchluesselProjekt) continue;
+        if (R.Fachgruppe[W[i].FachNr] != model::SchluesselProjekt) continue;
         if (p1 == 0)
             p1 = i;
         else if (W[i].FachNr == W[p1].FachNr)
@@ -98,13 +99,8 @@ std::pair<int, int> projektStellen(const AuswertungTyp& R, const std::vector<Sor
     return {0, 0};
 }
 
-// A stored text: at most TextLaenge characters (UTF-8 sequences are never split).
-std::string gekuerzt(const std::string& text) {
-    std::size_t zeichen = 0, i = 0;
-    for (; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && zeichen++ == TextLaenge) break;
-    return text.substr(0, i);
-}
+// A stored text: at most TextLaenge characters.
+std::string gekuerzt(const std::string& text) { return model::ersteZeichen(text, TextLaenge); }
 
 }  // namespace
 
@@ -224,7 +220,7 @@ void AuswertungBeenden(AuswertungTyp& R, int Wertungszahl, BestStandTyp& Bester)
         R.Block1Punkte = rundenGerade(long(punkte) * 40, z + 16);
         R.Block1Schnitt = static_cast<long double>(punkte) / (z + 16);
         R.ZuVieleDefizite = R.DefiziteZaehlend > maximum;
-        R.Zugelassen = R.Block1Punkte >= 200 && R.Nullpunkte == 0 && R.LKDefizite <= 3 && !R.ZuVieleDefizite;
+        R.Zugelassen = R.Block1Punkte >= 200 && R.Nullpunkte == 0 && R.LKDefizite <= ErlaubteLKDefizite && !R.ZuVieleDefizite;
         if (Wertungszahl == 0) behalten(R, Bester);
     }
 }

@@ -56,12 +56,7 @@ TForm3::TForm3(Desktop& desktop, Plattform& plattform) : Form(desktop, "Form3", 
 }
 
 void TForm3::OnCreate() {
-    Groesse screen = P.bildschirm();
-    int w = screen.breite, h = screen.hoehe;
-    if (w == 1280 && h == 800) return;
-    clientHeight = clientHeight * h / 800;
-    clientWidth = clientWidth * w / 1280;
-    scaleBy(w, 1280);
+    anBildschirmAnpassen(P.bildschirm(), Anpassung::nachBreite);
 }
 
 void TForm3::OnShow() {

@@ -20,6 +20,20 @@ using ProKurs = std::array<T, MaxKurse + 1>;
 template <class T>
 using ProHalbjahrUndKurs = std::array<ProKurs<T>, NotenZeilen + 1>;
 
+// Subject-group keys of the course list's positions; kept with each course and shown as the grade
+// table's colours.
+enum Fachgruppenschluessel : int {
+    SchluesselSprache = 100,
+    SchluesselDeutsch = 110,
+    SchluesselNaturwiss = 200,
+    SchluesselGesellschaft = 300,
+    SchluesselKunst = 500,
+    SchluesselSport = 600,
+    SchluesselMathematik = 700,
+    SchluesselReligion = 900,
+    SchluesselProjekt = 1600,
+};
+
 // ---- evaluation: one group of subjects of the course list (positions in list order).
 struct GruppeTyp {
     int Schluessel = 0;

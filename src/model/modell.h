@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/abifeld.h"
 #include "model/auswertung.h"
 #include "model/fach.h"
 #include "model/raster.h"
@@ -16,7 +17,7 @@ namespace model {
 struct Modell {
     // Choice grid.
     std::array<FachTyp, RasterAnzahl> FachWahl{};
-    std::array<int, 12> AbiWahl{};  // 1..11: De, FS1, FS2, Ma, NW1, NW2, GW, Et, KM, Sp, Wa1
+    std::array<int, AbiFelder + 1> AbiWahl{};  // the role of each Abitur box; element 0 unused
     std::array<std::uint8_t, SchriftlichAnzahl> Schriftlich{};
 
     FachTyp& fach(RasterTyp r) { return FachWahl[ord(r)]; }

@@ -2,21 +2,16 @@
 #include <array>
 #include <cmath>
 
+#include "model/abifeld.h"
 #include "planner/tform1.h"
 
 namespace planner {
 
 namespace {
-constexpr int AbiFaecher = 11;
 const char* const AlleAnzeigen = "alle Abiturfächer anzeigen";
 }  // namespace
 
-RasterTyp TForm1::AbiZeile(int AbiIndex) {
-    static constexpr std::array<RasterTyp, AbiFaecher> zeilen = {
-        RasterTyp::De, RasterTyp::FS1, RasterTyp::FS2, RasterTyp::Ma, RasterTyp::NW1, RasterTyp::NW2,
-        RasterTyp::GW, RasterTyp::Et,  RasterTyp::KM,  RasterTyp::Sp, RasterTyp::Wa1};
-    return zeilen.at(AbiIndex - 1);
-}
+RasterTyp TForm1::AbiZeile(int AbiIndex) { return model::abiZeile(AbiIndex); }
 
 int TForm1::skaliert(int Entwurfsbreite) const { return int(std::lround(Entwurfsbreite * M.Skalierung)); }
 
@@ -40,7 +35,7 @@ void TForm1::AbiFachChange(int AbiIndex) {
 }
 
 void TForm1::abiWahlLeeren() {
-    for (int i = 1; i <= AbiFaecher; ++i) {
+    for (int i = 1; i <= model::AbiFelder; ++i) {
         vcl::ComboBox* box = zeile(AbiZeile(i)).abi;
         box->setText("");
         box->setItemIndex(0);
@@ -55,7 +50,7 @@ void TForm1::AbiFaecherLoeschenClick() {
 }
 
 void TForm1::leereAbiFaecherVerbergen() {
-    for (int i = 1; i <= AbiFaecher; ++i) {
+    for (int i = 1; i <= model::AbiFelder; ++i) {
         vcl::ComboBox* box = zeile(AbiZeile(i)).abi;
         if (box->text().empty()) box->visible = false;
     }
@@ -117,7 +112,7 @@ void TForm1::PflichtklausurenHerleiten() {
         if (M.ErsatzAktiv != 1) M.schriftlich(RasterTyp::Sp) = 0;
         return;
     }
-    for (int i = 1; i <= AbiFaecher; ++i) {
+    for (int i = 1; i <= model::AbiFelder; ++i) {
         RasterTyp r = AbiZeile(i);
         // The first elective reaches the qualification phase only when it is continued.
         if (r == RasterTyp::Wa1 && M.PKEnt != 1 && M.PKEnt != 2) continue;
@@ -127,7 +122,7 @@ void TForm1::PflichtklausurenHerleiten() {
 
 // The handlers of the Abitur column, the Sport substitute, clearing and showing a plan.
 void TForm1::abiturHandlerVerdrahten() {
-    for (int i = 1; i <= AbiFaecher; ++i) zeile(AbiZeile(i)).abi->onChange = [this, i] { AbiFachChange(i); };
+    for (int i = 1; i <= model::AbiFelder; ++i) zeile(AbiZeile(i)).abi->onChange = [this, i] { AbiFachChange(i); };
     Button1->onClick = [this] { AbiFaecherLoeschenClick(); };
     AufraeumenBut->onClick = [this] { AufraeumenButClick(); };
     AbiFaecherPruefen->onClick = [this] { AbiFaecherPruefenClick(); };

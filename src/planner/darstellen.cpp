@@ -1,5 +1,6 @@
 // Showing a plan that entered the model as a whole (student file or scanned slip) on the grid.
 // Option values outside their range, as a damaged file may hold, leave their controls as they were.
+#include "model/abifeld.h"
 #include "planner/neue_sprache.h"
 #include "planner/tform1.h"
 
@@ -124,7 +125,7 @@ void TForm1::LaufbahnDarstellen() {
     else if (gueltig(ersatz))
         WahlErsatzfach->setText(model::Anzeigename(ersatz));
 
-    for (int i = 1; i < int(M.AbiWahl.size()); ++i) {
+    for (int i = 1; i <= model::AbiFelder; ++i) {
         vcl::ComboBox* box = zeile(AbiZeile(i)).abi;
         int rolle = M.AbiWahl[i];
         // A role the box does not know is shown as none.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "model/abifeld.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -128,7 +129,7 @@ void TForm1::Wa1ListeLaden() {
 
 // A continued elective with an Abitur role is written.
 void TForm1::Wa1SchriftlichNachAbiRolle() {
-    int rolle = M.AbiWahl[11];
+    int rolle = M.AbiWahl[model::abiFeld(RasterTyp::Wa1)];
     if (M.Stufe == 2 && M.Halbjahr == 2)
         M.schriftlich(RasterTyp::Wa1) = rolle >= 1 && rolle <= 3 ? 1 : 0;
     else if (rolle >= 1 && rolle <= 4)
@@ -197,7 +198,7 @@ void TForm1::LitJNBoxChange() {
         KM3->setText(model::Basisname(M.fach(RasterTyp::KM)));
         M.LitWahl = 0;
         bool schriftlWahlOffen = M.Stufe == 1 || (M.Stufe == 2 && (M.Zeitraum == 1 || M.Zeitraum == 2));
-        if (schriftlWahlOffen && M.AbiWahl[9] > 0) M.schriftlich(RasterTyp::KM) = 1;
+        if (schriftlWahlOffen && M.AbiWahl[model::abiFeld(RasterTyp::KM)] > 0) M.schriftlich(RasterTyp::KM) = 1;
     }
     NachOptionNeuBerechnen();
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "planner/tform1.h"
+#include "programmversion.h"
 
 namespace planner {
 
@@ -110,21 +111,20 @@ const char* stufenText(int stufe) {
 }  // namespace
 
 void TForm1::OnCreate() {
-    // 1. Edition constants.
+    // What this edition of the program is made for.
     M.Stufe = 0;
-    M.AbiJahrgang = "2024", M.Schuljahr = "2021/22", M.ProgrammVersion = "21.2a";
+    M.AbiJahrgang = "2024", M.Schuljahr = "2021/22", M.ProgrammVersion = model::Versionstext;
     M.AbgabedatumP1 = "23. April", M.AbgabetagP1 = "Freitag";
     M.AbgabedatumP2 = "24. August", M.AbgabetagP2 = "Dienstag";
     M.AbgabedatumP3 = "22. Dezember", M.AbgabetagP3 = "Mittwoch";
     M.GueltigJahr = 2021;
 
-    // 2. Today's date.
     DatumZeit heute = P.jetzt();
     M.DatumText = zweistellig(heute.tag) + ". " + zweistellig(heute.monat) + ". " + std::to_string(heute.jahr);
     Tag = heute.tag, M.AktMonat = heute.monat, M.AktJahr = heute.jahr;
     DatumLab->caption = std::to_string(Tag) + ". " + std::to_string(M.AktMonat) + ". " + std::to_string(M.AktJahr);
 
-    // 3.–5. Planning period, hand-in deadline, half-year.
+    // Planning period, hand-in deadline, half-year.
     M.Zeitraum = M.AktMonat == 1 ? 3 : M.AktMonat <= 7 ? 1 : M.AktMonat <= 10 ? 2 : 3;
     M.Halbjahr = M.Zeitraum == 3 ? 2 : 1;
     const std::string* abgabe[][2] = {{&M.AbgabedatumP1, &M.AbgabetagP1},
@@ -133,35 +133,20 @@ void TForm1::OnCreate() {
     M.Abgabedatum = *abgabe[M.Zeitraum - 1][0], M.Abgabetag = *abgabe[M.Zeitraum - 1][1];
     M.HalbjahrNr = 2 * M.Stufe + 1 + (M.Halbjahr == 2 ? 1 : 0);
 
-    // 6. Validity period of the rule set.
+    // Validity period of the rule set.
     M.Veraltet = M.AktJahr > M.GueltigJahr + 1 || (M.AktJahr == M.GueltigJahr + 1 && M.AktMonat > 2);
     VeraltertPanel->visible = M.Veraltet == 1;
 
-    // 7. Screen scaling.
-    Groesse screen = P.bildschirm();
-    int w = screen.breite, h = screen.hoehe;
-    if (w == 1280 && h == 800) {
-        M.Skalierung = 1;
-    } else {
-        clientHeight = clientHeight * h / 800;
-        clientWidth = clientWidth * w / 1280;
-        if (double(h) / 800 >= double(w) / 1280) {
-            scaleBy(w, 1280);
-            M.Skalierung = double(w) / 1280;
-        } else {
-            scaleBy(h, 800);
-            M.Skalierung = double(h) / 800;
-        }
-    }
+    M.Skalierung = anBildschirmAnpassen(P.bildschirm(), Anpassung::nachKleinererSeite);
 
-    // 8.–10.
+    // Headings.
     M.NoteBerechnet = 0;
     StufenLabel->caption = std::string(M.Zeitraum == 1 ? "Fächerwahlen für die kommende " : "Klausurwahlen für die ") +
                            "JgSt " + stufenText(M.Stufe) +
                            (M.Zeitraum == 2 ? ", 1. Hj. " : M.Zeitraum == 3 ? ", 2. Hj. " : "");
     VersionsLab->caption = "Abiturjahrgang " + M.AbiJahrgang + " G8 - Version " + M.ProgrammVersion;
 
-    // 11. Options.
+    // Options.
     M.LitWahl = 0;
     M.Vorname.clear(), M.Nachname.clear();
     M.PKEnt = 0;
@@ -171,7 +156,7 @@ void TForm1::OnCreate() {
     M.AbwEF = 0, M.AbwEF2Gewaehlt = 0, M.VK12 = 0, M.Sek1Fremdsprachen = 0;
     M.AbwahlEt = 0, M.AbwahlKM = 0, M.AbwahlWa1 = 0;
 
-    // 12. Rows.
+    // Rows.
     KernzeilenLeeren();
     M.AlternativPK = FachTyp::leer;
     for (Control* c : std::initializer_list<Control*>{Deu1, Deu2, Deu3, AbiDeu}) c->color = f::orange;
@@ -180,7 +165,7 @@ void TForm1::OnCreate() {
     M.ErsatzAktiv = 0, M.ErsatzStart = 1, M.ErsatzEnde = 6;
     WeitereZeilenLeeren();
 
-    // 13.–16.
+    // Focus, drops, additional courses and hours.
     M.AbiLeereVerborgen = 0;
     VK30->visible = false, WahlVK30->visible = false, VK33->visible = false;
     SchwerpunktSetzen();
@@ -190,7 +175,7 @@ void TForm1::OnCreate() {
     ZusatzkurseSetzen();
     StundenzahlBerechnen();
 
-    // 17.–19.
+    // Boxes back to their first items, no grades yet.
     for (auto& z : zeilen)
         if (z.abi) z.abi->setItemIndex(0);
     for (auto& zeile : M.Auswertung.Noten) zeile.fill(-1);
@@ -202,11 +187,10 @@ void TForm1::OnCreate() {
     LitJNBox->setText("Ku./Mu. bleibt");
     VK12JNBox->setText("nein");
 
-    // 20. Written flags.
     SchriftlichStartwerteSetzen();
     SchriftlichkeitSetzen();
 
-    // 21.
+    // No scans yet, nothing to do on activation.
     ScanZahl = 0;
     M.StartAktion = 0;
 }

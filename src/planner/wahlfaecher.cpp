@@ -1,4 +1,5 @@
 // Electives, deepening courses and project courses: the rows Wa1, Wa2, VK1, PK and VK3.
+#include "model/abifeld.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -31,7 +32,7 @@ void TForm1::WahlWa1Change() {
     M.NotenVerwerfen(M.PKEnt == 1 || M.PKEnt == 2 ? 10 : 0);
     if (model::istFremdsprache(M.fach(RasterTyp::Wa1))) {
         bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
-        int rolle = M.AbiWahl[11];
+        int rolle = M.AbiWahl[model::abiFeld(RasterTyp::Wa1)];
         M.schriftlich(RasterTyp::Wa1) = !q22 || (rolle >= 1 && rolle <= 3) ? 1 : 0;
     }
     SchriftlichkeitSetzen();

@@ -28,6 +28,20 @@ void Form::scaleBy(int num, int den) {
     font.size = mulDiv(font.size, num, den);
 }
 
+double Form::anBildschirmAnpassen(Groesse bildschirm, Anpassung art) {
+    constexpr Groesse entwurf{1280, 800};
+    const int b = bildschirm.breite, h = bildschirm.hoehe;
+    if (b == entwurf.breite && h == entwurf.hoehe) return 1;
+    clientHeight = clientHeight * h / entwurf.hoehe;
+    clientWidth = clientWidth * b / entwurf.breite;
+    if (art == Anpassung::nachKleinererSeite && double(h) / entwurf.hoehe < double(b) / entwurf.breite) {
+        scaleBy(h, entwurf.hoehe);
+        return double(h) / entwurf.hoehe;
+    }
+    scaleBy(b, entwurf.breite);
+    return double(b) / entwurf.breite;
+}
+
 Control* Form::find(const std::string& controlName) const {
     for (const auto& c : controls_)
         if (c->name == controlName) return c.get();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vcl/controls.h"
+#include "vcl/plattform.h"
 
 namespace vcl {
 
@@ -41,6 +42,13 @@ public:
 
     // Scales every control's place, size and font by num/den, as the window library does.
     void scaleBy(int num, int den);
+
+    // How the controls follow a screen other than the one the windows are laid out for.
+    enum class Anpassung { nachBreite, nachKleinererSeite };
+    // The windows are laid out for 1280 × 800. On another screen the client area takes the
+    // screen's proportions and the controls are scaled by the width's ratio, or by the smaller of
+    // the two ratios. Returns the factor applied (1 on the design screen).
+    double anBildschirmAnpassen(Groesse bildschirm, Anpassung art);
 
     template <class T>
     T& add(const std::string& controlName, Rect rect, Control* parentControl = nullptr) {

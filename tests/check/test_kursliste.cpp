@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "check/abifeld.h"
+#include "model/abifeld.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
 
@@ -122,7 +122,7 @@ TEST(Kursliste, SingleCourses) {
     };
     const Fall faelle[] = {
         {"philosophy", [](Modell& M) { M.fach(Et) = FachTyp::Pl; }, 8, {"Philosophie", "Phil", 300, Gk, "BBBB-", 0}},
-        {"Sport as LK A", [](Modell& M) { M.AbiWahl[check::abiFeld(Sp)] = 1; }, 6, {"Sport", "Spo", 600, LKs, "BBBBA", 0}},
+        {"Sport as LK A", [](Modell& M) { M.AbiWahl[model::abiFeld(Sp)] = 1; }, 6, {"Sport", "Spo", 600, LKs, "BBBBA", 0}},
         {"substitute subject", [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::Ch; }, 6,
          {"Sport/Che", "Spo/Che", 600, Gk, "BBBB-", 0}},
         {"substitute in EF only", [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::Ch, M.ErsatzEnde = 2; }, 6,

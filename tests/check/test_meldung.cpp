@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "check/abifeld.h"
+#include "model/abifeld.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
 
@@ -21,7 +21,7 @@ constexpr vcl::Color Gelb = vcl::rgb(255, 255, 0);
 constexpr vcl::Color Hellgruen = vcl::rgb(180, 250, 170);
 
 // The Abitur role of a row.
-int& rolle(Modell& M, RasterTyp r) { return M.AbiWahl[check::abiFeld(r)]; }
+int& rolle(Modell& M, RasterTyp r) { return M.AbiWahl[model::abiFeld(r)]; }
 
 // Opens the report window on the model as it stands and returns the report.
 const Zeilen& pruefen(Programm& p) {
@@ -57,14 +57,14 @@ void abitur(Modell& M, std::initializer_list<std::pair<RasterTyp, int>> rollen) 
     for (auto [raster, r] : rollen) rolle(M, raster) = r;
 }
 
-const std::string A13 = "Zum Projektkurs Israelprojekt fehlt das Referenzfach in JgSt Q1 (11) !";
-const std::string B9 =
+const std::string IsraelOhneReferenzfach = "Zum Projektkurs Israelprojekt fehlt das Referenzfach in JgSt Q1 (11) !";
+const std::string ZweiWahlfaecherOhneVertiefung =
     "11 Grundkurse, d. h. 2 Wahlfächer, ohne Vertiefungskurs können nur gewählt werden, wenn Italienisch (ab 10) "
     "unter den Grundkursen der EF ist.";
-const std::string B11 =
+const std::string ZuWenigKurse =
     "Sie haben ohne Zählung von Vertiefungskursen weniger als 38 Kurse in der Qualifikationsphase belegt.";
-const std::string C1 = "In der Stufe EF muss eine Naturwissenschaft (Biologie, Physik oder Chemie) schriftlich belegt sein.";
-const std::string C2 =
+const std::string KeineNWSchriftlichInEF = "In der Stufe EF muss eine Naturwissenschaft (Biologie, Physik oder Chemie) schriftlich belegt sein.";
+const std::string KeineGWSchriftlichInEF =
     "In der Stufe EF muss eine Gesellschaftswissenschaft (Geschich., Sozialwiss. oder Erdkunde) schriftlich belegt sein.";
 
 }  // namespace
@@ -96,164 +96,164 @@ TEST(Meldung, EmptyGridListsTheCompletenessRulesOnly) {
     EXPECT_EQ(p.anwendung->Form2->Fehlerzahl, 17);
 }
 
-TEST(Meldung, EachRuleOfTableAOnItsOwn) {
+TEST(Meldung, EachCompletenessRuleOnItsOwn) {
     using enum RasterTyp;
     using enum FachTyp;
     pruefeFaelle({
-        {"A1", [](Modell& M) { M.fach(FS1) = leer; }, {"Es wurde keine erste Fremdsprache gewählt."}},
-        {"A2", [](Modell& M) { M.SchwerpunktWahl = 1; }, {"Es wurde keine zweite Fremdsprache gewählt."}},
-        {"A3", [](Modell& M) { M.fach(NW1) = leer; }, {"Es wurde keine erste Naturwissenschaft gewählt."}},
-        {"A4", [](Modell& M) { M.fach(NW2) = leer; }, {"Es wurde keine zweite Naturwisenschaft gewählt."}},
-        {"A5", [](Modell& M) { M.fach(GW) = leer; }, {"Es wurde keine Gesellschaftswissenschaft gewählt."}},
-        {"A6", [](Modell& M) { M.fach(Et) = leer; }, {"Es wurde kein ethisches Fach gewählt."}},
-        {"A7", [](Modell& M) { M.fach(KM) = leer; }, {"Es wurde kein künstlerisches Fach gewählt."}},
-        {"A8", [](Modell& M) { M.fach(Wa1) = leer; }, {"Es wurde kein erstes Wahlfach gewählt."}},
-        {"A9 two deepening courses", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = leer; },
+        {"no first foreign language", [](Modell& M) { M.fach(FS1) = leer; }, {"Es wurde keine erste Fremdsprache gewählt."}},
+        {"no second language under the language focus", [](Modell& M) { M.SchwerpunktWahl = 1; }, {"Es wurde keine zweite Fremdsprache gewählt."}},
+        {"no first science", [](Modell& M) { M.fach(NW1) = leer; }, {"Es wurde keine erste Naturwissenschaft gewählt."}},
+        {"no second science", [](Modell& M) { M.fach(NW2) = leer; }, {"Es wurde keine zweite Naturwisenschaft gewählt."}},
+        {"no social science", [](Modell& M) { M.fach(GW) = leer; }, {"Es wurde keine Gesellschaftswissenschaft gewählt."}},
+        {"no ethics subject", [](Modell& M) { M.fach(Et) = leer; }, {"Es wurde kein ethisches Fach gewählt."}},
+        {"no artistic subject", [](Modell& M) { M.fach(KM) = leer; }, {"Es wurde kein künstlerisches Fach gewählt."}},
+        {"no first elective", [](Modell& M) { M.fach(Wa1) = leer; }, {"Es wurde kein erstes Wahlfach gewählt."}},
+        {"no first of two deepening courses", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = leer; },
          {"Es wurde kein erster Vertiefungskurs gewählt."}},
-        {"A9 electives", [](Modell& M) { M.fach(Wa2) = leer; }, {"Es wurde kein zweites Wahlfach gewählt."}},
-        {"A10 three electives", [](Modell& M) { M.VK10Ent = 1, M.fach(VK1) = leer; },
+        {"no second elective", [](Modell& M) { M.fach(Wa2) = leer; }, {"Es wurde kein zweites Wahlfach gewählt."}},
+        {"no third elective", [](Modell& M) { M.VK10Ent = 1, M.fach(VK1) = leer; },
          {"Es wurde kein drittes Wahlfach gewählt."}},
-        {"A10 one deepening course", [](Modell& M) { M.fach(VK1) = leer; },
+        {"no deepening course", [](Modell& M) { M.fach(VK1) = leer; },
          {"Es wurde kein erster  Vertiefungskurs gewählt."}},
-        {"A10 two deepening courses", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = VKE, M.fach(VK1) = leer; },
+        {"no second of two deepening courses", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = VKE, M.fach(VK1) = leer; },
          {"Es wurde kein zweiter Vertiefungskurs gewählt."}},
-        {"A11", [](Modell& M) { M.fach(PK) = leer; }, {"Es wurde kein Projektkurs gewählt."}},
-        {"A12", [](Modell& M) { M.fach(PK) = PKKG, M.fach(KM) = Mu; },
+        {"no project course", [](Modell& M) { M.fach(PK) = leer; }, {"Es wurde kein Projektkurs gewählt."}},
+        {"art project without art", [](Modell& M) { M.fach(PK) = PKKG, M.fach(KM) = Mu; },
          {"Zum Projektkurs Künstlerisches Gestalten fehlt das Referenzfach Kunst in JgSt Q1 (11) !"}},
-        {"A13", [](Modell& M) { M.fach(PK) = PKIA, M.fach(GW) = Sw, M.fach(Wa1) = Erd, M.fach(FS1) = F6; }, {A13}},
-        {"A14", [](Modell& M) { M.fach(PK) = PKAP, M.fach(GW) = Sw, M.fach(Wa1) = Erd, M.fach(FS1) = F6; },
+        {"Israel project without reference subject", [](Modell& M) { M.fach(PK) = PKIA, M.fach(GW) = Sw, M.fach(Wa1) = Erd, M.fach(FS1) = F6; }, {IsraelOhneReferenzfach}},
+        {"Asia project without reference subject", [](Modell& M) { M.fach(PK) = PKAP, M.fach(GW) = Sw, M.fach(Wa1) = Erd, M.fach(FS1) = F6; },
          {"Zum Projektkurs Asienprojekt fehlt das Referenzfach in JgSt Q1 (11) !"}},
-        {"A15", [](Modell& M) { M.fach(VK3) = leer; }, {"Es wurde kein Vertiefungskurs in JgSt Q2.2 (12.2) gewählt."}},
-        {"A16", [](Modell& M) { M.fach(NW2) = Bi; }, {"Die beiden Naturwissenschaften sind nicht verschieden."}},
-        {"A17", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = E5; },
+        {"no deepening course in Q2.2", [](Modell& M) { M.fach(VK3) = leer; }, {"Es wurde kein Vertiefungskurs in JgSt Q2.2 (12.2) gewählt."}},
+        {"equal sciences", [](Modell& M) { M.fach(NW2) = Bi; }, {"Die beiden Naturwissenschaften sind nicht verschieden."}},
+        {"equal languages", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = E5; },
          {"Die beiden Fremdsprachen sind nicht verschieden."}},
-        {"A18", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = VKD; },
+        {"equal deepening courses", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = VKD; },
          {"Die beiden Vertiefungskurse der JgSt EF (10) sind nicht verschieden."}},
-        {"A19", [](Modell& M) { M.fach(Wa1) = Ku; }, {"Das Wahlfach wurde bereits weiter oben gewählt."}},
-        {"A20", [](Modell& M) { M.fach(Wa2) = Bi; }, {"Das zweite Wahlfach wurde bereits weiter oben gewählt."}},
-        {"A21", [](Modell& M) { M.VK10Ent = 1, M.fach(VK1) = Ph; },
+        {"first elective repeats a row above", [](Modell& M) { M.fach(Wa1) = Ku; }, {"Das Wahlfach wurde bereits weiter oben gewählt."}},
+        {"second elective repeats a row above", [](Modell& M) { M.fach(Wa2) = Bi; }, {"Das zweite Wahlfach wurde bereits weiter oben gewählt."}},
+        {"third elective repeats a row above", [](Modell& M) { M.VK10Ent = 1, M.fach(VK1) = Ph; },
          {"Das dritte Wahlfach wurde bereits weiter oben gewählt."}},
-        {"A22", [](Modell& M) { M.fach(Wa1) = I8, M.fach(Wa2) = I0; },
+        {"Italian twice", [](Modell& M) { M.fach(Wa1) = I8, M.fach(Wa2) = I0; },
          {"Italienisch wurde in zwei verschiedenen Kursen gewählt."}},
-        {"A23", [](Modell& M) { M.fach(Wa1) = F6, M.fach(Wa2) = F0; },
+        {"French twice", [](Modell& M) { M.fach(Wa1) = F6, M.fach(Wa2) = F0; },
          {"Französisch wurde in zwei verschiedenen Kursen gewählt."}},
-        {"A24", [](Modell& M) { M.fach(Wa1) = I0, M.fach(Wa2) = F0; },
+        {"two new languages", [](Modell& M) { M.fach(Wa1) = I0, M.fach(Wa2) = F0; },
          {"Es kann nur eine neueinsetzende Fremdsprache in JgSt EF gewählt werden."}},
-        {"A25", [](Modell& M) { M.fach(FS1) = I0; },
+        {"no language continued through EF", [](Modell& M) { M.fach(FS1) = I0; },
          {"Es wurde keine Fremdsprache aus der Sekundarstufe I in der gesamten EF fortgeführt."}},
-        {"A26", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = F6, M.fach(NW1) = Inf; },
+        {"computer science without a science in Q1 and Q2", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = F6, M.fach(NW1) = Inf; },
          {"Informatik kann in Q1 und Q2 nur belegt werden, wenn darüberhinaus eine Naturwissenschaft (d. h.Biologie, "
           "Chemie oder Physik) in Q1 und Q2 durchgängig belegt ist."}},
-        {"A26 and A27", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = F6, M.fach(NW1) = Inf, M.fach(Wa2) = Erd; },
+        {"computer science without a science in Q and in EF", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = F6, M.fach(NW1) = Inf, M.fach(Wa2) = Erd; },
          {"Informatik kann in Q1 und Q2 nur belegt werden, wenn darüberhinaus eine Naturwissenschaft (d. h.Biologie, "
           "Chemie oder Physik) in Q1 und Q2 durchgängig belegt ist.",
           "Informatik kann in der EF nur belegt werden, wenn darüberhinaus eine Naturwissenschaft (d. h.Biologie, "
           "Chemie oder Physik) in der EF durchgängig belegt ist."}},
-        {"A28", [](Modell& M) { rolle(M, De) = 0; }, {"Es fehlt der LK 1."}},
-        {"A29", [](Modell& M) { rolle(M, NW1) = 0; }, {"Es fehlt der LK 2."}},
-        {"A30", [](Modell& M) { rolle(M, Ma) = 0; }, {"Es fehlt das 3. Abifach (schr.)."}},
-        {"A31", [](Modell& M) { rolle(M, GW) = 0; }, {"Es fehlt das 4. Abifach (mündl.)."}},
-        {"A32", [](Modell& M) { rolle(M, FS1) = 1; }, {"Der LK 1 wurde mehrfach gewählt."}},
-        {"A33", [](Modell& M) { rolle(M, FS1) = 2; }, {"Der LK 2 wurde mehrfach gewählt."}},
-        {"A34", [](Modell& M) { rolle(M, FS1) = 3; }, {"Das 3. Abifach (schr.) wurde mehrfach gewählt."}},
-        {"A35", [](Modell& M) { rolle(M, FS1) = 4; }, {"Das 4. Abifach (mündl.) wurde mehrfach gewählt."}},
-        {"A36", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Sp) = 4; },
+        {"no LK A", [](Modell& M) { rolle(M, De) = 0; }, {"Es fehlt der LK 1."}},
+        {"no LK B", [](Modell& M) { rolle(M, NW1) = 0; }, {"Es fehlt der LK 2."}},
+        {"no third Abitur subject", [](Modell& M) { rolle(M, Ma) = 0; }, {"Es fehlt das 3. Abifach (schr.)."}},
+        {"no fourth Abitur subject", [](Modell& M) { rolle(M, GW) = 0; }, {"Es fehlt das 4. Abifach (mündl.)."}},
+        {"LK A twice", [](Modell& M) { rolle(M, FS1) = 1; }, {"Der LK 1 wurde mehrfach gewählt."}},
+        {"LK B twice", [](Modell& M) { rolle(M, FS1) = 2; }, {"Der LK 2 wurde mehrfach gewählt."}},
+        {"third Abitur subject twice", [](Modell& M) { rolle(M, FS1) = 3; }, {"Das 3. Abifach (schr.) wurde mehrfach gewählt."}},
+        {"fourth Abitur subject twice", [](Modell& M) { rolle(M, FS1) = 4; }, {"Das 4. Abifach (mündl.) wurde mehrfach gewählt."}},
+        {"sport as fourth Abitur subject", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Sp) = 4; },
          {"Sport kann nicht als 3. oder 4. Abiturfach gewählt werden."}},
-        {"A37", [](Modell& M) { rolle(M, GW) = 0, rolle(M, KM) = 4, M.AbwahlKM = 2; },
+        {"artistic Abitur subject dropped after Q1", [](Modell& M) { rolle(M, GW) = 0, rolle(M, KM) = 4, M.AbwahlKM = 2; },
          {"Das künstlerische Fach als Abiturfach kann nicht nach JgSt Q1 (11) abgewählt werden."}},
-        {"A38", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Et) = 4, M.AbwahlEt = 3; },
+        {"ethics Abitur subject dropped after Q1", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Et) = 4, M.AbwahlEt = 3; },
          {"Das ethische oder gesellschaftliche Fach als Abiturfach kann nicht nach JgSt Q1 (11) abgewählt werden."}},
-        {"A39", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Wa1) = 4, M.PKEnt = 1, M.AbwahlWa1 = 1; },
+        {"Q1 elective as Abitur subject dropped", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Wa1) = 4, M.PKEnt = 1, M.AbwahlWa1 = 1; },
          {"Das erste Wahlfach als Abiturfach kann nicht nach JgSt Q1 (11) oder Q2.1 (12.1) abgewählt werden."}},
-        {"A40", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Wa1) = 4; },
+        {"elective ending after EF as Abitur subject", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Wa1) = 4; },
          {"Das erste Wahlfach als Abiturfach kann nicht nach der JgSt EF abgewählt werden."}},
-        {"A41", [](Modell& M) { rolle(M, GW) = 0, rolle(M, KM) = 4, M.LitWahl = 1; },
+        {"literature as Abitur subject", [](Modell& M) { rolle(M, GW) = 0, rolle(M, KM) = 4, M.LitWahl = 1; },
          {"Literatur, vokalpraktischer und instrumentalpraktischr Kurs können nicht als Abiturfach gewählt werden."}},
-        {"A42", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = L6; }, {"Latein kann nicht in JgSt 11 (Q1) gewählt werden."}},
-        {"A43", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = Mu; },
+        {"Latin in Q1", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = L6; }, {"Latein kann nicht in JgSt 11 (Q1) gewählt werden."}},
+        {"art and music in Q1", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = Mu; },
          {"In JgSt 11 (Q1) kann aus stundenplantechnischen Gründen nicht gleichzeitig Kunst und Musik gewählt "
           "werden."}},
     });
 }
 
-TEST(Meldung, AnyMessageOfTableAHidesTablesBAndC) {
+TEST(Meldung, AnyCompletenessMessageHidesTheOtherRules) {
     using enum RasterTyp;
-    auto verstoesseGegenBUndC = [](Modell& M) {
+    auto verstoesseGegenKombinationUndSchriftlich = [](Modell& M) {
         M.KurszahlQ = 30;
         M.StundenDifferenzQ = -3;
         M.schriftlich(GW) = 0;
     };
     pruefeFaelle({
-        {"equal sciences", [&](Modell& M) { verstoesseGegenBUndC(M), M.fach(RasterTyp::NW2) = FachTyp::Bi; },
+        {"equal sciences", [&](Modell& M) { verstoesseGegenKombinationUndSchriftlich(M), M.fach(RasterTyp::NW2) = FachTyp::Bi; },
          {"Die beiden Naturwissenschaften sind nicht verschieden."}},
-        {"two LK A", [&](Modell& M) { verstoesseGegenBUndC(M), rolle(M, FS1) = 1; },
+        {"two LK A", [&](Modell& M) { verstoesseGegenKombinationUndSchriftlich(M), rolle(M, FS1) = 1; },
          {"Der LK 1 wurde mehrfach gewählt."}},
     });
 }
 
-TEST(Meldung, EachRuleOfTableB) {
+TEST(Meldung, EachCombinationRule) {
     using enum RasterTyp;
     using enum FachTyp;
     pruefeFaelle({
-        {"B1", [](Modell& M) { abitur(M, {{GW, 1}, {NW1, 2}, {De, 3}, {Ma, 4}}); },
+        {"LK A not allowed", [](Modell& M) { abitur(M, {{GW, 1}, {NW1, 2}, {De, 3}, {Ma, 4}}); },
          {"Deutsch, Mathematik, Englisch, Sozialwissenschaften, Erdkunde oder Sport wurde nicht als LK A bewählt."}},
-        {"B2", [](Modell& M) { abitur(M, {{De, 1}, {NW2, 2}, {Ma, 3}, {GW, 4}}); },
+        {"LK B not allowed", [](Modell& M) { abitur(M, {{De, 1}, {NW2, 2}, {Ma, 3}, {GW, 4}}); },
          {"Biologie,Physik, Geschichte, Mathematik, Deutsch oder Englisch wurde nicht als LK B gewählt."}},
-        {"B3 with B7", [](Modell& M) { abitur(M, {{Ma, 1}, {NW1, 2}, {GW, 3}, {Et, 4}}); },
+        {"no language or German, and fewer than two core subjects", [](Modell& M) { abitur(M, {{Ma, 1}, {NW1, 2}, {GW, 3}, {Et, 4}}); },
          {"Eine Fremdsprache oder Deutsch muss unter den Abiturfächern sein !",
           "Unter den vier Abiturfächern müssen zwei der Fächer Deutsch, Mathematik und Fremdsprache sein !"}},
-        {"B4", [](Modell& M) { abitur(M, {{De, 1}, {FS1, 2}, {GW, 3}, {Et, 4}}); },
+        {"no science or mathematics", [](Modell& M) { abitur(M, {{De, 1}, {FS1, 2}, {GW, 3}, {Et, 4}}); },
          {"Eine Naturwissenschaft oder Mathematik muss unter den Abiturfächern sein !"}},
-        {"B5", [](Modell& M) { abitur(M, {{De, 1}, {NW1, 2}, {Ma, 3}, {FS1, 4}}); },
+        {"no social science or religion", [](Modell& M) { abitur(M, {{De, 1}, {NW1, 2}, {Ma, 3}, {FS1, 4}}); },
          {"Eine Gesellschaftswissenschaft oder Religion muss unter den Abiturfächern sein !"}},
-        {"B6", [](Modell& M) { abitur(M, {{Sp, 1}, {GW, 2}, {De, 3}, {Ma, 4}}); },
+        {"no core subject as LK", [](Modell& M) { abitur(M, {{Sp, 1}, {GW, 2}, {De, 3}, {Ma, 4}}); },
          {"Ein Leistungskurs muss eine fortgeführte Fremdsprache, Mathematik, Deutsch oder eine Naturwissenschaft "
           "sein !"}},
-        {"B7", [](Modell& M) { abitur(M, {{De, 1}, {NW1, 2}, {GW, 3}, {Et, 4}}); },
+        {"fewer than two of German, mathematics and a language", [](Modell& M) { abitur(M, {{De, 1}, {NW1, 2}, {GW, 3}, {Et, 4}}); },
          {"Unter den vier Abiturfächern müssen zwei der Fächer Deutsch, Mathematik und Fremdsprache sein !"}},
-        {"B8", [](Modell& M) { abitur(M, {{Sp, 1}, {De, 2}, {Ma, 3}, {Et, 4}}); },
+        {"sport with religion", [](Modell& M) { abitur(M, {{Sp, 1}, {De, 2}, {Ma, 3}, {Et, 4}}); },
          {"Sport und Religion können nicht gleichzeitig als Abiturfächer gewählt werden."}},
         // Without a deepening course in EF, an empty row VK1 is no fault of its own.
-        {"B9", [](Modell& M) { M.VK10Ent = 0, M.fach(VK1) = leer; }, {B9}},
-        {"B10 after drops", [](Modell& M) { M.StundenDifferenzQ = -1.5, M.AbwahlKM = 2; },
+        {"two electives without deepening course or Italian", [](Modell& M) { M.VK10Ent = 0, M.fach(VK1) = leer; }, {ZweiWahlfaecherOhneVertiefung}},
+        {"too few hours after drops", [](Modell& M) { M.StundenDifferenzQ = -1.5, M.AbwahlKM = 2; },
          {"Da zu viele Fächer abgewählt wurden, wird die minimale Stundenzahl von 68 Stunden in der "
           "Qualifikationsphase unterschritten."}},
-        {"B10 without drops", [](Modell& M) { M.StundenDifferenzQ = -1; },
+        {"too few hours without drops", [](Modell& M) { M.StundenDifferenzQ = -1; },
          {"Wird ein Projektkurs gewählt, muss in JgSt Q2.2 (12.2) ein Vertiefungskurs gewählt werden, es sei denn es "
           "wird Italienisch als neueinsetzende Fremdsparche ab JgSt EF durchgängig belegt oder es sind 2 Zusatzkurse "
           "eingeplant. Sehr gute Schüler/innen sollen in diesem Fall statt der Wahl eines Vertiefungskurses in der "
           "Q2.2 (12.1) in der Q1.1 (11.1) ein Wahlfach fortführen."}},
-        {"B11", [](Modell& M) { M.KurszahlQ = 37; }, {B11}},
-        {"B12", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 1; },
+        {"fewer than 38 courses", [](Modell& M) { M.KurszahlQ = 37; }, {ZuWenigKurse}},
+        {"Q1 elective dropped after Q1.1", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 1; },
          {"Geschichte oder Sozialwissenschaften als Wahlfach darf nicht am Ende der JgSt Q1.1 abgewählt werden, da "
           "sonst in diesem Fach zusätzlich zur Belegung in der Q1 ein Zusatzkurs in der JgSt Q2 notwendig wäre."}},
-        {"B13", [](Modell& M) { M.PKEnt = 1, abitur(M, {{Sp, 1}, {De, 2}, {Ma, 3}, {GW, 4}}); },
+        {"sport LK with a Q1 elective", [](Modell& M) { M.PKEnt = 1, abitur(M, {{Sp, 1}, {De, 2}, {Ma, 3}, {GW, 4}}); },
          {"Aus stundenplantechnischen Gründen kann nicht gleichzeitig Sport-LK und ein Wahlfach in der Q1 (11) "
           "gewählt werden."}},
-        {"B14", [](Modell& M) { M.fach(FS1) = I0, M.fach(Wa1) = E5, M.fach(GW) = Erd, M.ZusatzkursZahl = 2; },
+        {"geography alone with a new language in Q2", [](Modell& M) { M.fach(FS1) = I0, M.fach(Wa1) = E5, M.fach(GW) = Erd, M.ZusatzkursZahl = 2; },
          {"Aus stundenplantechnischen Gründen kann Erdkunde als einzige Gesellschaftswissenschaft in der Q1 nur "
           "gewählt werden, wenn keine neueinsetzende Fremdsprache in der JgST Q2 gewählt wird."}},
     });
 }
 
-TEST(Meldung, EachRuleOfTableCAfterTableB) {
+TEST(Meldung, EachWrittenCourseRuleAfterTheCombinationRules) {
     using enum RasterTyp;
     pruefeFaelle({
-        {"C1", [](Modell& M) { M.schriftlich(NW1) = 0; }, {C1}},
+        {"no written science in EF", [](Modell& M) { M.schriftlich(NW1) = 0; }, {KeineNWSchriftlichInEF}},
         // In the second half-year of EF an elective that ended after EF.1 is no longer written.
-        {"C1 elective ended", [](Modell& M) {
+        {"no written science in EF once the elective ended", [](Modell& M) {
              M.schriftlich(NW1) = 0, M.schriftlich(Wa2) = 1, M.AbwEF = 1, M.Zeitraum = 3, M.Halbjahr = 2;
          },
-         {C1}},
-        {"C2", [](Modell& M) { M.schriftlich(GW) = 0; }, {C2}},
-        {"C3", [](Modell& M) { M.Stufe = 1, M.schriftlich(NW1) = 0; },
+         {KeineNWSchriftlichInEF}},
+        {"no written social science in EF", [](Modell& M) { M.schriftlich(GW) = 0; }, {KeineGWSchriftlichInEF}},
+        {"no written science in Q1 and Q2.1", [](Modell& M) { M.Stufe = 1, M.schriftlich(NW1) = 0; },
          {"In den Stufen Q1 und Q2.1 muss bei naturwissenschaftlichem Schwerpunkt eine Naturwissenschaft oder "
           "Informatik durchgängig schriftlich belegt sein."}},
-        {"C4", [](Modell& M) { M.Stufe = 1, M.schriftlich(GW) = 0; },
+        {"no written social science in Q1", [](Modell& M) { M.Stufe = 1, M.schriftlich(GW) = 0; },
          {"In der Stufe Q1 muss eine Gesellschaftswissenschaft (Geschich., Sozialwiss. oder Erdkunde) durchgängig "
           "schriftlich belegt sein."}},
-        {"B before C", [](Modell& M) { M.KurszahlQ = 37, M.schriftlich(NW1) = 0, M.schriftlich(GW) = 0; },
-         {B11, C1, C2}},
+        {"combination rules before written courses", [](Modell& M) { M.KurszahlQ = 37, M.schriftlich(NW1) = 0, M.schriftlich(GW) = 0; },
+         {ZuWenigKurse, KeineNWSchriftlichInEF, KeineGWSchriftlichInEF}},
     });
 }
 
@@ -286,7 +286,7 @@ TEST(Meldung, IsraelProjectAcceptsEnglishAsContinuedElective) {
         M.fach(RasterTyp::FS1) = FachTyp::F6, M.fach(RasterTyp::Wa1) = FachTyp::E5;
         M.PKEnt = std::uint8_t(fall.PKEnt), M.AbwahlWa1 = std::uint8_t(fall.AbwahlWa1);
         const Zeilen& bericht = pruefen(p);
-        EXPECT_EQ(std::find(bericht.begin(), bericht.end(), A13) == bericht.end(), fall.angenommen);
+        EXPECT_EQ(std::find(bericht.begin(), bericht.end(), IsraelOhneReferenzfach) == bericht.end(), fall.angenommen);
     }
 }
 
@@ -383,7 +383,7 @@ TEST(Meldung, EveryActivationChecksTheCurrentChoiceAgain) {
     EXPECT_TRUE(p.anwendung->Form2->Wahlzetteldrucken->enabled);
     p.F1().show();
     M.KurszahlQ = 37;
-    EXPECT_EQ(pruefen(p), (Zeilen{Kopf, B11}));
+    EXPECT_EQ(pruefen(p), (Zeilen{Kopf, ZuWenigKurse}));
     EXPECT_FALSE(p.anwendung->Form2->Wahlzetteldrucken->enabled);
     EXPECT_FALSE(p.anwendung->Form2->NotenBerechnungBut->enabled);
 }

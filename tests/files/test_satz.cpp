@@ -7,6 +7,7 @@
 #include "files/extended.h"
 #include "files/satz.h"
 #include "files/windows1252.h"
+#include "model/utf8.h"
 
 using files::SatzBytes;
 using model::FachTyp;
@@ -32,7 +33,7 @@ model::Modell zufallsModell(std::mt19937& zufall) {
         static const std::u32string zeichen = U"abcXYZ äöüÄÖÜß€Šœ'-.0129é";
         std::u32string t;
         for (int n = wuerfel(0, maxLaenge); n > 0; --n) t += zeichen[wuerfel(0, int(zeichen.size()) - 1)];
-        return files::utf8Kodieren(t);
+        return model::utf8Kodieren(t);
     };
     model::Modell M;
     for (auto& f : M.FachWahl) f = FachTyp(wuerfel(0, model::FachAnzahl - 1));

@@ -1,4 +1,5 @@
 #include "lehrer_umgebung.h"
+#include "model/utf8.h"
 
 namespace fs = std::filesystem;
 using model::FachTyp;
@@ -23,7 +24,7 @@ protected:
     }
     // The scanner types one character after the other.
     void scannen(const std::string& text) {
-        for (char32_t z : files::utf8Dekodieren(text)) F.ScanEdit->type(files::utf8Kodieren(std::u32string(1, z)));
+        for (char32_t z : model::utf8Dekodieren(text)) F.ScanEdit->type(model::utf8Kodieren(std::u32string(1, z)));
     }
     std::size_t dateienInEF() const {
         return std::distance(fs::directory_iterator(ef()), fs::directory_iterator()) - 1;  // without the class list
@@ -44,13 +45,13 @@ TEST_F(Scan, ScanknopfOeffnetDasFeld) {
 }
 
 TEST_F(Scan, ErstDasSiebenundzwanzigsteZeichenLoestAus) {
-    std::u32string zeichen = files::utf8Dekodieren(zettel());
-    scannen(files::utf8Kodieren(zeichen.substr(0, 26)));
-    EXPECT_EQ(files::utf8Dekodieren(F.ScanEdit->text()).size(), 26u);
+    std::u32string zeichen = model::utf8Dekodieren(zettel());
+    scannen(model::utf8Kodieren(zeichen.substr(0, 26)));
+    EXPECT_EQ(model::utf8Dekodieren(F.ScanEdit->text()).size(), 26u);
     EXPECT_EQ(F.ScanZahl, 0);
     EXPECT_EQ(M.Nachname, "");
 
-    scannen(files::utf8Kodieren(zeichen.substr(26)));
+    scannen(model::utf8Kodieren(zeichen.substr(26)));
     EXPECT_EQ(F.ScanEdit->text(), "");
     EXPECT_EQ(F.ScanZahl, 1);
     EXPECT_EQ(M.Nachname, "Müller");
@@ -131,9 +132,9 @@ TEST_F(Scan, DerselbeZettelZweimalErgibtEinenEintragUndEineDatei) {
 TEST_F(Scan, ApostrophStehtFuer29) {
     // Sport substitute EF.1 to Q1.2: 7 · 4 + 1 = 29, printed as "|", typed as an apostrophe.
     std::string text = zettel();
-    std::u32string zeichen = files::utf8Dekodieren(text);
+    std::u32string zeichen = model::utf8Dekodieren(text);
     zeichen[15] = U'\'';
-    scannen(files::utf8Kodieren(zeichen));
+    scannen(model::utf8Kodieren(zeichen));
     EXPECT_NE(F.ScanTextIntLab->caption.find("22, 29, 45"), std::string::npos) << F.ScanTextIntLab->caption;
     EXPECT_EQ(M.ErsatzStart, 1);
     EXPECT_EQ(M.ErsatzEnde, 4);

@@ -146,6 +146,30 @@ TEST_F(Seiten, DeficitsAndAdmission) {
     EXPECT_EQ(zeile(2, 1), "");
 }
 
+TEST_F(Seiten, DeficitLimitsAtTheirBoundaries) {
+    // The page reads each figure on its own: counted deficits against the limit of the counted
+    // Grundkurse, Leistungskurs deficits against theirs.
+    struct {
+        int gkZahl, zaehlend, lk;
+        const char* gesamt;
+        vcl::Color farbe, lkFarbe;
+    } const faelle[] = {
+        {29, 7, 3, "7 zählende Defizite insgesamt (bei 29 gewerteten GKs max. 7 Defizite erlaubt)", f::orange, f::orange},
+        {29, 8, 4, "8 zählende Defizite insgesamt (bei 29 gewerteten GKs max. 7 Defizite erlaubt)", f::red, f::red},
+        {30, 8, 3, "8 zählende Defizite insgesamt (bei 30 gewerteten GKs max. 8 Defizite erlaubt)", f::orange, f::orange},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.gesamt);
+        R.GKZahl = fall.gkZahl;
+        R.GKDefizite = R.GKDefiziteZaehlend = R.DefiziteZaehlend = fall.zaehlend;
+        R.LKDefizite = fall.lk;
+        EXPECT_EQ(stueck(2, 2, 1).farbe, fall.farbe);
+        EXPECT_EQ(stueck(2, 3, 1).farbe, fall.lkFarbe);
+        EXPECT_EQ(zeile(2, 4), fall.gesamt);
+        EXPECT_EQ(stueck(2, 4).farbe, fall.farbe);
+    }
+}
+
 TEST_F(Seiten, Examinations) {
     M.LKPruefungenAb5 = 1;
     M.PruefungenAb5 = 1;
