@@ -1,5 +1,7 @@
 #include "echtes_programm.h"
 
+#include "testkit/plaene.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -52,6 +54,13 @@ void EchtesProgramm::starten() {
 }
 
 void EchtesProgramm::einrichten(const std::function<void()>& schritt) { binder.ausfuehren(schritt); }
+
+void EchtesProgramm::druckfertigeWahlZeigen() {
+    einrichten([&] {
+        plaene::druckfertigeWahl(M);
+        F1.LaufbahnDarstellen();
+    });
+}
 
 QWidget* EchtesProgramm::widget(const vcl::Control& control) const {
     for (vcl::Form* form : anwendung.fenster())

@@ -46,6 +46,8 @@ protected:
     void starten();
     // Runs set-up code on the program as a handler would, then shows the result.
     void einrichten(const std::function<void()>& schritt);
+    // Puts the sample plan, ready to print, on the grid as a loaded file would.
+    void druckfertigeWahlZeigen();
 
     QWidget* widget(const vcl::Control& control) const;
     qtui::FormFenster& fenster(const vcl::Form& form) const;

@@ -70,10 +70,7 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     allesErreichbar(F1, "substitute panel");
     klicken(*F1.ErsatzfachLoeschen);
 
-    einrichten([&] {
-        plaene::druckfertigeWahl(M);
-        F1.LaufbahnDarstellen();
-    });
+    druckfertigeWahlZeigen();
     allesErreichbar(F1, "valid plan");
 
     auto& bericht = *anwendung.Form2;

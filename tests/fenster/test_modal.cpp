@@ -4,7 +4,6 @@
 
 #include "echtes_programm.h"
 #include "files/lehrer_umgebung.h"
-#include "testkit/plaene.h"
 
 class Modal : public EchtesProgramm {
 protected:
@@ -20,10 +19,7 @@ protected:
 
 TEST_F(Modal, NamePanelIsGoneBehindThePrintDialog) {
     starten();
-    einrichten([&] {
-        plaene::druckfertigeWahl(M);
-        F1.LaufbahnDarstellen();
-    });
+    druckfertigeWahlZeigen();
     auto& bericht = *anwendung.Form2;
     klicken(*F1.AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));

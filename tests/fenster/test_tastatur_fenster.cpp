@@ -4,7 +4,6 @@
 
 #include "echtes_programm.h"
 #include "grades/ergebnisseiten.h"
-#include "testkit/plaene.h"
 
 namespace {
 
@@ -12,10 +11,7 @@ class TastaturFenster : public EchtesProgramm {
 protected:
     void SetUp() override {
         starten();
-        einrichten([&] {
-            plaene::druckfertigeWahl(M);
-            F1.LaufbahnDarstellen();
-        });
+        druckfertigeWahlZeigen();
     }
     check::TForm2& bericht = *anwendung.Form2;
     grades::TForm4& noten = *anwendung.Form4;

@@ -4,16 +4,12 @@
 #include <QPushButton>
 
 #include "echtes_programm.h"
-#include "testkit/plaene.h"
 
 class Vordergrund : public EchtesProgramm {
 protected:
     void SetUp() override {
         starten();
-        einrichten([&] {
-            plaene::druckfertigeWahl(M);
-            F1.LaufbahnDarstellen();
-        });
+        druckfertigeWahlZeigen();
     }
     check::TForm2& bericht = *anwendung.Form2;
     grades::TForm4& noten = *anwendung.Form4;

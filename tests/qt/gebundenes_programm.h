@@ -6,6 +6,7 @@
 #include <QComboBox>
 
 #include "qt/binder.h"
+#include "testkit/dateien.h"
 #include "testkit/programm.h"
 
 // The whole program with a real window for each of its forms, bound as the program binds them.
@@ -38,4 +39,18 @@ struct GebundenesProgramm {
 
     Programm& p;
     qtui::Binder binder;
+};
+
+// The program started in a temporary working directory and bound to widgets.
+class GestartetesProgramm : public ::testing::Test {
+protected:
+    TempVerzeichnis tmp;
+    Programm p;
+    GebundenesProgramm g{p};
+    planner::TForm1& F = p.F1();
+
+    void SetUp() override {
+        p.plattform.verzeichnis = tmp.text();
+        g.starten();
+    }
 };

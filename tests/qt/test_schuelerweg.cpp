@@ -43,17 +43,8 @@ const ZeilenAnzeige gueltigeWahlAnzeige[] = {
 };
 
 // A student plans the EF choice in the real windows, with nothing but picks and clicks.
-class Schuelerweg : public ::testing::Test {
+class Schuelerweg : public GestartetesProgramm {
 protected:
-    TempVerzeichnis tmp;
-    Programm p;
-    GebundenesProgramm g{p};
-    planner::TForm1& F = p.F1();
-
-    void SetUp() override {
-        p.plattform.verzeichnis = tmp.text();
-        g.starten();
-    }
     void klicken(const vcl::Control& c) { g.widget<QAbstractButton>(c)->click(); }
     std::string text(const vcl::Edit& e) const { return g.widget<QLineEdit>(e)->text().toStdString(); }
     std::string text(const vcl::ComboBox& b) const { return g.widget<qtui::Auswahlbox>(b)->anzeige().toStdString(); }

@@ -15,17 +15,8 @@
 
 namespace {
 
-class Tastatur : public ::testing::Test {
+class Tastatur : public GestartetesProgramm {
 protected:
-    TempVerzeichnis tmp;
-    Programm p;
-    GebundenesProgramm g{p};
-    planner::TForm1& F = p.F1();
-
-    void SetUp() override {
-        p.plattform.verzeichnis = tmp.text();
-        g.starten();
-    }
 
     // The control a widget shows, looked up through its parents (a combo box's own line edit).
     const vcl::Control* control(QWidget* w) const {
