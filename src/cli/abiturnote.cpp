@@ -110,7 +110,7 @@ int abiturnote(const QStringList& argumente) {
         if (int fehlend = grades::FehlendeNotenZaehlen(sitzung.modell().Auswertung); fehlend > 0)
             throw Eingabefehler("Noch " + std::to_string(fehlend) + " fehlende Noten in \"" + a.position(0) + "\".");
         F4.AbiturNoteBerechnenBut->click();
-        auto text = seiten(sitzung.modell(), F4.FehlendeNoten, sitzung.plattform().dezimalTrenner());
+        auto text = seiten(sitzung.modell(), F4.FehlendeNoten(), sitzung.plattform().dezimalTrenner());
         if (a.gesetzt("json")) {
             jsonAusgeben(alsJson(sitzung.modell(), text));
         } else {

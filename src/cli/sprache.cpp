@@ -1,7 +1,6 @@
 #include "cli/sprache.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
+#include "qt/uebersetzung.h"
 
 namespace cli {
 
@@ -37,21 +36,20 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-QLocale sprache() {
-    QLocale system = QLocale::system();
-    return system.language() == QLocale::C ? QLocale(QLocale::German, QLocale::Germany) : system;
-}
-
 }  // namespace
 
+// The same choice of language as the windows make.
 Sprache::Sprache(QCoreApplication& anwendung) {
-    QLocale gewaehlt = sprache();
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(gewaehlt, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        uebersetzer_.push_back(std::move(qt));
+    QTranslator* qt = qtui::qtUebersetzung(QLocale::system(), &anwendung);
+    if (!qt) return;
+    anwendung.installTranslator(qt);
     // Installed last, so asked first.
-    if (gewaehlt.language() == QLocale::German) uebersetzer_.push_back(std::make_unique<ParserTexte>());
-    for (auto& u : uebersetzer_) anwendung.installTranslator(u.get());
+    if (QLocale(qt->language()).language() == QLocale::German) {
+        parserTexte_ = std::make_unique<ParserTexte>();
+        anwendung.installTranslator(parserTexte_.get());
+    }
 }
+
+Sprache::~Sprache() = default;
 
 }  // namespace cli

@@ -22,7 +22,7 @@ void TForm4::Bildschirmausgabe() {
     auto& c = Zeichenflaeche->canvas;
     c.clear();
     NotentabelleZeichnen(c, M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner(), Zeichenflaeche->rect);
-    SeiteZeichnen(c, Anzeigeseite, M, FehlendeNoten, P.dezimalTrenner());
+    SeiteZeichnen(c, Anzeigeseite, M, FehlendeNoten(), P.dezimalTrenner());
 }
 
 void TForm4::setzeMarke(Stelle s) {
@@ -30,7 +30,7 @@ void TForm4::setzeMarke(Stelle s) {
     MarkeZeile = s.Zeile;
 }
 
-void TForm4::notenZaehlen() { FehlendeNoten = FehlendeNotenZaehlen(M.Auswertung); }
+int TForm4::FehlendeNoten() const { return FehlendeNotenZaehlen(M.Auswertung); }
 
 void TForm4::infoButtonsAktiv(bool aktiv) {
     for (auto* b : {GewerteteKurseBut, NichtGewerteteKurseBut, DefiziteBut, AbiturPruefungenBut}) b->enabled = aktiv;
@@ -52,10 +52,9 @@ void TForm4::NoteSetzen(int Note) {
     MarkeVorruecken(M.Auswertung, s);
     BelegteStelleSuchen(M.Auswertung, s);
     setzeMarke(s);
-    notenZaehlen();
     M.NoteBerechnet = 0;
     Bildschirmausgabe();
-    if (FehlendeNoten == 0) AbiturNoteBerechnenBut->enabled = true;
+    if (FehlendeNoten() == 0) AbiturNoteBerechnenBut->enabled = true;
 }
 
 // The system shows the paint box afresh: back to the notice and the entry view.
@@ -63,9 +62,8 @@ void TForm4::ZeichenflaechePaint() {
     setzeMarke({1, 1});
     Anzeigeseite = Hinweis;
     AuswertungAngezeigt = false;
-    notenZaehlen();
     Bildschirmausgabe();
-    bool vollstaendig = FehlendeNoten == 0;
+    bool vollstaendig = FehlendeNoten() == 0;
     EingabeStartBut->visible = !vollstaendig;
     NotenLoeschenBut->enabled = vollstaendig;
     AbiturNoteBerechnenBut->enabled = vollstaendig;
@@ -84,7 +82,6 @@ void TForm4::ZeichenflaecheMouseDown(int X, int Y) {
 }
 
 void TForm4::EingabeStartButClick() {
-    notenZaehlen();
     Anzeigeseite = Eingabehilfe;
     setzeMarke({1, 1});
     // The entry view is drawn, also when a result was shown before.
@@ -92,15 +89,14 @@ void TForm4::EingabeStartButClick() {
     Bildschirmausgabe();
     EingabeStartBut->visible = false;
     NotenLoeschenBut->enabled = true;
-    AbiturNoteBerechnenBut->enabled = FehlendeNoten == 0;
+    AbiturNoteBerechnenBut->enabled = FehlendeNoten() == 0;
     NotenAendernBut->enabled = false;
     notenButtonsAktiv(true);
 }
 
 void TForm4::NotenAendernButClick() {
     // Grades deleted since the estimate must be entered before it can run again.
-    notenZaehlen();
-    AbiturNoteBerechnenBut->enabled = FehlendeNoten == 0;
+    AbiturNoteBerechnenBut->enabled = FehlendeNoten() == 0;
     NotenAendernBut->enabled = false;
     AuswertungAngezeigt = false;
     Anzeigeseite = Eingabehilfe;
@@ -120,8 +116,6 @@ void TForm4::NotenLoeschenClick() {
     M.NoteBerechnet = 0;
     Anzeigeseite = Eingabehilfe;
     AuswertungAngezeigt = false;
-    // A stale count of zero would let "Noteneingabe starten" enable the estimate on empty slots.
-    notenZaehlen();
     Bildschirmausgabe();
 }
 
@@ -147,8 +141,7 @@ void TForm4::Bestehensberechnung() { grades::Bestehensberechnung(M); }
 
 void TForm4::AbiturNoteBerechnenButClick() {
     // An estimate over missing grades would show and print -1 for them.
-    notenZaehlen();
-    if (FehlendeNoten > 0) {
+    if (FehlendeNoten() > 0) {
         AbiturNoteBerechnenBut->enabled = false;
         return;
     }

@@ -35,6 +35,9 @@ public:
     void SchliessenClick();
     void InfoButClick(int Seite);
 
+    // The slots that expect a grade and have none, in the course list as it is now.
+    int FehlendeNoten() const;
+
     // ---- estimate
     void Bestehensberechnung();
 
@@ -44,7 +47,6 @@ public:
     // Window state.
     int MarkeSpalte = 1;
     int MarkeZeile = 1;
-    int FehlendeNoten = 0;
     bool AuswertungAngezeigt = false;
     int Anzeigeseite = 4;
 
@@ -60,7 +62,6 @@ private:
     void aufbauen();
     Stelle marke() const { return {MarkeSpalte, MarkeZeile}; }
     void setzeMarke(Stelle s);
-    void notenZaehlen();
     void projektkursAngleichen();
     void infoButtonsAktiv(bool aktiv);
     void notenButtonsAktiv(bool aktiv);

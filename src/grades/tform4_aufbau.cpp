@@ -97,7 +97,7 @@ void TForm4::aufbauen() {
 // The table with its colours said in words, then the page below it line by line.
 std::string TForm4::InWorten() const {
     std::string text = NotentabelleInWorten(M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner());
-    for (const SeitenZeile& zeile : SeitenText(Anzeigeseite, M, FehlendeNoten, P.dezimalTrenner())) {
+    for (const SeitenZeile& zeile : SeitenText(Anzeigeseite, M, FehlendeNoten(), P.dezimalTrenner())) {
         text += '\n';
         for (const Stueck& s : zeile.stuecke) text += s.text;
     }

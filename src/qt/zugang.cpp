@@ -1,8 +1,5 @@
 #include "qt/zugang.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 
@@ -30,7 +27,7 @@ QString beschreibung(const vcl::Control& c) {
     if (std::string farbe = c.farbText(); !farbe.empty()) teile << qs(farbe);
     if (c.kind() == vcl::Kind::PaintBox) {
         const auto& box = static_cast<const vcl::PaintBox&>(c);
-        teile << (box.inWorten ? qs(box.inWorten()) : canvasText(box.canvas));
+        if (box.inWorten) teile << qs(box.inWorten());
     }
     return teile.join('\n');
 }
@@ -93,24 +90,5 @@ void zugangSetzen(const vcl::Control& c, QWidget* w) {
 }
 
 void zeichnungBeschreiben(const vcl::PaintBox& box, QWidget* w) { w->setAccessibleDescription(beschreibung(box)); }
-
-QString canvasText(const vcl::Canvas& canvas) {
-    auto texte = canvas.opsOf<vcl::TextOp>();
-    std::stable_sort(texte.begin(), texte.end(), [](const vcl::TextOp& a, const vcl::TextOp& b) { return a.y < b.y; });
-    // Pieces a few pixels apart in height (a bracketed grade is set lower) belong to one line.
-    constexpr int Zeilenspiel = 4;
-    QStringList zeilen;
-    for (std::size_t i = 0; i < texte.size();) {
-        std::size_t ende = i + 1;
-        while (ende < texte.size() && std::abs(texte[ende].y - texte[i].y) <= Zeilenspiel) ++ende;
-        std::stable_sort(texte.begin() + i, texte.begin() + ende,
-                         [](const vcl::TextOp& a, const vcl::TextOp& b) { return a.x < b.x; });
-        QStringList stuecke;
-        for (std::size_t j = i; j < ende; ++j) stuecke << qs(texte[j].text);
-        if (QString zeile = stuecke.join(' ').simplified(); !zeile.isEmpty()) zeilen << zeile;
-        i = ende;
-    }
-    return zeilen.join('\n');
-}
 
 }  // namespace qtui

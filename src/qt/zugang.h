@@ -2,15 +2,13 @@
 #include <QString>
 #include <QWidget>
 
-#include "vcl/canvas.h"
 #include "vcl/controls.h"
 
 namespace qtui {
 
 // What a screen reader says about a control: its name (a grid cell by row and column, with the
 // text of a read-only cell), and as description its hint and, where a colour tells a state,
-// that state in words. A paint box is described by what it says in words, or else by the text
-// drawn on it.
+// that state in words. A paint box is described by what its form says of it in words.
 void zugangSetzen(const vcl::Control& control, QWidget* widget);
 // A paint box's description: call it whenever its canvas has changed, and only then.
 void zeichnungBeschreiben(const vcl::PaintBox& box, QWidget* widget);
@@ -18,8 +16,5 @@ void zeichnungBeschreiben(const vcl::PaintBox& box, QWidget* widget);
 // Choice boxes tell a screen reader their name and, as their value, the item chosen. Installing
 // it again does nothing.
 void auswahlboxZugangEinrichten();
-
-// The texts drawn on a canvas, line by line from top to bottom, each line left to right.
-QString canvasText(const vcl::Canvas& canvas);
 
 }  // namespace qtui

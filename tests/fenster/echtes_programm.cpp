@@ -115,10 +115,10 @@ void EchtesProgramm::tippen(const QString& text) {
 
 void EchtesProgramm::abiturnoteBerechnen(int punkte) {
     auto& noten = *anwendung.Form4;
-    while (noten.FehlendeNoten > 0) {
-        int vorher = noten.FehlendeNoten;
+    while (noten.FehlendeNoten() > 0) {
+        int vorher = noten.FehlendeNoten();
         klicken(*noten.NotenButtons[punkte]);
-        ASSERT_TRUE(warten([&] { return noten.FehlendeNoten < vorher; })) << "no grade was entered";
+        ASSERT_TRUE(warten([&] { return noten.FehlendeNoten() < vorher; })) << "no grade was entered";
     }
     klicken(*noten.AbiturNoteBerechnenBut);
     ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; })) << "no estimate";

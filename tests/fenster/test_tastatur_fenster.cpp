@@ -61,8 +61,8 @@ TEST_F(TastaturFenster, NotenEingebenMarkeBewegenUndBerechnen) {
 
     // Space on one grade button enters the grade and moves the marker on, slot after slot.
     tabBis(*noten.NotenButtons[10]);
-    for (int i = 0; i < 80 && noten.FehlendeNoten > 0; ++i) taste(Qt::Key_Space);
-    ASSERT_EQ(noten.FehlendeNoten, 0);
+    for (int i = 0; i < 80 && noten.FehlendeNoten() > 0; ++i) taste(Qt::Key_Space);
+    ASSERT_EQ(noten.FehlendeNoten(), 0);
     EXPECT_EQ(M.Auswertung.Noten[1][1], 10);
 
     druecken(*noten.AbiturNoteBerechnenBut);

@@ -52,7 +52,7 @@ TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
     pruefen();
     klicken(*bericht.NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
-    EXPECT_EQ(noten.FehlendeNoten, 4);
+    EXPECT_EQ(noten.FehlendeNoten(), 4);
     EXPECT_TRUE(widget(*noten.EingabeStartBut)->isVisible());
     EXPECT_FALSE(widget(*noten.AbiturNoteBerechnenBut)->isEnabled());
     EXPECT_FALSE(widget(*noten.NotenAendernBut)->isEnabled());

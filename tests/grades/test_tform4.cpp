@@ -59,14 +59,14 @@ TEST_F(Notenfenster, EnteringGradesWalksEverySlotRowByRow) {
     for (int p = 1; p <= 10; ++p)
         for (int h = 1; h <= 5; ++h)
             if (M.Auswertung.KursZaehlArt[h][p] != model::ZaehlartTyp::nichtbelegt) erwartet.push_back({h, p});
-    ASSERT_EQ(F.FehlendeNoten, int(erwartet.size()));
+    ASSERT_EQ(F.FehlendeNoten(), int(erwartet.size()));
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         ASSERT_EQ(marke(), erwartet[i]) << i;
         EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
         F.NotenButtons[10]->click();
     }
     EXPECT_EQ(marke(), (grades::Stelle{1, 1}));
-    EXPECT_EQ(F.FehlendeNoten, 0);
+    EXPECT_EQ(F.FehlendeNoten(), 0);
     EXPECT_TRUE(F.AbiturNoteBerechnenBut->enabled);
     // Column 5 only for the four examination subjects; no Q2 slot of the project course.
     EXPECT_EQ(std::count_if(erwartet.begin(), erwartet.end(), [](auto s) { return s.Spalte == 5; }), 4);
@@ -141,7 +141,7 @@ TEST_F(Notenfenster, CourseListChangedBehindTheWindowIsRecountedWhenItComesBack)
     EXPECT_EQ(M.NoteBerechnet, 0);
 
     desktop.activate(F);
-    EXPECT_EQ(F.FehlendeNoten, 1);
+    EXPECT_EQ(F.FehlendeNoten(), 1);
     EXPECT_EQ(F.Anzeigeseite, 4);
     EXPECT_TRUE(F.EingabeStartBut->visible);
     EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
@@ -332,7 +332,7 @@ TEST_F(Notenfenster, CourseListFromTheGridIsEstimated) {
 
     F.show();
     F.EingabeStartBut->click();
-    while (F.FehlendeNoten > 0) F.NotenButtons[10]->click();
+    while (F.FehlendeNoten() > 0) F.NotenButtons[10]->click();
     F.AbiturNoteBerechnenBut->click();
     EXPECT_EQ(M.Auswertung.Block1Punkte, 400);
     EXPECT_EQ(M.Block2Punkte, 200);

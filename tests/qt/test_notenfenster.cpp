@@ -22,17 +22,17 @@ TEST(Notenfenster, ReopenedAfterTheCourseListChangedWithoutAnyPaint) {
 
     klicken(*F.AbiFaecherPruefen);
     klicken(*bericht.NotenBerechnungBut);
-    EXPECT_EQ(noten.FehlendeNoten, 44);
+    EXPECT_EQ(noten.FehlendeNoten(), 44);
     EXPECT_FALSE(aktiv(*noten.AbiturNoteBerechnenBut));
     klicken(*noten.EingabeStartBut);
-    while (noten.FehlendeNoten > 0) klicken(*noten.NotenButtons[9]);
+    while (noten.FehlendeNoten() > 0) klicken(*noten.NotenButtons[9]);
     klicken(*noten.AbiturNoteBerechnenBut);
     ASSERT_EQ(p.M().NoteBerechnet, 1);
 
     g.waehlen(*F.WahlKM, "Musik");
     klicken(*F.AbiFaecherPruefen);
     klicken(*bericht.NotenBerechnungBut);
-    EXPECT_EQ(noten.FehlendeNoten, 4);
+    EXPECT_EQ(noten.FehlendeNoten(), 4);
     EXPECT_FALSE(aktiv(*noten.AbiturNoteBerechnenBut));
     EXPECT_FALSE(aktiv(*noten.NotenAendernBut));
     klicken(*noten.EingabeStartBut);

@@ -91,7 +91,7 @@ TEST_F(Vorlesen, NotentabelleInWortenNurNachNeuemZeichnen) {
     klicken(*F.AufraeumenBut);
     EXPECT_EQ(gefragt, 0);
 
-    while (noten.FehlendeNoten > 0) klicken(*noten.NotenButtons[3]);
+    while (noten.FehlendeNoten() > 0) klicken(*noten.NotenButtons[3]);
     EXPECT_GT(gefragt, 0);
     klicken(*noten.AbiturNoteBerechnenBut);
     const QString ergebnis = tabelle->text(QAccessible::Description);
