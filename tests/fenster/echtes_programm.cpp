@@ -1,5 +1,6 @@
 #include "echtes_programm.h"
 
+#include "files/lehrer_umgebung.h"
 #include "testkit/plaene.h"
 
 #include <QAbstractItemView>
@@ -54,6 +55,14 @@ void EchtesProgramm::starten() {
 }
 
 void EchtesProgramm::einrichten(const std::function<void()>& schritt) { binder.ausfuehren(schritt); }
+
+void EchtesProgramm::lehrerStufeAnlegen() {
+    klassenlisteSchreiben(tmp.pfad, {listenZeile("EF", "Müller", "Johanna")});
+    model::Modell plan;
+    plaene::gueltigeWahl(plan);
+    plan.Nachname = "Müller", plan.Vorname = "Johanna";
+    schuelerdateiSchreiben(tmp.pfad, "Mülle_Jo.abi", plan);
+}
 
 void EchtesProgramm::druckfertigeWahlZeigen() {
     einrichten([&] {
@@ -114,7 +123,6 @@ void EchtesProgramm::tippen(const QString& text) {
 }
 
 void EchtesProgramm::abiturnoteBerechnen(int punkte) {
-    auto& noten = *anwendung.Form4;
     while (noten.FehlendeNoten() > 0) {
         int vorher = noten.FehlendeNoten();
         klicken(*noten.NotenButtons[punkte]);

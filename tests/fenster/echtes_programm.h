@@ -48,6 +48,9 @@ protected:
     void einrichten(const std::function<void()>& schritt);
     // Puts the sample plan, ready to print, on the grid as a loaded file would.
     void druckfertigeWahlZeigen();
+    // Makes the working directory a teacher's: a class list of the level EF with Johanna Müller
+    // and her student file with the valid sample plan.
+    void lehrerStufeAnlegen();
 
     QWidget* widget(const vcl::Control& control) const;
     qtui::FormFenster& fenster(const vcl::Form& form) const;
@@ -87,4 +90,15 @@ protected:
     qtui::Binder binder{anwendung.desktop};
     model::Modell& M = anwendung.modell;
     planner::TForm1& F1 = *anwendung.Form1;
+    check::TForm2& bericht = *anwendung.Form2;
+    grades::TForm4& noten = *anwendung.Form4;
+};
+
+// The program started with the print-ready sample plan on the grid.
+class MitDruckfertigerWahl : public EchtesProgramm {
+protected:
+    void SetUp() override {
+        starten();
+        druckfertigeWahlZeigen();
+    }
 };

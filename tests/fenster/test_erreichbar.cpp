@@ -3,8 +3,6 @@
 #include <QWidget>
 
 #include "echtes_programm.h"
-#include "files/lehrer_umgebung.h"
-#include "testkit/plaene.h"
 
 namespace {
 
@@ -73,7 +71,6 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     druckfertigeWahlZeigen();
     allesErreichbar(F1, "valid plan");
 
-    auto& bericht = *anwendung.Form2;
     klicken(*F1.AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
     allesErreichbar(bericht, "report");
@@ -83,7 +80,6 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     klicken(*bericht.ZurueckBut);
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
-    auto& noten = *anwendung.Form4;
     klicken(*F1.AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
     klicken(*bericht.NotenBerechnungBut);
@@ -99,15 +95,7 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
 
 class ErreichbarLehrer : public Erreichbar {
 protected:
-    void SetUp() override {
-        dateiSchreiben(tmp.pfad / "EF" / files::pfadAusText("Schüler EF.txt"),
-                       "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n" +
-                           files::nachWindows1252(listenZeile("EF", "Müller", "Johanna")) + "\r\n");
-        model::Modell plan;
-        plaene::gueltigeWahl(plan);
-        plan.Nachname = "Müller", plan.Vorname = "Johanna";
-        dateiSchreiben(tmp.pfad / "EF" / files::pfadAusText("Mülle_Jo.abi"), satzText(files::SatzBilden(plan)));
-    }
+    void SetUp() override { lehrerStufeAnlegen(); }
 };
 
 TEST_F(ErreichbarLehrer, ChooserAndScanPanel) {

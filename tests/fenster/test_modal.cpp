@@ -3,7 +3,6 @@
 #include <QWindow>
 
 #include "echtes_programm.h"
-#include "files/lehrer_umgebung.h"
 
 class Modal : public EchtesProgramm {
 protected:
@@ -20,7 +19,6 @@ protected:
 TEST_F(Modal, NamePanelIsGoneBehindThePrintDialog) {
     starten();
     druckfertigeWahlZeigen();
-    auto& bericht = *anwendung.Form2;
     klicken(*F1.AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
     klicken(*bericht.Wahlzetteldrucken);
@@ -35,12 +33,7 @@ TEST_F(Modal, NamePanelIsGoneBehindThePrintDialog) {
 }
 
 TEST_F(Modal, ChooserIsGoneBehindTheFileDialog) {
-    dateiSchreiben(tmp.pfad / "EF" / files::pfadAusText("Schüler EF.txt"),
-                   "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n" +
-                       files::nachWindows1252(listenZeile("EF", "Müller", "Johanna")) + "\r\n");
-    model::Modell plan;
-    plan.Nachname = "Müller", plan.Vorname = "Johanna";
-    dateiSchreiben(tmp.pfad / "EF" / files::pfadAusText("Mülle_Jo.abi"), satzText(files::SatzBilden(plan)));
+    lehrerStufeAnlegen();
     starten();
     auto& waehler = *anwendung.Form5;
     klicken(*F1.Button3);

@@ -22,10 +22,8 @@ QString zettel(const char* name10) {
 class Scanstapel : public EchtesProgramm {
 protected:
     void SetUp() override {
-        std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
-        for (auto [nach, vor] : {std::pair{"Müller", "Johanna"}, {"Schmidt", "Lena"}, {"Weber", "Tim"}})
-            liste += files::nachWindows1252(listenZeile("EF", nach, vor)) + "\r\n";
-        dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), liste);
+        klassenlisteSchreiben(tmp.pfad, {listenZeile("EF", "Müller", "Johanna"), listenZeile("EF", "Schmidt", "Lena"),
+                                         listenZeile("EF", "Weber", "Tim")});
         starten();
         klicken(*F1.ScanBut);
         ASSERT_TRUE(warten([&] { return widget(*F1.ScanEdit)->hasFocus(); }));

@@ -100,7 +100,6 @@ TEST_F(Tastatur, GueltigeWahlOhneMausBisZumBericht) {
     EXPECT_EQ(M.AbiWahl, ziel.AbiWahl);
     EXPECT_EQ(M.Schriftlich, ziel.Schriftlich);
 
-    auto& bericht = *anwendung.Form2;
     druecken(*F1.AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
     const QStringList text = static_cast<QPlainTextEdit*>(widget(*bericht.Textfeld))->toPlainText().split('\n');

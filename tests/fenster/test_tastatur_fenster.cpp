@@ -7,14 +7,8 @@
 
 namespace {
 
-class TastaturFenster : public EchtesProgramm {
+class TastaturFenster : public MitDruckfertigerWahl {
 protected:
-    void SetUp() override {
-        starten();
-        druckfertigeWahlZeigen();
-    }
-    check::TForm2& bericht = *anwendung.Form2;
-    grades::TForm4& noten = *anwendung.Form4;
 
     void druecken(const vcl::Control& knopf) {
         tabBis(knopf);

@@ -5,14 +5,8 @@
 
 #include "echtes_programm.h"
 
-class Vordergrund : public EchtesProgramm {
+class Vordergrund : public MitDruckfertigerWahl {
 protected:
-    void SetUp() override {
-        starten();
-        druckfertigeWahlZeigen();
-    }
-    check::TForm2& bericht = *anwendung.Form2;
-    grades::TForm4& noten = *anwendung.Form4;
 
     QString berichtText() const { return static_cast<QPlainTextEdit*>(widget(*bericht.Textfeld))->toPlainText(); }
     bool drucken() const { return widget(*bericht.Wahlzetteldrucken)->isEnabled(); }

@@ -12,6 +12,20 @@ inline std::string listenZeile(const std::string& stufe, const std::string& nach
     return "\"17\";\"0815\";\"m\";\"" + stufe + "\";\"5b\";\"" + nachname + "\";\"" + vorname + "\";\"2006\"";
 }
 
+// The class list of the level EF below a working directory, in Windows-1252 with a header line
+// and CR LF line ends.
+inline void klassenlisteSchreiben(const std::filesystem::path& arbeitsverzeichnis, const std::vector<std::string>& zeilen) {
+    std::string text = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
+    for (const auto& z : zeilen) text += files::nachWindows1252(z) + "\r\n";
+    dateiSchreiben(arbeitsverzeichnis / "EF" / files::pfadAusText("Schüler EF.txt"), text);
+}
+
+// A student file of the level EF below a working directory.
+inline void schuelerdateiSchreiben(const std::filesystem::path& arbeitsverzeichnis, const std::string& name,
+                                   const model::Modell& plan) {
+    dateiSchreiben(arbeitsverzeichnis / "EF" / files::pfadAusText(name), satzText(files::SatzBilden(plan)));
+}
+
 // The program started in a temporary working directory that the test fills first: the level
 // directory EF with a class list and student files makes it a teacher's.
 class LehrerUmgebung : public ::testing::Test {
@@ -23,17 +37,12 @@ protected:
 
     std::filesystem::path ef() const { return tmp.pfad / "EF"; }
 
-    // The class list in Windows-1252 with a header line and CR LF line ends.
-    void klassenliste(const std::vector<std::string>& zeilen) {
-        std::string text = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
-        for (const auto& z : zeilen) text += files::nachWindows1252(z) + "\r\n";
-        dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), text);
-    }
+    void klassenliste(const std::vector<std::string>& zeilen) { klassenlisteSchreiben(tmp.pfad, zeilen); }
     // A student file whose plan carries the file's name as last name, to tell which was loaded.
     void schuelerdatei(const std::string& name) {
         model::Modell plan;
         plan.Nachname = name;
-        dateiSchreiben(ef() / files::pfadAusText(name), satzText(files::SatzBilden(plan)));
+        schuelerdateiSchreiben(tmp.pfad, name, plan);
     }
     void starten() {
         p.plattform.verzeichnis = tmp.text();
