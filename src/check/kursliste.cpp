@@ -1,10 +1,11 @@
 // The course list of the qualification phase, built from the grid for the slip and the grade
 // estimate.
+#include "check/kursliste.h"
+
 #include <algorithm>
 #include <utility>
 
 #include "model/abifeld.h"
-#include "check/tform2.h"
 #include "model/utf8.h"
 
 namespace check {
@@ -120,7 +121,7 @@ std::pair<int, int> abgewaehlteHalbjahre(std::uint8_t abwahl) {
 
 }  // namespace
 
-void TForm2::FachArtSetzen(int Raster, int Position, FachArtTyp GrundArt) {
+void fachArtSetzen(Modell& M, int Raster, int Position, FachArtTyp GrundArt) {
     auto& a = M.Auswertung;
     int rolle = Raster >= 1 && Raster < KeinAbiFeld ? M.AbiWahl[Raster] : 0;
     switch (rolle) {
@@ -133,7 +134,7 @@ void TForm2::FachArtSetzen(int Raster, int Position, FachArtTyp GrundArt) {
     a.KursZaehlArt[5][Position] = pruefungsfach ? ZaehlartTyp::Abi : ZaehlartTyp::nichtbelegt;
 }
 
-void TForm2::BerechnungVorbereiten() {
+void kurslisteAufstellen(Modell& M) {
     auto& a = M.Auswertung;
     auto nichtBelegt = [&](int position, int halbjahr) {
         a.KursZaehlArt[halbjahr][position] = ZaehlartTyp::nichtbelegt;
@@ -148,7 +149,7 @@ void TForm2::BerechnungVorbereiten() {
         a.KursName[p] = model::ersteZeichen(b.name, 50);
         M.KursKuerzel[p] = model::ersteZeichen(b.kuerzel, 20);
         a.Fachgruppe[p] = platz.fachgruppe(M);
-        FachArtSetzen(platz.raster, p, platz.grundArt);
+        fachArtSetzen(M, platz.raster, p, platz.grundArt);
         M.KursSchriftlich[p] = platz.kursSchriftlich(M);
     }
     a.KursAnzahl = p;

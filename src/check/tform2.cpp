@@ -1,6 +1,8 @@
 // Creation, activation and the buttons of the report window.
 #include "check/tform2.h"
 
+#include "check/kursliste.h"
+
 namespace check {
 
 void TForm2::OnCreate() {
@@ -20,8 +22,14 @@ void TForm2::WahlZettelDruckenClick() {
     HilfeLab->visible = false;
 }
 
+void TForm2::BerechnungVorbereiten() { kurslisteAufstellen(M); }
+
+void TForm2::FachArtSetzen(int Raster, int Position, model::FachArtTyp GrundArt) {
+    fachArtSetzen(M, Raster, Position, GrundArt);
+}
+
 void TForm2::NotenBerechnungButClick() {
-    BerechnungVorbereiten();
+    kurslisteAufstellen(M);
     if (Form4) Form4->show();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "check/namenspruefung.h"
 #include "model/modell.h"
 #include "vcl/form.h"
 #include "vcl/plattform.h"
@@ -25,15 +28,14 @@ public:
     // Prints the choice slip from the course list; provided by the slip layout.
     std::function<void()> WahlZettelDruck;
 
-    // ---- course list
+    // ---- course list (see check/kursliste.h)
     void BerechnungVorbereiten();
     void FachArtSetzen(int Raster, int Position, model::FachArtTyp GrundArt);
 
-    // ---- check and report
+    // ---- report of the check (see check/pruefung.h)
     void MeldungAnzeigen();
-    void FehlerSetzen(const std::string& Text1);
     std::string FliessKomma(double Zahl) const;
-    int Fehlerzahl = 0;
+    int Fehlerzahl = 0;  // lines of the report shown last
 
     void OKButClick();
     void WahlZettelDruckenClick();
@@ -46,8 +48,6 @@ public:
     void AlternativPKComboChange();
     void DruckenButClick();
     void ZurueckButClick();
-    std::uint8_t I8Gewaehlt = 0;
-    std::uint8_t NeueFSGewaehlt = 0;
     std::uint8_t PanelBereit = 0;
 
     model::Modell& M;
@@ -71,9 +71,8 @@ private:
     void namenPanelAufbauen();
     void namenPanelVorbereiten();
     void alternativPKVorbereiten();
-    bool alternativPKInGebrauch() const;
-    void erfolgMelden();
-    std::string namensfehler() const;
+    // The memo that shows each explanation of the languages.
+    std::array<std::pair<Sprachhinweis, vcl::Memo*>, 4> hinweisMemos() const;
 };
 
 }  // namespace check

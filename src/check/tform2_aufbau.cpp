@@ -8,37 +8,6 @@ namespace f = vcl::farbe;
 
 namespace {
 constexpr Color menuFarbe = f::systemFlag | 4;
-
-// Texts of the explanations shown under the language boxes, one entry per line.
-const std::vector<std::string> keinezweiteFSText = {
-    "Wenn Sie in Klasse 6 bis 9 keine zweite Fremdsprache belegt haben, ",
-    "und Italienisch nicht ab Klasse 8 gelernt haben,",
-    "müssen Sie bis zur Jahrgangstufe Q2 die neueinsetzende ",
-    "Fremsprache Italinisch (ab 10)  lernen. ",
-    "Wählen Sie Italienisch (ab 10) oder setzen Sie oben das Häkchen ",
-    "für eine weitere belegte Fremdsprache in der Sekundarstufe 1.",
-};
-const std::vector<std::string> keinI8Text = {
-    "Wenn Sie in Klasse 6 bis 9 keine zweite Fremdsprache belegt haben, ",
-    "jedoch Italienisch ab Klasse 8 gelernt haben,",
-    "müssen Sie bis zum Ende der Einführungsphase (EF)  ",
-    "die Fremsprache Italinisch (ab 8)  fortsetzen.",
-    "Wählen Sie Italienisch (ab 8) oder setzen Sie oben das Häkchen ",
-    "für die zweite belegte Fremdsprache in der Sekundarstufe 1.",
-};
-const std::vector<std::string> I0falschgewaehltText = {
-    "Sie hasben Italienisch ab Klasse 10 gewählt, obwohl Sie laut ",
-    "obigen Angaben seit Klasse 8 Italiensche belegt haben.",
-    "Wählen Sie Italienisch (ab 8) nehmen Sie oben das Häkchen ",
-    "für die Belegung von Italienisch (ab 8) weg.",
-};
-const std::vector<std::string> I8falschgewaehltText = {
-    "Sie haben die Fortsetzung von Italienisch ab Klasse 8 gewählt, ",
-    "obwohl Sie laut obigen Angaben Italiensch nicht ab Klasse 8 ",
-    "belegt haben.",
-    "Wählen Sie Italienisch (ab 10) oder setzen Sie oben das Häkchen ",
-    "für die Belegung von Italienisch (ab 8).",
-};
 }  // namespace
 
 TForm2::TForm2(Desktop& desktop, model::Modell& modell, Plattform& plattform)
@@ -128,19 +97,19 @@ void TForm2::namenPanelAufbauen() {
     HilfeLab->visible = false;
 
     // Each explanation has its own place at design time; activation puts them all on one spot.
-    auto memo = [&](const char* name, int y, const std::vector<std::string>& text) {
+    auto memo = [&](const char* name, int y, Sprachhinweis hinweis) {
         auto& m = add<Memo>(name, {32, y, 553, 119}, panel);
-        m.lines = text;
+        m.lines = hinweisZeilen(hinweis);
         m.readOnly = true;
         m.color = menuFarbe;
         m.font.color = f::red;
         m.visible = false;
         return &m;
     };
-    keinezweiteFSMemo = memo("keinezweiteFSMemo", 434, keinezweiteFSText);
-    keinI8Memo = memo("keinI8Memo", 440, keinI8Text);
-    I0falschgewaehltMemo = memo("I0falschgewaehltMemo", 446, I0falschgewaehltText);
-    I8falschgewaehltMemo = memo("I8falschgewaehltMemo", 452, I8falschgewaehltText);
+    keinezweiteFSMemo = memo("keinezweiteFSMemo", 434, Sprachhinweis::keineZweiteFS);
+    keinI8Memo = memo("keinI8Memo", 440, Sprachhinweis::keinI8);
+    I0falschgewaehltMemo = memo("I0falschgewaehltMemo", 446, Sprachhinweis::I0falschGewaehlt);
+    I8falschgewaehltMemo = memo("I8falschgewaehltMemo", 452, Sprachhinweis::I8falschGewaehlt);
 
     // When the panel shows, Tab starts in it and reaches the window's buttons afterwards.
     tabFolge = {VornameEdit, NachnameEdit, ZweiteFSSek1Box, I8Sek1Box, AlternativPKCombo, OKBut, ZurueckBut};

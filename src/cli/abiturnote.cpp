@@ -4,9 +4,10 @@
 #include "cli/aufruf.h"
 #include "cli/befehle.h"
 #include "cli/json.h"
+#include "check/kursliste.h"
 #include "grades/eingabe.h"
 #include "grades/ergebnisseiten.h"
-#include "grades/tform4.h"
+#include "grades/schaetzung.h"
 
 namespace cli {
 
@@ -105,14 +106,14 @@ int abiturnote(const QStringList& argumente) {
             zeilenAusgeben(bericht.meldungen);
             return 1;
         }
-        auto& F4 = *sitzung.app().Form4;
-        sitzung.app().Form2->NotenBerechnungBut->click();
-        if (int fehlend = grades::FehlendeNotenZaehlen(sitzung.modell().Auswertung); fehlend > 0)
+        auto& M = sitzung.modell();
+        check::kurslisteAufstellen(M);
+        if (int fehlend = grades::FehlendeNotenZaehlen(M.Auswertung); fehlend > 0)
             throw Eingabefehler("Noch " + std::to_string(fehlend) + " fehlende Noten in \"" + a.position(0) + "\".");
-        F4.AbiturNoteBerechnenBut->click();
-        auto text = seiten(sitzung.modell(), F4.FehlendeNoten(), sitzung.plattform().dezimalTrenner());
+        grades::abiturnoteSchaetzen(M);
+        auto text = seiten(M, grades::FehlendeNotenZaehlen(M.Auswertung), sitzung.plattform().dezimalTrenner());
         if (a.gesetzt("json")) {
-            jsonAusgeben(alsJson(sitzung.modell(), text));
+            jsonAusgeben(alsJson(M, text));
         } else {
             for (const auto& seite : text) {
                 zeilenAusgeben(seite);

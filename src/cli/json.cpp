@@ -17,7 +17,7 @@ QJsonArray zeilen(const std::vector<std::string>& texte) {
 
 }  // namespace
 
-QJsonObject pruefungAlsJson(const model::Modell& M, const Bericht& bericht) {
+QJsonObject pruefungAlsJson(const model::Modell& M, const check::Pruefung& bericht) {
     QJsonObject fachWahl, schriftlich;
     for (int r = 0; r < model::RasterAnzahl; ++r) {
         auto raster = model::RasterTyp(r);

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <regex>
 
+#include "check/namenspruefung.h"
+#include "check/wahlzettel.h"
+
 namespace cli {
 
 vcl::DatumZeit datumLesen(const std::string& text) {
@@ -34,13 +37,7 @@ void Sitzung::planLaden(const std::string& datei) {
     }
 }
 
-Bericht Sitzung::pruefen() {
-    auto& F1 = *anwendung_->Form1;
-    auto& F2 = *anwendung_->Form2;
-    F1.show();
-    F1.AbiFaecherPruefen->click();
-    return {F2.NotenBerechnungBut->enabled, F2.Wahlzetteldrucken->enabled, F2.Textfeld->lines};
-}
+Bericht Sitzung::pruefen() { return check::pruefen(modell(), plattform_->dezimalTrenner()); }
 
 namespace {
 
@@ -57,15 +54,12 @@ std::string alsSatz(const std::vector<std::string>& zeilen) {
 }  // namespace
 
 std::optional<std::string> Sitzung::zettelDrucken() {
-    auto& F2 = *anwendung_->Form2;
-    F2.Wahlzetteldrucken->click();
-    if (!F2.OKBut->enabled) {
-        for (const vcl::Memo* memo : {F2.keinezweiteFSMemo, F2.keinI8Memo, F2.I0falschgewaehltMemo, F2.I8falschgewaehltMemo})
-            if (memo->visible) return alsSatz(memo->lines);
-        return "\"Drucken\" ist nicht möglich.";
-    }
-    F2.OKBut->click();
-    if (F2.HilfeLab->visible) return F2.HilfeLab->caption;
+    auto& M = modell();
+    if (auto hinweis = check::sprachhinweis(M); hinweis != check::Sprachhinweis::keiner)
+        return alsSatz(check::hinweisZeilen(hinweis));
+    if (auto fehler = check::namensfehler(M, M.Vorname, M.Nachname)) return fehler;
+    check::zettelVorbereiten(M, M.Vorname, M.Nachname);
+    check::WahlZettelDruck(*anwendung_->Form2);
     return std::nullopt;
 }
 

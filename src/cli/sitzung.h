@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/anwendung.h"
+#include "check/pruefung.h"
 #include "cli/cliplattform.h"
 
 namespace cli {
@@ -21,11 +22,7 @@ struct Eingabefehler : std::runtime_error {
 vcl::DatumZeit datumLesen(const std::string& text);
 
 // What the report window shows after "Laufbahn Prüfen".
-struct Bericht {
-    bool moeglich = false;
-    bool druckenMoeglich = false;
-    std::vector<std::string> meldungen;
-};
+using Bericht = check::Pruefung;
 
 // The whole program started on a date, as a student starts it at home: the working directory
 // holds no class list, so teacher mode stays off (unless a directory is given).
@@ -35,7 +32,7 @@ public:
 
     // Opens a student file as "Öffnen" would; throws Eingabefehler naming the file.
     void planLaden(const std::string& datei);
-    // Presses "Laufbahn Prüfen".
+    // Checks the plan as "Laufbahn Prüfen" does.
     Bericht pruefen();
     // Opens a student file and checks it.
     Bericht planPruefen(const std::string& datei) {
@@ -43,9 +40,9 @@ public:
         return pruefen();
     }
 
-    // Presses "Wahlzettel ausdrucken" and "Drucken" after a check whose report offers the slip:
-    // why the name panel refuses to print (its visible memo, or the failed name check), or
-    // nothing when the slip went to the printer.
+    // Prints the slip with the plan's own names, after a check whose report offers the slip:
+    // why the name panel refuses to print (the explanation of the languages, or the failed name
+    // check), or nothing when the slip went to the printer.
     std::optional<std::string> zettelDrucken();
 
     app::Anwendung& app() { return *anwendung_; }

@@ -1,15 +1,12 @@
 // The handlers of the grade window: grade entry, the estimate and the result pages.
 #include "grades/tform4.h"
 
-#include "grades/auswahl.h"
-#include "grades/bestehen.h"
 #include "grades/ergebnisseiten.h"
 #include "grades/kursliste.h"
 #include "grades/notentabelle.h"
+#include "grades/schaetzung.h"
 
 namespace grades {
-
-using Z = model::ZaehlartTyp;
 
 namespace {
 const char* const ProjektkursAngepasst = "Die Note aus Q1.1 des Projektkurses wurde an das zweite Halbjahr angepasst.";
@@ -126,44 +123,25 @@ void TForm4::InfoButClick(int Seite) {
     Bildschirmausgabe();
 }
 
-// The project course carries one grade for both half-years: the second one's.
-void TForm4::projektkursAngleichen() {
-    auto& R = M.Auswertung;
-    for (int p = 1; p <= kursZahl(R); ++p) {
-        if (R.FachArt[p] != model::FachArtTyp::Pjku || R.Noten[1][p] == R.Noten[2][p]) continue;
-        R.Noten[1][p] = R.Noten[2][p];
-        Bildschirmausgabe();
-        P.information("Information", ProjektkursAngepasst);
-    }
-}
-
-void TForm4::Bestehensberechnung() { grades::Bestehensberechnung(M); }
-
 void TForm4::AbiturNoteBerechnenButClick() {
-    // An estimate over missing grades would show and print -1 for them.
-    if (FehlendeNoten() > 0) {
+    auto schaetzung = abiturnoteSchaetzen(M);
+    if (!schaetzung) {
         AbiturNoteBerechnenBut->enabled = false;
         return;
     }
-    projektkursAngleichen();
+    if (schaetzung->angeglicheneProjektkurse > 0) {
+        Bildschirmausgabe();  // the adjusted grade behind the notice
+        for (int i = 0; i < schaetzung->angeglicheneProjektkurse; ++i)
+            P.information("Information", ProjektkursAngepasst);
+    }
     AuswertungAngezeigt = true;
-    auto& R = M.Auswertung;
-    R.Pruefungsordnung = 0;
-    for (int p = 1; p <= kursZahl(R); ++p)
-        for (int h = 1; h <= 4; ++h)
-            if (belegt(R, h, p)) R.KursZaehlArt[h][p] = Z::Belegt;
-    AuswertungEinlesen(R);
-    M.Zugelassen = R.Zugelassen;
-    Bestehensberechnung();
     Anzeigeseite = GewerteteKurse;
     Bildschirmausgabe();
     NotenAendernBut->enabled = true;
     AbiturNoteBerechnenBut->enabled = false;
     infoButtonsAktiv(true);
     notenButtonsAktiv(false);
-    bool bestanden = M.PruefungenAusreichend && R.Zugelassen;
-    bilderZeigen(bestanden, !bestanden);
-    M.NoteBerechnet = 1;
+    bilderZeigen(schaetzung->bestanden, !schaetzung->bestanden);
 }
 
 }  // namespace grades

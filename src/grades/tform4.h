@@ -38,9 +38,6 @@ public:
     // The slots that expect a grade and have none, in the course list as it is now.
     int FehlendeNoten() const;
 
-    // ---- estimate
-    void Bestehensberechnung();
-
     model::Modell& M;
     vcl::Plattform& P;
 
@@ -62,7 +59,6 @@ private:
     void aufbauen();
     Stelle marke() const { return {MarkeSpalte, MarkeZeile}; }
     void setzeMarke(Stelle s);
-    void projektkursAngleichen();
     void infoButtonsAktiv(bool aktiv);
     void notenButtonsAktiv(bool aktiv);
     void bilderZeigen(bool freude, bool trauer);

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/modell.h"
+
+// What the name panel checks before the slip is printed: the languages of lower secondary school
+// against the languages chosen, the names and the alternative project course.
+namespace check {
+
+// The explanation that blocks printing because the languages of lower secondary school
+// (M.Sek1Fremdsprachen) do not fit the languages chosen.
+enum class Sprachhinweis { keiner, keineZweiteFS, keinI8, I0falschGewaehlt, I8falschGewaehlt };
+
+Sprachhinweis sprachhinweis(const model::Modell& M);
+// The explanation's text, one entry per line as the panel shows it.
+const std::vector<std::string>& hinweisZeilen(Sprachhinweis hinweis);
+
+// The alternative project course is asked for while the project course can still be changed.
+bool alternativPKInGebrauch(const model::Modell& M);
+
+// The first failed check of the entered names and the alternative project course, or nothing
+// when printing may go ahead.
+std::optional<std::string> namensfehler(const model::Modell& M, const std::string& vorname,
+                                        const std::string& nachname);
+
+// Keeps the entered names, cut to the length a slip holds.
+void namenUebernehmen(model::Modell& M, const std::string& vorname, const std::string& nachname);
+// Keeps the names and, unless an estimate was computed (then the slip shows the list that was
+// evaluated), builds the course list the slip prints.
+void zettelVorbereiten(model::Modell& M, const std::string& vorname, const std::string& nachname);
+
+}  // namespace check
