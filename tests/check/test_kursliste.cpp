@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "check/kursliste.h"
 #include "model/abifeld.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
@@ -205,4 +206,19 @@ TEST(Kursliste, FachArtSetzenFollowsTheAbiturBox) {
         EXPECT_EQ(a.FachArt[3], fall.art);
         EXPECT_EQ(a.KursZaehlArt[5][3], fall.pruefung);
     }
+}
+
+// Drops are found at their courses also when the language focus reorders the rows above them.
+TEST(Kursliste, BuiltFromTheModelAloneWithTheLanguageFocus) {
+    Modell M;
+    plaene::gueltigeWahl(M);
+    M.SchwerpunktWahl = 1, M.fach(RasterTyp::FS2) = FachTyp::F6;
+    M.AbwahlEt = 2, M.AbwahlKM = 3;
+    M.ErsatzAktiv = 1, M.fach(RasterTyp::Sp) = FachTyp::leer, M.ErsatzStart = 4;
+    check::kurslisteAufstellen(M);
+    auto kurse = kursliste(M);
+    ASSERT_EQ(kurse.size(), 11u);
+    EXPECT_EQ(kurse[5], (Kurs{"Sport", "Spo", 600, Gk, "B----", 0}));
+    EXPECT_EQ(kurse[7], (Kurs{"kath. Religion", "ka.Rel", 900, Gk, "BB---", 0}));
+    EXPECT_EQ(kurse[8], (Kurs{"Kunst", "Kun", 500, Gk, "BBB--", 0}));
 }
