@@ -31,21 +31,24 @@ std::string erstwahlText(const model::Modell& m) {
 
 // The Italian course X stands in one of the rows that can hold a language.
 bool italienischGewaehlt(const model::Modell& m, FachTyp x) {
-    return m.fach(FS1) == x || (m.SchwerpunktWahl == 1 && m.fach(FS2) == x) || m.fach(Wa1) == x ||
-           (m.fach(Wa2) == x && m.VK10Ent < 3) || (m.VK10Ent == 1 && m.fach(VK1) == x);
+    return m.fach(FS1) == x || (m.SchwerpunktWahl == model::Schwerpunkt::Sprachen && m.fach(FS2) == x) ||
+           m.fach(Wa1) == x || (m.fach(Wa2) == x && m.VK10Ent != model::EFKurse::zweiVKs) ||
+           (m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && m.fach(VK1) == x);
 }
 
 bool neueFSGewaehlt(const model::Modell& m) {
     auto neu = model::istNeueFremdsprache;
-    return neu(m.fach(FS1)) || (m.SchwerpunktWahl == 1 && neu(m.fach(FS2))) ||
-           ((m.PKEnt == 1 || m.PKEnt == 2) && neu(m.fach(Wa1)) && m.AbwahlWa1 == 0);
+    return neu(m.fach(FS1)) || (m.SchwerpunktWahl == model::Schwerpunkt::Sprachen && neu(m.fach(FS2))) ||
+           ((m.wahlfachInQ1()) && neu(m.fach(Wa1)) && m.AbwahlWa1 == model::Abwahl::keine);
 }
 
 // I8 is chosen in a row that runs through the whole EF.
 bool i8Gewaehlt(const model::Modell& m) {
-    return m.fach(FS1) == I8 || (m.SchwerpunktWahl == 1 && m.fach(FS2) == I8) || m.fach(Wa1) == I8 ||
-           (m.fach(Wa2) == I8 && (m.VK10Ent < 2 || (m.VK10Ent == 2 && m.AbwEF == 0))) ||
-           (m.VK10Ent == 1 && m.fach(VK1) == I8 && m.AbwEF == 0);
+    return m.fach(FS1) == I8 || (m.SchwerpunktWahl == model::Schwerpunkt::Sprachen && m.fach(FS2) == I8) ||
+           m.fach(Wa1) == I8 ||
+           (m.fach(Wa2) == I8 &&
+            (m.VK10Ent < model::EFKurse::einVK || (m.VK10Ent == model::EFKurse::einVK && m.AbwEF == 0))) ||
+           (m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && m.fach(VK1) == I8 && m.AbwEF == 0);
 }
 
 bool erlaubtesZeichen(char32_t z) {
@@ -113,7 +116,7 @@ void TForm2::WertZweiteFSSek1Setzen() {
 
 // The alternative project course is asked for while the project course can still be changed.
 bool TForm2::alternativPKInGebrauch() const {
-    bool projektkurs = M.PKEnt == 0 || M.PKEnt == 2;
+    bool projektkurs = M.projektkursInQ1();
     return projektkurs && (M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3));
 }
 

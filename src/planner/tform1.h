@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/modell.h"
+#include "regeln/stunden.h"
 #include "vcl/form.h"
 #include "vcl/plattform.h"
 
@@ -12,6 +13,12 @@ namespace planner {
 
 using model::FachTyp;
 using model::RasterTyp;
+
+// Shows an option in its box by the item text of its table.
+template <class Feld, class T>
+void optionZeigen(vcl::ComboBox* box, const Feld& feld, T wert) {
+    if (auto text = model::textVonOption(feld, wert)) box->setText(std::string(*text));
+}
 
 // The controls of one grid row; a row lacks those it has no column for.
 struct Zeile {
@@ -49,14 +56,9 @@ public:
     // The written flags a fresh choice starts with.
     void SchriftlichStartwerteSetzen();
 
-    // ---- hours and counts
-    void ZusatzkurseSetzen();
-    void StundenzahlBerechnen();
-    void KurszahlSetzen();
+    // ---- every change of the plan ends here: the rules recompute the model, the window shows it
+    void NeuBerechnen();
     std::string ZahlText(double Zahl) const;
-
-    // ---- written courses
-    void SchriftlichkeitSetzen();
 
     // ---- core rows, focus
     void SchwerpunktSetzen();
@@ -207,17 +209,17 @@ private:
     void WahlfachSchriftlichSetzen(RasterTyp Raster);
     void Wa1SchriftlichNachAbiRolle();
     void Wa1ListeLaden();
-    void NachOptionNeuBerechnen();
 
     // ---- hours and counts, written courses
 public:
     void SchriftlichBoxChange(RasterTyp Raster);  // click of the written box of any row but De and Ma
-    bool ZeileLaeuft(int Abwahl) const;
-    bool WahlFrei() const;
 
 private:
+    void ZusatzkurseZeigen();
+    void AbwahlenZeigen(const regeln::Abwaehlbar& moeglich);
     void StundenAnzeigen();
-    void KennungSetzen();
+    void KurszahlenZeigen(const regeln::Kurszahlen& kurse);
+    void SchriftlichkeitZeigen();
     void schriftlichVerdrahten();
 
     // ---- scan panel (driven by the file layer)

@@ -185,8 +185,8 @@ TEST_F(Scan, GespeicherterScanLaesstSichWiederOeffnen) {
         SCOPED_TRACE(f.text);
         scannen(f.text);
         ASSERT_EQ(F.ScanPanel->color, vcl::farbe::lime) << F.ScanLab->caption;
-        EXPECT_EQ(M.AbwahlEt, f.abwahlEt);
-        EXPECT_EQ(M.AbwahlKM, f.abwahlKM);
+        EXPECT_EQ(M.AbwahlEt, model::Abwahl(f.abwahlEt));
+        EXPECT_EQ(M.AbwahlKM, model::Abwahl(f.abwahlKM));
         const fs::path datei = ef() / files::pfadAusText(p.anwendung->Dateien->Speichername + ".abi");
         const std::string gespeichert = dateiLesen(datei);
 

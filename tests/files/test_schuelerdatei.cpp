@@ -84,7 +84,7 @@ TEST_F(Schuelerdatei, GespeicherterPlanKommtBeimOeffnenZurueck) {
 TEST_F(Schuelerdatei, AbiturboxOhneAuswahlWirdAlsNullGespeichert) {
     F.AbiDeu->setItemIndex(-1);
     speichern(tmp.pfad / "ohne.abi");
-    EXPECT_EQ(M.AbiWahl[1], 0);
+    EXPECT_EQ(M.AbiWahl[1], model::AbiRolle::keine);
     EXPECT_EQ(dateiLesen(tmp.pfad / "ohne.abi")[16], 0);
 }
 
