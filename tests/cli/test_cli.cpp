@@ -1,45 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <functional>
 
 #include "files/scantabellen.h"
 #include "files/zettelcode.h"
-#include "testkit/dateien.h"
+#include "testkit/befehlszeile.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
 
 namespace {
-
-struct Lauf {
-    int status;
-    std::string aus, fehler;
-};
-
-std::string zitiert(const std::string& s) {
-    std::string z = "'";
-    for (char c : s) z += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return z + "'";
-}
-
-// Runs the tool with these arguments in the C locale's decimal point-free environment, after the
-// shell commands given (limits for the process).
-Lauf cli(const std::vector<std::string>& argumente, const TempVerzeichnis& tmp, const std::string& vorher = "") {
-    std::string befehl = vorher + "LC_ALL=de_DE.UTF-8 " + KURSLOTSE_CLI;
-    for (const auto& a : argumente) befehl += " " + zitiert(a);
-    auto fehlerDatei = tmp.pfad / "stderr.txt";
-    befehl += " 2>" + zitiert(fehlerDatei.string());
-    Lauf lauf{};
-    FILE* rohr = popen(befehl.c_str(), "r");
-    char puffer[4096];
-    for (size_t n; (n = fread(puffer, 1, sizeof puffer, rohr)) > 0;) lauf.aus.append(puffer, n);
-    lauf.status = WEXITSTATUS(pclose(rohr));
-    lauf.fehler = dateiLesen(fehlerDatei);
-    return lauf;
-}
 
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
