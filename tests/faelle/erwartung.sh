@@ -34,6 +34,7 @@ grep -v '^#' faelle.txt | while read -r fall _; do
   # The estimate only for a possible plan; for any other it repeats the report.
   rm -f "$fall"/abiturnote.*
   if [[ $(cat "$fall/pruefen.status") == 0 ]]; then
+    laufen "$fall" abiturnote.txt abiturnote.fehler abiturnote.status abiturnote "$plan" --datum "$datum"
     laufen "$fall" abiturnote.json abiturnote.fehler abiturnote.status abiturnote "$plan" --datum "$datum" --json
   fi
 done

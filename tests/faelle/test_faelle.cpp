@@ -91,6 +91,11 @@ TEST_P(Fall, Befehlszeile) {
     EXPECT_EQ(json.fehler, erwartet("pruefen.fehler"));
 
     if (hat("abiturnote.status")) {
+        Lauf seiten = imOrdner({"abiturnote", plan(), "--datum", Datum});
+        EXPECT_EQ(seiten.status, status("abiturnote.status"));
+        EXPECT_EQ(seiten.aus, erwartet("abiturnote.txt"));
+        EXPECT_EQ(seiten.fehler, erwartet("abiturnote.fehler"));
+
         Lauf note = imOrdner({"abiturnote", plan(), "--datum", Datum, "--json"});
         EXPECT_EQ(note.status, status("abiturnote.status"));
         EXPECT_EQ(note.aus, erwartet("abiturnote.json"));
