@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -52,6 +51,8 @@ QJsonObject jsonObjekt(const std::string& text) { return QJsonDocument::fromJson
 class Fall : public ::testing::TestWithParam<std::string> {
 protected:
     TempVerzeichnis tmp;
+
+    void SetUp() override { ASSERT_TRUE(hat("plan.abi") || hat("scan.txt")) << ordner() << " holds no input"; }
 
     fs::path ordner() const { return Faelle / GetParam(); }
     bool hat(const std::string& datei) const { return fs::exists(ordner() / datei); }
@@ -115,7 +116,8 @@ protected:
     void klicken(const vcl::Control& c) { g.widget<QAbstractButton>(c)->click(); }
 
     // Starts in a teacher's working directory, opens the scan panel and types the scan into it
-    // one character at a time. Returns the student files saved in the level directory.
+    // one character at a time. The class list does not name the scanned student, so the names
+    // stay as scanned, as in the tool. Returns the student files saved in the level directory.
     std::vector<fs::path> scannen() {
         klassenlisteSchreiben(tmp.pfad, {listenZeile("EF", "Niemand", "Anders")});
         p.plattform.verzeichnis = tmp.text();
