@@ -113,7 +113,13 @@ protected:
     GebundenesProgramm g{p};
     planner::TForm1& F = p.F1();
 
-    void klicken(const vcl::Control& c) { g.widget<QAbstractButton>(c)->click(); }
+    // Clicks the visible button of any window that carries this text, as the user finds it.
+    void klicken(const QString& aufschrift) {
+        for (vcl::Form* form : p.anwendung->fenster())
+            for (auto* knopf : g.binder.fenster(*form)->findChildren<QAbstractButton*>())
+                if (knopf->isVisible() && knopf->text() == aufschrift) return knopf->click();
+        FAIL() << "no button \"" << aufschrift.toStdString() << "\"";
+    }
 
     // Starts in a teacher's working directory, opens the scan panel and types the scan into it
     // one character at a time. The class list does not name the scanned student, so the names
@@ -122,7 +128,7 @@ protected:
         klassenlisteSchreiben(tmp.pfad, {listenZeile("EF", "Niemand", "Anders")});
         p.plattform.verzeichnis = tmp.text();
         g.starten();
-        klicken(*F.ScanBut);
+        klicken("Scan");
         auto* scan = g.widget<QLineEdit>(*F.ScanEdit);
         for (QChar zeichen : QString::fromStdString(erwartet("scan.txt"))) scan->insert(zeichen);
         std::vector<fs::path> gespeichert;
@@ -136,7 +142,7 @@ protected:
         p.plattform.verzeichnis = tmp.text();
         g.starten();
         p.plattform.oeffnenAntworten.push_back(files::textAusPfad(ordner() / plan()));
-        klicken(*F.Button3);
+        klicken("Öffnen");
     }
 
     std::string text(const vcl::Label& l) const { return g.widget<QLabel>(l)->text().toStdString(); }
@@ -170,7 +176,7 @@ TEST_P(FallImFenster, Fenster) {
         }
     }
 
-    klicken(*F.AbiFaecherPruefen);
+    klicken("Laufbahn Prüfen");
     auto& F2 = *p.anwendung->Form2;
     const QString bericht = g.widget<QPlainTextEdit>(*F2.Textfeld)->toPlainText() + "\n";
     EXPECT_EQ(bericht.toStdString(), erwartet("pruefen.txt"));
@@ -184,8 +190,8 @@ TEST_P(FallImFenster, Fenster) {
     EXPECT_EQ(json["KurszahlQ"].toInt(), p.M().KurszahlQ);
 
     if (hat("abiturnote.json")) {
-        klicken(*F2.NotenBerechnungBut);
-        klicken(*p.anwendung->Form4->AbiturNoteBerechnenBut);
+        klicken("Abiturnotenberechnung");
+        klicken("Abiturnote berechnen");
         ASSERT_EQ(p.M().NoteBerechnet, 1);
         EXPECT_EQ(jsonObjekt(erwartet("abiturnote.json"))["AbiturNote"].toDouble(), double(p.M().AbiturNote));
     }
