@@ -190,13 +190,12 @@ void TForm1::OnCreate() {
     SchriftlichStartwerteSetzen();
     SchriftlichkeitSetzen();
 
-    // No scans yet, nothing to do on activation.
-    ScanZahl = 0;
-    M.StartAktion = 0;
+    // The first activation reads the year group.
+    M.StartAktion = model::StartAktionTyp::StufeLaden;
 }
 
 void TForm1::OnActivate() {
-    if (StartAktionAusfuehren) StartAktionAusfuehren();
+    if (aktionen.startAktion) aktionen.startAktion();
     if (M.Lehrermodus == 0)
         for (Control* c : std::initializer_list<Control*>{ScanBut, VorherigerSchuelerBut, NaechsterSchuelerBut,
                                                           ImStufenVerzeichnisSuchenBut, DatumLab, LehrerVersionsLab,

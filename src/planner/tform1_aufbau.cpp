@@ -331,6 +331,7 @@ void TForm1::aufbauen() {
     abiturHandlerVerdrahten();
     schriftlichVerdrahten();
     scanPanelAufbauen();
+    dateiknoepfeVerdrahten();
     wahlHandlerVerdrahten();
     tabFolgeSetzen();
 }

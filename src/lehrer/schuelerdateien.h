@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "files/zettelcode.h"
@@ -7,11 +8,18 @@
 #include "planner/tform1.h"
 #include "vcl/plattform.h"
 
-namespace files {
+namespace lehrer {
+
+// The outcome of one scanned slip.
+struct ScanErgebnis {
+    bool gelesen = false;   // false: a misread slip, which changes nothing
+    std::string meldung{};  // "Letzter Scan: …" or "Fehlscan ! …"
+    std::string codefolge{};  // the values read, after correction
+};
 
 // What the main window does with student files: open and save, the year group of teacher mode
-// with its start actions and next/previous student, and scanning choice slips. It wires itself
-// into the main window's buttons, the scan panel and the start-action hook.
+// with its start actions and next/previous student, and scanning choice slips. It fills the main
+// window's file actions and shows its scans on the window's scan panel.
 class Schuelerdateien {
 public:
     Schuelerdateien(planner::TForm1& form1, model::Modell& modell, vcl::Plattform& plattform);
@@ -37,13 +45,14 @@ public:
 
     // ---- scanning
     void ScanButClick();
-    void ScanEditChange();
-    void DecodiereScan();
-    void ScanTextLoeschenButClick();
-    void ScanOKClick();
+    void ScanEditChange(const std::string& text);
+    // Reads the characters a scanner typed. Nothing until they make a whole slip; a good slip
+    // becomes the plan shown and joins the year group, a misread one changes nothing.
+    std::optional<ScanErgebnis> ScanLesen(const std::string& text);
 
-    ZettelCode Code{};         // the values of the last scan after correction
+    files::ZettelCode Code{};  // the values of the last scan after correction
     std::string Speichername;  // Nachname + "_" + Vorname of the last decoded slip
+    int ScanZahl = 0;          // slips read in this run
 
 private:
     planner::TForm1& F;
@@ -53,8 +62,9 @@ private:
     void OeffnenDialogLaden();
     void SchuelerWechseln(int Schritt);
     void SchuelerAusStufeLaden(int Eintrag);
+    void DecodiereScan();
     // Class list and year-group table for the names just decoded.
     void GescanntenSchuelerEinordnen();
 };
 
-}  // namespace files
+}  // namespace lehrer

@@ -48,12 +48,12 @@ TEST_F(Scan, ErstDasSiebenundzwanzigsteZeichenLoestAus) {
     std::u32string zeichen = model::utf8Dekodieren(zettel());
     scannen(model::utf8Kodieren(zeichen.substr(0, 26)));
     EXPECT_EQ(model::utf8Dekodieren(F.ScanEdit->text()).size(), 26u);
-    EXPECT_EQ(F.ScanZahl, 0);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 0);
     EXPECT_EQ(M.Nachname, "");
 
     scannen(model::utf8Kodieren(zeichen.substr(26)));
     EXPECT_EQ(F.ScanEdit->text(), "");
-    EXPECT_EQ(F.ScanZahl, 1);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 1);
     EXPECT_EQ(M.Nachname, "Müller");
 }
 
@@ -114,7 +114,7 @@ TEST_F(Scan, FalscheKennungLaesstAllesStehen) {
     EXPECT_EQ(F.ScanPanel->color, vcl::farbe::red);
     EXPECT_EQ(F.ScanLab->caption, "Fehlscan ! " + zettel("M9lleJo(((", "C") + ": 35");
     EXPECT_EQ(files::SatzBilden(M), vorher);
-    EXPECT_EQ(F.ScanZahl, 0);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 0);
     EXPECT_EQ(M.StufenDateiZahl(), 0);
     EXPECT_EQ(dateienInEF(), 0u);
     EXPECT_EQ(F.ScanEdit->text(), "");
@@ -123,7 +123,7 @@ TEST_F(Scan, FalscheKennungLaesstAllesStehen) {
 TEST_F(Scan, DerselbeZettelZweimalErgibtEinenEintragUndEineDatei) {
     scannen(zettel());
     scannen(zettel());
-    EXPECT_EQ(F.ScanZahl, 2);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 2);
     EXPECT_EQ(M.StufenDateiZahl(), 1);
     EXPECT_EQ(M.AktSchueler, 1);
     EXPECT_EQ(dateienInEF(), 1u);
