@@ -26,31 +26,17 @@ public:
     Schuelerdateien(const Schuelerdateien&) = delete;
     Schuelerdateien& operator=(const Schuelerdateien&) = delete;
 
-    // ---- student file
     // Writes the plan; an existing file is replaced only once the new one is complete.
     bool DateiSpeichern(const std::filesystem::path& Dateiname);
     // Reads a student file and shows it; on success the file becomes the current one (DateiPfad,
     // and Name as DateiName). A missing or damaged file changes nothing and is reported.
     bool SchuelerLaden(const std::filesystem::path& Pfad, const std::string& Name);
-    void DateiLadenClick();
-    void DateiSpeichernClick();
-
-    // ---- year group
-    void StartAktionAusfuehren();
-    void GanzeStufeLaden();
-    void NaechsterSchuelerButClick();
-    void VorherigerSchuelerButClick();
-    void ImStufenVerzeichnisSuchenButClick();
     std::filesystem::path Stufenverzeichnis() const;
 
-    // ---- scanning
-    void ScanButClick();
-    void ScanEditChange(const std::string& text);
     // Reads the characters a scanner typed. Nothing until they make a whole slip; a good slip
     // becomes the plan shown and joins the year group, a misread one changes nothing.
     std::optional<ScanErgebnis> ScanLesen(const std::string& text);
 
-    files::ZettelCode Code{};  // the values of the last scan after correction
     std::string Speichername;  // Nachname + "_" + Vorname of the last decoded slip
     int ScanZahl = 0;          // slips read in this run
 
@@ -58,10 +44,25 @@ private:
     planner::TForm1& F;
     model::Modell& M;
     vcl::Plattform& P;
+    files::ZettelCode Code{};  // the values of the last scan after correction
 
+    // ---- student file
+    void DateiLadenClick();
+    void DateiSpeichernClick();
     void OeffnenDialogLaden();
+
+    // ---- year group
+    void StartAktionAusfuehren();
+    void GanzeStufeLaden();
+    void NaechsterSchuelerButClick();
+    void VorherigerSchuelerButClick();
+    void ImStufenVerzeichnisSuchenButClick();
     void SchuelerWechseln(int Schritt);
     void SchuelerAusStufeLaden(int Eintrag);
+
+    // ---- scanning
+    void ScanButClick();
+    void ScanEditChange(const std::string& text);
     void DecodiereScan();
     // Class list and year-group table for the names just decoded.
     void GescanntenSchuelerEinordnen();
