@@ -33,8 +33,7 @@ void Schuelerdateien::StartAktionAusfuehren() {
             SchuelerAusStufeLaden(M.AktSchueler);
             break;
         case StartAktionTyp::AnderesVerzeichnis:
-            F.ImStufenVerzeichnisSuchenBut->caption = "im Verzeichnis " + StufenText(M.Stufe) + " suchen";
-            F.ImStufenVerzeichnisSuchenBut->visible = true;
+            F.StufenverzeichnisAnbieten(StufenText(M.Stufe));
             OeffnenDialogLaden();
             break;
         case StartAktionTyp::keine:
@@ -44,15 +43,14 @@ void Schuelerdateien::StartAktionAusfuehren() {
 }
 
 void Schuelerdateien::GanzeStufeLaden() {
-    M.StartAktion = StartAktionTyp::keine;
-    // A class list that cannot be read as a file (missing, a directory, a FIFO) means student mode.
+    // A class list that cannot be read as a file (missing, a directory, a FIFO) means student mode,
+    // whose activation hides the teacher's buttons.
     auto liste = Lesedatei::oeffnen(NamenslistenPfad(Stufenverzeichnis(), StufenText(M.Stufe)));
     std::optional<std::string> inhalt;
     if (auto* datei = std::get_if<Lesedatei>(&liste)) inhalt = datei->alles();
     if (!inhalt) {
         M.Lehrermodus = 0;
         M.StufenModus = false;
-        F.ScanBut->visible = false;
         return;
     }
     M.Lehrermodus = 1;
@@ -73,7 +71,6 @@ void Schuelerdateien::GanzeStufeLaden() {
     for (const auto& name : SchuelerDateienFinden(Stufenverzeichnis()))
         M.StufenDateien.push_back(StufenEintragBilden(name, M.Namensliste));
     M.StufenModus = true;
-    F.LehrerVersionsLab->caption = " G8 - Version " + M.ProgrammVersion;
 }
 
 void Schuelerdateien::SchuelerAusStufeLaden(int Eintrag) {

@@ -55,4 +55,9 @@ void TForm1::ScanErgebnisZeigen(const ScanAnzeige& anzeige) {
 
 void TForm1::ScanPanelSchliessen() { ScanPanel->visible = false; }
 
+void TForm1::StufenverzeichnisAnbieten(const std::string& Stufe) {
+    ImStufenVerzeichnisSuchenBut->caption = "im Verzeichnis " + Stufe + " suchen";
+    ImStufenVerzeichnisSuchenBut->visible = true;
+}
+
 }  // namespace planner

@@ -201,6 +201,8 @@ void TForm1::OnActivate() {
                                                           ImStufenVerzeichnisSuchenBut, DatumLab, LehrerVersionsLab,
                                                           KennungsLab})
             c->visible = false;
+    else
+        LehrerVersionsLab->caption = lehrerVersionsText();
     caption = std::string("Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die ") +
               (M.Zeitraum == 1 ? "kommende " : "") + "JgSt " + stufenText(M.Stufe);
 }

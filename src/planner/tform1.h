@@ -170,6 +170,7 @@ public:
     void LaufbahnDarstellen();
 
 private:
+    std::string lehrerVersionsText() const;  // the version line of the teacher view
     void abiturHandlerVerdrahten();
     void leereAbiFaecherVerbergen();
     void abiWahlLeeren();  // every Abitur box empty, no roles
@@ -239,10 +240,13 @@ private:
     void KennungSetzen();
     void schriftlichVerdrahten();
 
-    // ---- scan panel: the teacher controller shows its outcome; the rest is read, not written, outside
+    // ---- file buttons and scan panel, driven through aktionen. The teacher controller shows its
+    // outcomes through the three methods below; it reads the panel's check boxes but writes no control.
 public:
     void ScanErgebnisZeigen(const ScanAnzeige& anzeige);
     void ScanPanelSchliessen();
+    // After a file of another directory: the button back to the directory of the level named.
+    void StufenverzeichnisAnbieten(const std::string& Stufe);
     vcl::Panel* ScanPanel;
     vcl::Label *Label28, *ScanZahlLab, *ScanSchuelerLab, *ScanVerzeichnisLab, *SpeicherNameLab, *ScanLab,
         *ScanTextIntLab;
