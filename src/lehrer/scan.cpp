@@ -16,13 +16,17 @@ namespace {
 
 const std::string ScanFreigabe = "\\\\schulserver\\Abitur\\AbiScan\\";
 
+std::string gescannteSchueler(const model::Modell& M) {
+    return "Bisher gescannte Schüler der Stufe: " + std::to_string(M.StufenDateiZahl());
+}
+
 }  // namespace
 
 void Schuelerdateien::ScanButClick() {
     F.ScanErgebnisZeigen({
         .stand = ScanAnzeige::Stand::offen,
         .verzeichnis = "Scanverzeichnis: " + ScanFreigabe + StufenText(M.Stufe),
-        .schuelerZahl = "Bisher gescannte Schüler der Stufe: " + std::to_string(M.StufenDateiZahl()),
+        .schuelerZahl = gescannteSchueler(M),
         .zettelZahl = "In dieser Sitzung gescannte Wahlzettel: " + std::to_string(ScanZahl),
         .speichername = "letzter Speichername:",
     });
@@ -39,7 +43,7 @@ void Schuelerdateien::ScanEditChange(const std::string& text) {
     ++ScanZahl;
     F.ScanErgebnisZeigen({
         .stand = ScanAnzeige::Stand::gelesen,
-        .schuelerZahl = "Bisher gescannte Schüler der Stufe: " + std::to_string(M.StufenDateiZahl()),
+        .schuelerZahl = gescannteSchueler(M),
         .zettelZahl = "Bisher gescannte Wahlzettel: " + std::to_string(ScanZahl),
         .speichername = "Speichername: " + Speichername,
         .meldung = ergebnis->meldung,
