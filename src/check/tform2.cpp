@@ -9,7 +9,7 @@ void TForm2::OnCreate() {
 
 void TForm2::OnActivate() {
     namenPanelVorbereiten();
-    M.StartAktion = 4;
+    M.StartAktion = model::StartAktionTyp::nachBericht;
     MeldungAnzeigen();
 }
 

@@ -12,6 +12,16 @@
 
 namespace model {
 
+// What the main window does the next time it becomes active. The student chooser and the report
+// window leave it; an action is done once.
+enum class StartAktionTyp : std::uint8_t {
+    StufeLaden,          // at start-up: read the year group of the level directory
+    SchuelerLaden,       // the student picked in the chooser
+    AnderesVerzeichnis,  // a student file of another directory, through the open dialog
+    keine,
+    nachBericht,         // back from the report window: nothing to do either
+};
+
 // Everything the windows share: the choice grid, its options, the calendar values, the computed
 // hours and counts, the student's names, the teacher-mode state and the course list. The
 // application owns one; the windows hold a reference.
@@ -51,7 +61,7 @@ struct Modell {
     std::string Vorname, Nachname;  // at most 50 characters each
     std::uint8_t Sek1Fremdsprachen = 0;
     std::uint8_t Lehrermodus = 0;
-    std::uint8_t StartAktion = 0;
+    StartAktionTyp StartAktion = StartAktionTyp::StufeLaden;
 
     bool wahlfachInQ1() const { return PKEnt != Q1Kurse::Projektkurs; }
     bool projektkursInQ1() const { return PKEnt != Q1Kurse::Wahlfach; }

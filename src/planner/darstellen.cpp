@@ -147,12 +147,14 @@ void TForm1::LaufbahnDarstellen() {
         VersionsLab->caption = eintrag && eintrag->Erkannt
                                    ? eintrag->Vorname + " " + eintrag->Nachname + ", Abi " + M.AbiJahrgang
                                    : M.DateiName;
-        LehrerVersionsLab->caption = " G8 - Version " + M.ProgrammVersion;
+        LehrerVersionsLab->caption = lehrerVersionsText();
         LehrerVersionsLab->visible = true;
     } else {
         VersionsLab->caption = "Abiturjahrgang " + M.AbiJahrgang + " G8 - Version " + M.ProgrammVersion;
         LehrerVersionsLab->visible = false;
     }
 }
+
+std::string TForm1::lehrerVersionsText() const { return " G8 - Version " + M.ProgrammVersion; }
 
 }  // namespace planner

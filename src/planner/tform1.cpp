@@ -189,18 +189,19 @@ void TForm1::OnCreate() {
     SchriftlichStartwerteSetzen();
     NeuBerechnen();
 
-    // No scans yet, nothing to do on activation.
-    ScanZahl = 0;
-    M.StartAktion = 0;
+    // The first activation reads the year group.
+    M.StartAktion = model::StartAktionTyp::StufeLaden;
 }
 
 void TForm1::OnActivate() {
-    if (StartAktionAusfuehren) StartAktionAusfuehren();
+    if (aktionen.startAktion) aktionen.startAktion();
     if (M.Lehrermodus == 0)
         for (Control* c : std::initializer_list<Control*>{ScanBut, VorherigerSchuelerBut, NaechsterSchuelerBut,
                                                           ImStufenVerzeichnisSuchenBut, DatumLab, LehrerVersionsLab,
                                                           KennungsLab})
             c->visible = false;
+    else
+        LehrerVersionsLab->caption = lehrerVersionsText();
     caption = std::string("Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die ") +
               (M.Zeitraum == 1 ? "kommende " : "") + "JgSt " + stufenText(M.Stufe);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -31,6 +32,25 @@ struct Zeile {
     vcl::CheckBox* schriftlich = nullptr;
 };
 
+// What the buttons for student files, the year group and scanning do. The teacher controller
+// fills these; the window wires its buttons to them, and a hook left empty does nothing.
+struct Dateiaktionen {
+    std::function<void()> oeffnen;                    // "Öffnen"
+    std::function<void()> speichern;                  // "Speichern"
+    std::function<void()> vorheriger, naechster;      // the previous or next student of the year group
+    std::function<void()> imStufenverzeichnisSuchen;  // back to the year group after another directory
+    std::function<void()> scanStarten;                // "Scan"
+    std::function<void(const std::string&)> scanTextGeaendert;  // the scan text after each typed character
+    std::function<void()> startAktion;                // on activation: the start action the model holds
+};
+
+// What the scan panel is to show. A text left empty keeps what its label shows.
+struct ScanAnzeige {
+    enum class Stand { offen, gelesen, Fehlscan };
+    Stand stand = Stand::offen;  // opened for the scanner, or the outcome of the last slip
+    std::optional<std::string> verzeichnis{}, schuelerZahl{}, zettelZahl{}, speichername{}, meldung{}, codefolge{};
+};
+
 // The main window: the choice grid with its options, hours and Abitur subjects.
 class TForm1 : public vcl::Form {
 public:
@@ -43,8 +63,8 @@ public:
     vcl::Form* Form2 = nullptr;  // report
     vcl::Form* Form3 = nullptr;  // information centre
     vcl::Form* Form5 = nullptr;  // student chooser
-    // The pending start action of the year group (load it, open a file, …), provided by the file layer.
-    std::function<void()> StartAktionAusfuehren;
+    // What the file, year-group and scan buttons do, filled by the teacher controller.
+    Dateiaktionen aktionen;
 
     // ---- grid operations
     void WahlSpalteSetzen(RasterTyp Raster, const model::TextfeldTyp& text1);
@@ -67,8 +87,7 @@ public:
 
     model::Modell& M;
     vcl::Plattform& P;
-    int Tag = 1;       // day of the start-up date
-    int ScanZahl = 0;  // slips scanned in this run
+    int Tag = 1;  // day of the start-up date
 
     std::array<Zeile, model::RasterAnzahl> zeilen{};
     Zeile& zeile(RasterTyp r) { return zeilen[model::ord(r)]; }
@@ -153,6 +172,7 @@ public:
     void LaufbahnDarstellen();
 
 private:
+    std::string lehrerVersionsText() const;  // the version line of the teacher view
     void abiturHandlerVerdrahten();
     void leereAbiFaecherVerbergen();
     void abiWahlLeeren();  // every Abitur box empty, no roles
@@ -222,8 +242,13 @@ private:
     void SchriftlichkeitZeigen();
     void schriftlichVerdrahten();
 
-    // ---- scan panel (driven by the file layer)
+    // ---- file buttons and scan panel, driven through aktionen. The teacher controller shows its
+    // outcomes through the three methods below; it reads the panel's check boxes but writes no control.
 public:
+    void ScanErgebnisZeigen(const ScanAnzeige& anzeige);
+    void ScanPanelSchliessen();
+    // After a file of another directory: the button back to the directory of the level named.
+    void StufenverzeichnisAnbieten(const std::string& Stufe);
     vcl::Panel* ScanPanel;
     vcl::Label *Label28, *ScanZahlLab, *ScanSchuelerLab, *ScanVerzeichnisLab, *SpeicherNameLab, *ScanLab,
         *ScanTextIntLab;
@@ -233,6 +258,7 @@ public:
 
 private:
     void scanPanelAufbauen();
+    void dateiknoepfeVerdrahten();
 };
 
 }  // namespace planner

@@ -332,6 +332,7 @@ void TForm1::aufbauen() {
     abiturHandlerVerdrahten();
     schriftlichVerdrahten();
     scanPanelAufbauen();
+    dateiknoepfeVerdrahten();
     wahlHandlerVerdrahten();
     tabFolgeSetzen();
 }

@@ -466,10 +466,10 @@ TEST(Meldung, EveryActivationChecksTheCurrentChoiceAgain) {
     Programm p;
     auto& M = p.M();
     plaene::gueltigeWahl(M);
-    M.StartAktion = 0;
+    M.StartAktion = model::StartAktionTyp::StufeLaden;
     M.fach(RasterTyp::FS1) = FachTyp::leer;
     EXPECT_EQ(pruefen(p).size(), 2u);
-    EXPECT_EQ(M.StartAktion, 4);
+    EXPECT_EQ(M.StartAktion, model::StartAktionTyp::nachBericht);
     p.F1().show();
     M.fach(RasterTyp::FS1) = FachTyp::E5;
     EXPECT_EQ(pruefen(p).size(), 16u);

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "files/lehrer_umgebung.h"
+#include "lehrer/lehrer_umgebung.h"
 #include "gebundenes_programm.h"
 
 namespace fs = std::filesystem;

@@ -48,12 +48,12 @@ TEST_F(Scan, ErstDasSiebenundzwanzigsteZeichenLoestAus) {
     std::u32string zeichen = model::utf8Dekodieren(zettel());
     scannen(model::utf8Kodieren(zeichen.substr(0, 26)));
     EXPECT_EQ(model::utf8Dekodieren(F.ScanEdit->text()).size(), 26u);
-    EXPECT_EQ(F.ScanZahl, 0);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 0);
     EXPECT_EQ(M.Nachname, "");
 
     scannen(model::utf8Kodieren(zeichen.substr(26)));
     EXPECT_EQ(F.ScanEdit->text(), "");
-    EXPECT_EQ(F.ScanZahl, 1);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 1);
     EXPECT_EQ(M.Nachname, "Müller");
 }
 
@@ -114,7 +114,7 @@ TEST_F(Scan, FalscheKennungLaesstAllesStehen) {
     EXPECT_EQ(F.ScanPanel->color, vcl::farbe::red);
     EXPECT_EQ(F.ScanLab->caption, "Fehlscan ! " + zettel("M9lleJo(((", "C") + ": 35");
     EXPECT_EQ(files::SatzBilden(M), vorher);
-    EXPECT_EQ(F.ScanZahl, 0);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 0);
     EXPECT_EQ(M.StufenDateiZahl(), 0);
     EXPECT_EQ(dateienInEF(), 0u);
     EXPECT_EQ(F.ScanEdit->text(), "");
@@ -123,10 +123,39 @@ TEST_F(Scan, FalscheKennungLaesstAllesStehen) {
 TEST_F(Scan, DerselbeZettelZweimalErgibtEinenEintragUndEineDatei) {
     scannen(zettel());
     scannen(zettel());
-    EXPECT_EQ(F.ScanZahl, 2);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 2);
     EXPECT_EQ(M.StufenDateiZahl(), 1);
     EXPECT_EQ(M.AktSchueler, 1);
     EXPECT_EQ(dateienInEF(), 1u);
+}
+
+// Reading a slip without the panel: the outcome comes back, the panel and its count stay as they are.
+TEST_F(Scan, LesenOhneScanfeld) {
+    auto& dateien = *p.anwendung->Dateien;
+    std::u32string zeichen = model::utf8Dekodieren(zettel());
+    EXPECT_EQ(dateien.ScanLesen(model::utf8Kodieren(zeichen.substr(0, 26))), std::nullopt);
+    EXPECT_EQ(dateien.ScanLesen(zettel() + "B"), std::nullopt);
+
+    const auto fehlscan = dateien.ScanLesen(zettel("M9lleJo(((", "C"));
+    ASSERT_TRUE(fehlscan);
+    EXPECT_FALSE(fehlscan->gelesen);
+    EXPECT_EQ(fehlscan->meldung, "Fehlscan ! " + zettel("M9lleJo(((", "C") + ": 35");
+    EXPECT_EQ(M.Nachname, "");
+
+    const auto gelesen = dateien.ScanLesen(zettel("M9lleXaver"));
+    ASSERT_TRUE(gelesen);
+    EXPECT_TRUE(gelesen->gelesen);
+    EXPECT_EQ(gelesen->meldung, "Letzter Scan: " + zettel("M9lleXaver"));
+    EXPECT_EQ(gelesen->codefolge,
+              "0, 78, 13, 0, 8, 0, 4, 37, 4, 7, 4, 46, 32, 1, 22, 43, 45, 220, 76, 76, 69, 56, 65, 86, 69, 82, 34");
+    EXPECT_EQ(M.DateiName, "Mülle_Xaver.abi");
+    EXPECT_EQ(F.Wa11->text(), "Informatik");
+    EXPECT_EQ(M.StufenDateiZahl(), 1);
+
+    EXPECT_EQ(dateien.ScanZahl, 0);
+    EXPECT_EQ(F.ScanPanel->color, vcl::farbe::inactiveCaption);
+    EXPECT_EQ(F.ScanLab->caption, "letzter Scan:");
+    EXPECT_EQ(dateienInEF(), 0u);
 }
 
 TEST_F(Scan, ApostrophStehtFuer29) {

@@ -3,64 +3,78 @@
 #include "files/namensliste.h"
 #include "files/pfad.h"
 #include "files/scantabellen.h"
-#include "files/schuelerdateien.h"
 #include "files/windows1252.h"
+#include "lehrer/schuelerdateien.h"
 #include "model/utf8.h"
 
-namespace files {
+namespace lehrer {
 
-namespace f = vcl::farbe;
+using namespace files;
+using planner::ScanAnzeige;
 
 namespace {
 
 const std::string ScanFreigabe = "\\\\schulserver\\Abitur\\AbiScan\\";
 
+std::string gescannteSchueler(const model::Modell& M) {
+    return "Bisher gescannte Schüler der Stufe: " + std::to_string(M.StufenDateiZahl());
+}
+
 }  // namespace
 
 void Schuelerdateien::ScanButClick() {
-    F.ScanPanel->visible = true;
-    F.ScanPanel->color = f::inactiveCaption;
-    F.setFocus(*F.ScanEdit);
-    F.ScanVerzeichnisLab->caption = "Scanverzeichnis: " + ScanFreigabe + StufenText(M.Stufe);
-    F.ScanSchuelerLab->caption = "Bisher gescannte Schüler der Stufe: " + std::to_string(M.StufenDateiZahl());
-    F.ScanZahlLab->caption = "In dieser Sitzung gescannte Wahlzettel: " + std::to_string(F.ScanZahl);
-    F.SpeicherNameLab->caption = "letzter Speichername:";
+    F.ScanErgebnisZeigen({
+        .stand = ScanAnzeige::Stand::offen,
+        .verzeichnis = "Scanverzeichnis: " + ScanFreigabe + StufenText(M.Stufe),
+        .schuelerZahl = gescannteSchueler(M),
+        .zettelZahl = "In dieser Sitzung gescannte Wahlzettel: " + std::to_string(ScanZahl),
+        .speichername = "letzter Speichername:",
+    });
 }
 
-void Schuelerdateien::ScanEditChange() {
-    // The scanner types one character at a time; only the 27th sets the rest going.
-    if (model::utf8Dekodieren(F.ScanEdit->text()).size() != ZettelCodeLaenge) return;
-    const std::string CodeText = nachWindows1252(F.ScanEdit->text());
-    F.ScanEdit->setText("");
+void Schuelerdateien::ScanEditChange(const std::string& text) {
+    const auto ergebnis = ScanLesen(text);
+    if (!ergebnis) return;
+    if (!ergebnis->gelesen) {
+        F.ScanErgebnisZeigen(
+            {.stand = ScanAnzeige::Stand::Fehlscan, .meldung = ergebnis->meldung, .codefolge = ergebnis->codefolge});
+        return;
+    }
+    ++ScanZahl;
+    F.ScanErgebnisZeigen({
+        .stand = ScanAnzeige::Stand::gelesen,
+        .schuelerZahl = gescannteSchueler(M),
+        .zettelZahl = "Bisher gescannte Wahlzettel: " + std::to_string(ScanZahl),
+        .speichername = "Speichername: " + Speichername,
+        .meldung = ergebnis->meldung,
+        .codefolge = ergebnis->codefolge,
+    });
+    if (F.SpeichernCheckBox->checked())
+        DateiSpeichern(Stufenverzeichnis() / pfadAusText(DateinamenTeil(Speichername) + ".abi"));
+    if (F.NachScanZurueckCheckBox->checked()) F.ScanPanelSchliessen();
+}
 
+std::optional<ScanErgebnis> Schuelerdateien::ScanLesen(const std::string& text) {
+    // The scanner types one character at a time; only the 27th sets the rest going.
+    if (model::utf8Dekodieren(text).size() != ZettelCodeLaenge) return std::nullopt;
+    const std::string CodeText = nachWindows1252(text);
     for (int i = 1; i <= ZettelCodeLaenge; ++i) {
         auto zeichen = static_cast<std::uint8_t>(CodeText[i - 1]);
         Code[i] = ScanTastaturKorrektur(static_cast<std::uint8_t>(zeichen - 32));
         if (i >= 17) Code[i] = ScanNamenKorrektur(Code[i]);
     }
-    F.ScanTextIntLab->caption = files::Codefolge(Code);
-
-    std::string empfangen = ausWindows1252(CodeText);
+    ScanErgebnis ergebnis{.codefolge = Codefolge(Code)};
+    const std::string empfangen = ausWindows1252(CodeText);
     if (Code[ZettelCodeLaenge] != FormatKennung) {
-        F.ScanLab->caption = "Fehlscan ! " + empfangen + ": " + std::to_string(Code[ZettelCodeLaenge]);
-        F.ScanPanel->color = f::red;
-        return;
+        ergebnis.meldung = "Fehlscan ! " + empfangen + ": " + std::to_string(Code[ZettelCodeLaenge]);
+        return ergebnis;
     }
-    F.ScanLab->caption = "Letzter Scan: " + empfangen;
-    F.ScanPanel->color = f::lime;
-    ++F.ScanZahl;
-    F.ScanZahlLab->caption = "Bisher gescannte Wahlzettel: " + std::to_string(F.ScanZahl);
-
+    ergebnis.gelesen = true;
+    ergebnis.meldung = "Letzter Scan: " + empfangen;
     DecodiereScan();
-    F.SpeicherNameLab->caption = "Speichername: " + Speichername;
     GescanntenSchuelerEinordnen();
-    F.ScanSchuelerLab->caption = "Bisher gescannte Schüler der Stufe: " + std::to_string(M.StufenDateiZahl());
-    M.NoteBerechnet = 0;
     F.LaufbahnDarstellen();
-
-    if (F.SpeichernCheckBox->checked())
-        DateiSpeichern(Stufenverzeichnis() / pfadAusText(DateinamenTeil(Speichername) + ".abi"));
-    if (F.NachScanZurueckCheckBox->checked()) F.ScanPanel->visible = false;
+    return ergebnis;
 }
 
 void Schuelerdateien::DecodiereScan() {
@@ -101,11 +115,4 @@ void Schuelerdateien::GescanntenSchuelerEinordnen() {
     M.AktSchueler = M.StufenDateiZahl();
 }
 
-void Schuelerdateien::ScanTextLoeschenButClick() {
-    F.ScanEdit->setText("");
-    F.setFocus(*F.ScanEdit);
-}
-
-void Schuelerdateien::ScanOKClick() { F.ScanPanel->visible = false; }
-
-}  // namespace files
+}  // namespace lehrer

@@ -94,7 +94,7 @@ TEST_F(Jahrgang, BeliebigVieleZeilenUndDateien) {
 // A year group of three files, the middle one not in the class list.
 class Auswahl : public LehrerUmgebung {
 protected:
-    files::TForm5& F5 = *p.anwendung->Form5;
+    lehrer::TForm5& F5 = *p.anwendung->Form5;
     void SetUp() override {
         klassenliste({listenZeile("EF", "Adler", "Anna"), listenZeile("EF", "Zander", "Zoe")});
         for (const char* name : {"Adler_Anna.abi", "Falsch_Geschrieben.abi", "Zander_Zoe.abi"}) schuelerdatei(name);
@@ -187,7 +187,7 @@ TEST_F(Auswahl, SchliessenLaedtNichts) {
     F.Button3->click();
     F5.SchliessenBut->click();
     EXPECT_EQ(M.Nachname, "");
-    EXPECT_EQ(M.StartAktion, 3);
+    EXPECT_EQ(M.StartAktion, model::StartAktionTyp::keine);
 }
 
 TEST_F(Auswahl, NaechsterUndVorherigerSchuelerAnDenEnden) {

@@ -2,12 +2,16 @@
 // stepping through the students.
 #include <algorithm>
 
+#include "lehrer/schuelerdateien.h"
+
 #include "files/dateizugriff.h"
 #include "files/namensliste.h"
 #include "files/pfad.h"
-#include "files/schuelerdateien.h"
 
-namespace files {
+namespace lehrer {
+
+using namespace files;
+using model::StartAktionTyp;
 
 namespace fs = std::filesystem;
 
@@ -18,36 +22,35 @@ fs::path Schuelerdateien::Stufenverzeichnis() const {
 void Schuelerdateien::StartAktionAusfuehren() {
     // An action is done once: coming back to the main window later must neither load a file
     // over the user's edits nor open the dialog again.
-    int aktion = M.StartAktion;
-    if (aktion <= 2) M.StartAktion = 3;
+    const StartAktionTyp aktion = M.StartAktion;
+    if (aktion != StartAktionTyp::nachBericht) M.StartAktion = StartAktionTyp::keine;
     switch (aktion) {
-        case 0:
+        case StartAktionTyp::StufeLaden:
             M.Stammverzeichnis = P.arbeitsVerzeichnis();
             GanzeStufeLaden();
             break;
-        case 1:
+        case StartAktionTyp::SchuelerLaden:
             SchuelerAusStufeLaden(M.AktSchueler);
             break;
-        case 2:
-            F.ImStufenVerzeichnisSuchenBut->caption = "im Verzeichnis " + StufenText(M.Stufe) + " suchen";
-            F.ImStufenVerzeichnisSuchenBut->visible = true;
+        case StartAktionTyp::AnderesVerzeichnis:
+            F.StufenverzeichnisAnbieten(StufenText(M.Stufe));
             OeffnenDialogLaden();
             break;
-        default:
+        case StartAktionTyp::keine:
+        case StartAktionTyp::nachBericht:
             break;
     }
 }
 
 void Schuelerdateien::GanzeStufeLaden() {
-    M.StartAktion = 3;
-    // A class list that cannot be read as a file (missing, a directory, a FIFO) means student mode.
+    // A class list that cannot be read as a file (missing, a directory, a FIFO) means student mode,
+    // whose activation hides the teacher's buttons.
     auto liste = Lesedatei::oeffnen(NamenslistenPfad(Stufenverzeichnis(), StufenText(M.Stufe)));
     std::optional<std::string> inhalt;
     if (auto* datei = std::get_if<Lesedatei>(&liste)) inhalt = datei->alles();
     if (!inhalt) {
         M.Lehrermodus = 0;
         M.StufenModus = false;
-        F.ScanBut->visible = false;
         return;
     }
     M.Lehrermodus = 1;
@@ -68,7 +71,6 @@ void Schuelerdateien::GanzeStufeLaden() {
     for (const auto& name : SchuelerDateienFinden(Stufenverzeichnis()))
         M.StufenDateien.push_back(StufenEintragBilden(name, M.Namensliste));
     M.StufenModus = true;
-    F.LehrerVersionsLab->caption = " G8 - Version " + M.ProgrammVersion;
 }
 
 void Schuelerdateien::SchuelerAusStufeLaden(int Eintrag) {
@@ -89,8 +91,7 @@ void Schuelerdateien::VorherigerSchuelerButClick() { SchuelerWechseln(-1); }
 
 void Schuelerdateien::ImStufenVerzeichnisSuchenButClick() {
     M.StufenModus = true;
-    F.ImStufenVerzeichnisSuchenBut->visible = false;
     if (F.Form5) F.Form5->show();
 }
 
-}  // namespace files
+}  // namespace lehrer

@@ -1,14 +1,18 @@
-#include "files/tform5.h"
+#include "lehrer/tform5.h"
 
 #include "files/namensliste.h"
 #include "files/pfad.h"
 
-namespace files {
+namespace lehrer {
 
 using namespace vcl;
+using files::pfadAusText;
+using files::StufenText;
+using files::textAusPfad;
+using model::StartAktionTyp;
 
-TForm5::TForm5(Desktop& desktop, model::Modell& modell, Plattform& plattform, planner::TForm1& form1)
-    : Form(desktop, "Form5", 936, 539), M(modell), P(plattform), Form1(form1) {
+TForm5::TForm5(Desktop& desktop, model::Modell& modell, Plattform& plattform)
+    : Form(desktop, "Form5", 936, 539), M(modell), P(plattform) {
     caption = "Schüler auswählen";
     font.height = 19;
     auto label = [&](const char* name, Rect r, const char* text) {
@@ -73,23 +77,23 @@ void TForm5::OnActivate() {
 
 void TForm5::SchuelerComboClick() { M.AktSchueler = SchuelerCombo->itemIndex() + 1; }
 
-void TForm5::schliessenMit(std::uint8_t StartAktion) {
+void TForm5::schliessenMit(StartAktionTyp StartAktion) {
     M.StartAktion = StartAktion;
     close();
 }
 
-void TForm5::OeffnenButClick() { schliessenMit(1); }
+void TForm5::OeffnenButClick() { schliessenMit(StartAktionTyp::SchuelerLaden); }
 
 void TForm5::InAnderenverzeichnissenSuchenButClick() {
     M.StufenModus = false;
-    schliessenMit(2);
+    schliessenMit(StartAktionTyp::AnderesVerzeichnis);
 }
 
-void TForm5::SchliessenButClick() { schliessenMit(3); }
+void TForm5::SchliessenButClick() { schliessenMit(StartAktionTyp::keine); }
 
 void TForm5::LehrerModusButClick() {
     M.Lehrermodus = 0;
-    schliessenMit(3);
+    schliessenMit(StartAktionTyp::keine);
 }
 
-}  // namespace files
+}  // namespace lehrer

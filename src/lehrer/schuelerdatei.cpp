@@ -2,31 +2,31 @@
 #include <algorithm>
 #include <optional>
 
+#include "lehrer/schuelerdateien.h"
+
 #include "files/dateizugriff.h"
 #include "files/pfad.h"
 #include "files/satz.h"
-#include "files/schuelerdateien.h"
 
-namespace files {
+namespace lehrer {
+
+using namespace files;
 
 namespace fs = std::filesystem;
 using planner::TForm1;
 
 Schuelerdateien::Schuelerdateien(TForm1& form1, model::Modell& modell, vcl::Plattform& plattform)
     : F(form1), M(modell), P(plattform) {
-    F.Button3->onClick = [this] { DateiLadenClick(); };
-    F.Button5->onClick = [this] { DateiSpeichernClick(); };
-    F.StartAktionAusfuehren = [this] { StartAktionAusfuehren(); };
-    F.NaechsterSchuelerBut->onClick = [this] { NaechsterSchuelerButClick(); };
-    F.VorherigerSchuelerBut->onClick = [this] { VorherigerSchuelerButClick(); };
-    F.ImStufenVerzeichnisSuchenBut->onClick = [this] { ImStufenVerzeichnisSuchenButClick(); };
-    F.ScanBut->onClick = [this] { ScanButClick(); };
-    F.ScanEdit->onChange = [this] { ScanEditChange(); };
-    F.Button6->onClick = [this] { ScanTextLoeschenButClick(); };
-    F.Button7->onClick = [this] { ScanOKClick(); };
-    // The check boxes are read at scan time; a click only gives the focus back to the scanner.
-    F.SpeichernCheckBox->onClick = [this] { F.setFocus(*F.ScanEdit); };
-    F.NachScanZurueckCheckBox->onClick = [this] { F.setFocus(*F.ScanEdit); };
+    F.aktionen = {
+        .oeffnen = [this] { DateiLadenClick(); },
+        .speichern = [this] { DateiSpeichernClick(); },
+        .vorheriger = [this] { VorherigerSchuelerButClick(); },
+        .naechster = [this] { NaechsterSchuelerButClick(); },
+        .imStufenverzeichnisSuchen = [this] { ImStufenVerzeichnisSuchenButClick(); },
+        .scanStarten = [this] { ScanButClick(); },
+        .scanTextGeaendert = [this](const std::string& text) { ScanEditChange(text); },
+        .startAktion = [this] { StartAktionAusfuehren(); },
+    };
 }
 
 namespace {
@@ -117,4 +117,4 @@ void Schuelerdateien::DateiSpeichernClick() {
     DateiSpeichern(pfad);
 }
 
-}  // namespace files
+}  // namespace lehrer
