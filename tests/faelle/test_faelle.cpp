@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/lehrer_umgebung.h"
+#include "lehrer/lehrer_umgebung.h"
 #include "gebundenes_programm.h"
 #include "testkit/befehlszeile.h"
 
