@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     Programm p;
     p.anwendung->starten();
-    auto& F = p.F1();
-    F.SpeichernCheckBox->setChecked(false);
-    F.ScanEdit->setText(text);
-    if (F.ScanPanel->color == vcl::farbe::red) return 0;
+    auto& dateien = *p.anwendung->Dateien;
+    const auto ergebnis = dateien.ScanLesen(text);
+    sicherstellen(ergebnis.has_value(), "27 typed characters are not taken as a slip");
+    if (!ergebnis->gelesen) return 0;
 
     const auto datei = arbeitsverzeichnis() / "scan.abi";
-    sicherstellen(p.anwendung->Dateien->DateiSpeichern(datei), "a scan cannot be saved");
+    sicherstellen(dateien.DateiSpeichern(datei), "a scan cannot be saved");
     const std::string gespeichert = dateiLesen(datei);
     sicherstellen(wiederGespeichert(datei) == gespeichert, "a saved scan opens to another plan");
     return 0;

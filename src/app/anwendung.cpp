@@ -13,14 +13,14 @@ Anwendung::Anwendung(vcl::Plattform& p) : plattform(p) {
     Form3->OnCreate();
     Form4 = std::make_unique<grades::TForm4>(desktop, modell, plattform);
     Form4->OnCreate();
-    Form5 = std::make_unique<files::TForm5>(desktop, modell, plattform, *Form1);
+    Form5 = std::make_unique<lehrer::TForm5>(desktop, modell, plattform);
     Form5->OnCreate();
 
     Form1->Form2 = Form2.get();
     Form1->Form3 = Form3.get();
     Form1->Form5 = Form5.get();
     Form2->Form4 = Form4.get();
-    Dateien = std::make_unique<files::Schuelerdateien>(*Form1, modell, plattform);
+    Dateien = std::make_unique<lehrer::Schuelerdateien>(*Form1, modell, plattform);
     Form1->InfoZeigen = [this](int thema) { Form3->ThemaOeffnen(thema); };
     Form2->WahlZettelDruck = [this] { check::WahlZettelDruck(*Form2); };
 }

@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "check/tform2.h"
-#include "files/schuelerdateien.h"
-#include "files/tform5.h"
 #include "grades/tform4.h"
 #include "info/tform3.h"
+#include "lehrer/schuelerdateien.h"
+#include "lehrer/tform5.h"
 #include "model/modell.h"
 #include "planner/tform1.h"
 #include "vcl/form.h"
@@ -30,9 +30,9 @@ public:
     std::unique_ptr<check::TForm2> Form2;
     std::unique_ptr<info::TForm3> Form3;
     std::unique_ptr<grades::TForm4> Form4;
-    std::unique_ptr<files::TForm5> Form5;
+    std::unique_ptr<lehrer::TForm5> Form5;
     // Student files, year group and scanning of the main window.
-    std::unique_ptr<files::Schuelerdateien> Dateien;
+    std::unique_ptr<lehrer::Schuelerdateien> Dateien;
 };
 
 }  // namespace app

@@ -26,13 +26,13 @@ struct Benennung {
 
 // ---- which positions the list has
 bool immer(const Modell&) { return true; }
-bool naturFokus(const Modell& m) { return m.SchwerpunktWahl == 0; }
-bool sprachFokus(const Modell& m) { return m.SchwerpunktWahl == 1; }
-bool wahlfachInQ1(const Modell& m) { return m.PKEnt == 1 || m.PKEnt == 2; }
-bool projektkursInQ1(const Modell& m) { return m.PKEnt == 0 || m.PKEnt == 2; }
+bool naturFokus(const Modell& m) { return !m.sprachFokus(); }
+bool sprachFokus(const Modell& m) { return m.sprachFokus(); }
+bool wahlfachInQ1(const Modell& m) { return m.wahlfachInQ1(); }
+bool projektkursInQ1(const Modell& m) { return m.projektkursInQ1(); }
 bool einZusatzkurs(const Modell& m) { return m.ZusatzkursZahl >= 1; }
 bool zweiZusatzkurse(const Modell& m) { return m.ZusatzkursZahl >= 2; }
-bool literaturInQ2(const Modell& m) { return m.LitWahl >= 1 && m.LitWahl <= 3; }
+bool literaturInQ2(const Modell& m) { return m.LitWahl != model::KMInQ2::bleibt; }
 
 // ---- names
 Benennung nachFach(FachTyp f) { return {model::Anzeigename(f), model::Kurzname(f)}; }
@@ -54,7 +54,7 @@ Benennung zusatzkurs(const Modell& m) { return nachFach(N == 1 ? m.ZusatzFach1 :
 Benennung literatur(const Modell& m) {
     static const Benennung namen[] = {
         {"Literatur", "Lit"}, {"vokalprakt. GK", "voka.pr. GK"}, {"instrumentalprakt. GK", "inst.pr. GK"}};
-    return namen[m.LitWahl - 1];
+    return namen[int(m.LitWahl) - 1];
 }
 
 // ---- subject-group keys
@@ -110,11 +110,11 @@ const Platz plaetze[] = {
 constexpr int Ethik = 8, Kunst = 9, Sport = 6, Wahlfach = 10;
 
 // Half-years (1 Q1.1 .. 4 Q2.2) a dropped course is no longer taken in.
-std::pair<int, int> abgewaehlteHalbjahre(std::uint8_t abwahl) {
+std::pair<int, int> abgewaehlteHalbjahre(model::Abwahl abwahl) {
     switch (abwahl) {
-        case 1: return {2, 4};
-        case 2: return {3, 4};
-        case 3: return {4, 4};
+        case model::Abwahl::nachQ11: return {2, 4};
+        case model::Abwahl::nachQ12: return {3, 4};
+        case model::Abwahl::nachQ21: return {4, 4};
         default: return {1, 0};
     }
 }
@@ -123,11 +123,13 @@ std::pair<int, int> abgewaehlteHalbjahre(std::uint8_t abwahl) {
 
 void fachArtSetzen(Modell& M, int Raster, int Position, FachArtTyp GrundArt) {
     auto& a = M.Auswertung;
-    int rolle = Raster >= 1 && Raster < KeinAbiFeld ? M.AbiWahl[Raster] : 0;
+    using model::AbiRolle;
+    AbiRolle rolle = Raster >= 1 && Raster < KeinAbiFeld ? M.AbiWahl[Raster] : AbiRolle::keine;
     switch (rolle) {
-        case 1: case 2: a.FachArt[Position] = LKs; break;
-        case 3: a.FachArt[Position] = Ab3; break;
-        case 4: a.FachArt[Position] = Ab4; break;
+        case AbiRolle::LKA:
+        case AbiRolle::LKB: a.FachArt[Position] = LKs; break;
+        case AbiRolle::Drittes: a.FachArt[Position] = Ab3; break;
+        case AbiRolle::Viertes: a.FachArt[Position] = Ab4; break;
         default: a.FachArt[Position] = GrundArt;
     }
     bool pruefungsfach = a.FachArt[Position] == LKs || a.FachArt[Position] == Ab3 || a.FachArt[Position] == Ab4;
@@ -171,12 +173,14 @@ void kurslisteAufstellen(Modell& M) {
         }
     }
 
-    auto abwaehlen = [&](int position, std::uint8_t abwahl) {
+    auto abwaehlen = [&](int position, model::Abwahl abwahl) {
         auto [von, bis] = abgewaehlteHalbjahre(abwahl);
         for (int h = von; h <= bis; ++h) nichtBelegt(position, h);
     };
     // Ethics and the arts are dropped only after Q1.2 or Q2.1; any other code drops nothing.
-    auto nachQ1 = [](std::uint8_t abwahl) { return abwahl == 2 || abwahl == 3; };
+    auto nachQ1 = [](model::Abwahl abwahl) {
+        return abwahl == model::Abwahl::nachQ12 || abwahl == model::Abwahl::nachQ21;
+    };
     if (nachQ1(M.AbwahlEt)) abwaehlen(Ethik, M.AbwahlEt);
     if (nachQ1(M.AbwahlKM)) abwaehlen(Kunst, M.AbwahlKM);
     if (wahlfachInQ1(M)) abwaehlen(Wahlfach, M.AbwahlWa1);

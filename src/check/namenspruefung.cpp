@@ -19,21 +19,24 @@ constexpr std::size_t NamenLaenge = 50;
 
 // The Italian course X stands in one of the rows that can hold a language.
 bool italienischGewaehlt(const Modell& m, FachTyp x) {
-    return m.fach(FS1) == x || (m.SchwerpunktWahl == 1 && m.fach(FS2) == x) || m.fach(Wa1) == x ||
-           (m.fach(Wa2) == x && m.VK10Ent < 3) || (m.VK10Ent == 1 && m.fach(VK1) == x);
+    return m.fach(FS1) == x || (m.SchwerpunktWahl == model::Schwerpunkt::Sprachen && m.fach(FS2) == x) ||
+           m.fach(Wa1) == x || (m.fach(Wa2) == x && m.VK10Ent != model::EFKurse::zweiVKs) ||
+           (m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && m.fach(VK1) == x);
 }
 
 bool neueFSGewaehlt(const Modell& m) {
     auto neu = model::istNeueFremdsprache;
-    return neu(m.fach(FS1)) || (m.SchwerpunktWahl == 1 && neu(m.fach(FS2))) ||
-           ((m.PKEnt == 1 || m.PKEnt == 2) && neu(m.fach(Wa1)) && m.AbwahlWa1 == 0);
+    return neu(m.fach(FS1)) || (m.SchwerpunktWahl == model::Schwerpunkt::Sprachen && neu(m.fach(FS2))) ||
+           (m.wahlfachInQ1() && neu(m.fach(Wa1)) && m.AbwahlWa1 == model::Abwahl::keine);
 }
 
 // I8 is chosen in a row that runs through the whole EF.
 bool i8Gewaehlt(const Modell& m) {
-    return m.fach(FS1) == I8 || (m.SchwerpunktWahl == 1 && m.fach(FS2) == I8) || m.fach(Wa1) == I8 ||
-           (m.fach(Wa2) == I8 && (m.VK10Ent < 2 || (m.VK10Ent == 2 && m.AbwEF == 0))) ||
-           (m.VK10Ent == 1 && m.fach(VK1) == I8 && m.AbwEF == 0);
+    return m.fach(FS1) == I8 || (m.SchwerpunktWahl == model::Schwerpunkt::Sprachen && m.fach(FS2) == I8) ||
+           m.fach(Wa1) == I8 ||
+           (m.fach(Wa2) == I8 &&
+            (m.VK10Ent < model::EFKurse::einVK || (m.VK10Ent == model::EFKurse::einVK && m.AbwEF == 0))) ||
+           (m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && m.fach(VK1) == I8 && m.AbwEF == 0);
 }
 
 bool erlaubtesZeichen(char32_t z) {
@@ -98,8 +101,7 @@ const std::vector<std::string>& hinweisZeilen(Sprachhinweis hinweis) {
 }
 
 bool alternativPKInGebrauch(const Modell& M) {
-    bool projektkurs = M.PKEnt == 0 || M.PKEnt == 2;
-    return projektkurs && (M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3));
+    return M.projektkursInQ1() && (M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3));
 }
 
 std::optional<std::string> namensfehler(const Modell& M, const std::string& vornameText,

@@ -16,15 +16,12 @@ using enum model::FachTyp;
 using enum model::RasterTyp;
 
 Lage::Lage(const model::Modell& modell) : m(modell) {
-    for (int i = 1; i <= 11; ++i) {
-        int rolle = m.AbiWahl[i];
-        lkA += rolle == 1, lkB += rolle == 2, ab3 += rolle == 3, ab4 += rolle == 4;
+    using model::AbiRolle;
+    for (int i = 1; i <= model::AbiFelder; ++i) {
+        AbiRolle rolle = m.AbiWahl[i];
+        lkA += rolle == AbiRolle::LKA, lkB += rolle == AbiRolle::LKB;
+        ab3 += rolle == AbiRolle::Drittes, ab4 += rolle == AbiRolle::Viertes;
     }
-}
-
-int Lage::rolle(RasterTyp r) const {
-    int feld = abiFeld(r);
-    return feld == KeinAbiFeld ? 0 : m.AbiWahl[feld];
 }
 
 namespace {
@@ -43,7 +40,7 @@ bool franzoesisch(FachTyp f) { return einer(f, {F6, F0}); }
 int sprachenZaehlen(const Lage& l, bool (*art)(FachTyp)) {
     int n = art(l.fach(FS1)) + art(l.fach(Wa1)) + art(l.fach(Wa2));
     if (l.sprachFokus()) n += art(l.fach(FS2));
-    if (l.m.VK10Ent == 1) n += art(l.fach(VK1));
+    if (l.m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher) n += art(l.fach(VK1));
     return n;
 }
 
@@ -54,10 +51,10 @@ bool wieGrundfach(const Lage& l, FachTyp f) {
 }
 
 // The second or third elective of EF ends after EF.1 and does not count for the whole EF.
-bool wa2EndetNachEF1(const Lage& l) { return l.m.AbwEF == 1 && l.m.VK10Ent == 2; }
-bool vk1EndetNachEF1(const Lage& l) { return l.m.AbwEF == 1 && l.m.VK10Ent == 1; }
+bool wa2EndetNachEF1(const Lage& l) { return l.m.AbwEF == 1 && l.m.VK10Ent == model::EFKurse::einVK; }
+bool vk1EndetNachEF1(const Lage& l) { return l.m.AbwEF == 1 && l.m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher; }
 
-bool abgewaehlt(std::uint8_t abwahl) { return abwahl == 2 || abwahl == 3; }
+bool abgewaehlt(model::Abwahl abwahl) { return abwahl == model::Abwahl::nachQ12 || abwahl == model::Abwahl::nachQ21; }
 
 const Regel vollstaendigkeit[] = {
     {[](const Lage& l) { return l.fach(FS1) == leer; }, "Es wurde keine erste Fremdsprache gewählt."},
@@ -70,13 +67,15 @@ const Regel vollstaendigkeit[] = {
     {[](const Lage& l) { return l.fach(Et) == leer; }, "Es wurde kein ethisches Fach gewählt."},
     {[](const Lage& l) { return l.fach(KM) == leer; }, "Es wurde kein künstlerisches Fach gewählt."},
     {[](const Lage& l) { return l.fach(Wa1) == leer; }, "Es wurde kein erstes Wahlfach gewählt."},
-    {[](const Lage& l) { return l.fach(Wa2) == leer && l.m.VK10Ent == 3; },
+    {[](const Lage& l) { return l.fach(Wa2) == leer && l.m.VK10Ent == model::EFKurse::zweiVKs; },
      "Es wurde kein erster Vertiefungskurs gewählt."},
-    {[](const Lage& l) { return l.fach(Wa2) == leer && l.m.VK10Ent != 3; }, "Es wurde kein zweites Wahlfach gewählt."},
-    {[](const Lage& l) { return l.fach(VK1) == leer && l.m.VK10Ent == 1; }, "Es wurde kein drittes Wahlfach gewählt."},
-    {[](const Lage& l) { return l.fach(VK1) == leer && l.m.VK10Ent == 2; },
+    {[](const Lage& l) { return l.fach(Wa2) == leer && l.m.VK10Ent != model::EFKurse::zweiVKs; },
+     "Es wurde kein zweites Wahlfach gewählt."},
+    {[](const Lage& l) { return l.fach(VK1) == leer && l.m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher; },
+     "Es wurde kein drittes Wahlfach gewählt."},
+    {[](const Lage& l) { return l.fach(VK1) == leer && l.m.VK10Ent == model::EFKurse::einVK; },
      "Es wurde kein erster  Vertiefungskurs gewählt."},
-    {[](const Lage& l) { return l.fach(VK1) == leer && l.m.VK10Ent == 3; },
+    {[](const Lage& l) { return l.fach(VK1) == leer && l.m.VK10Ent == model::EFKurse::zweiVKs; },
      "Es wurde kein zweiter Vertiefungskurs gewählt."},
     {[](const Lage& l) { return l.fach(PK) == leer && l.projektkurs(); }, "Es wurde kein Projektkurs gewählt."},
     {[](const Lage& l) { return l.projektkurs() && l.fach(PK) == PKKG && l.fach(KM) != Ku; },
@@ -91,17 +90,18 @@ const Regel vollstaendigkeit[] = {
      "Die beiden Naturwissenschaften sind nicht verschieden."},
     {[](const Lage& l) { return l.sprachFokus() && l.fach(FS1) == l.fach(FS2); },
      "Die beiden Fremdsprachen sind nicht verschieden."},
-    {[](const Lage& l) { return l.m.VK10Ent == 3 && l.fach(Wa2) == l.fach(VK1); },
+    {[](const Lage& l) { return l.m.VK10Ent == model::EFKurse::zweiVKs && l.fach(Wa2) == l.fach(VK1); },
      "Die beiden Vertiefungskurse der JgSt EF (10) sind nicht verschieden."},
     {[](const Lage& l) { return wieGrundfach(l, l.fach(Wa1)); }, "Das Wahlfach wurde bereits weiter oben gewählt."},
     {[](const Lage& l) {
          FachTyp f = l.fach(Wa2);
-         return l.m.VK10Ent != 3 && f != leer && (wieGrundfach(l, f) || f == l.fach(Wa1));
+         return l.m.VK10Ent != model::EFKurse::zweiVKs && f != leer && (wieGrundfach(l, f) || f == l.fach(Wa1));
      },
      "Das zweite Wahlfach wurde bereits weiter oben gewählt."},
     {[](const Lage& l) {
          FachTyp f = l.fach(VK1);
-         return f != leer && l.m.VK10Ent == 1 && (wieGrundfach(l, f) || f == l.fach(Wa1) || f == l.fach(Wa2));
+         return f != leer && l.m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher &&
+                (wieGrundfach(l, f) || f == l.fach(Wa1) || f == l.fach(Wa2));
      },
      "Das dritte Wahlfach wurde bereits weiter oben gewählt."},
     {[](const Lage& l) { return sprachenZaehlen(l, italienisch) > 1; },
@@ -118,7 +118,7 @@ const Regel vollstaendigkeit[] = {
      "Es wurde keine Fremdsprache aus der Sekundarstufe I in der gesamten EF fortgeführt."},
     {[](const Lage& l) {
          return l.sprachFokus() && l.fach(NW1) == Inf &&
-                (!nw(l.fach(Wa1)) || !l.wahlfachInQ1() || l.m.AbwahlWa1 != 0);
+                (!nw(l.fach(Wa1)) || !l.wahlfachInQ1() || l.m.AbwahlWa1 != model::Abwahl::keine);
      },
      "Informatik kann in Q1 und Q2 nur belegt werden, wenn darüberhinaus eine Naturwissenschaft (d. h.Biologie, "
      "Chemie oder Physik) in Q1 und Q2 durchgängig belegt ist."},
@@ -136,21 +136,23 @@ const Regel vollstaendigkeit[] = {
     {[](const Lage& l) { return l.lkB > 1; }, "Der LK 2 wurde mehrfach gewählt."},
     {[](const Lage& l) { return l.ab3 > 1; }, "Das 3. Abifach (schr.) wurde mehrfach gewählt."},
     {[](const Lage& l) { return l.ab4 > 1; }, "Das 4. Abifach (mündl.) wurde mehrfach gewählt."},
-    {[](const Lage& l) { return l.rolle(Sp) == 3 || l.rolle(Sp) == 4; },
+    {[](const Lage& l) { return l.rolle(Sp) == model::AbiRolle::Drittes || l.rolle(Sp) == model::AbiRolle::Viertes; },
      "Sport kann nicht als 3. oder 4. Abiturfach gewählt werden."},
     {[](const Lage& l) { return l.abifach(KM) && abgewaehlt(l.m.AbwahlKM); },
      "Das künstlerische Fach als Abiturfach kann nicht nach JgSt Q1 (11) abgewählt werden."},
     {[](const Lage& l) { return l.abifach(Et) && abgewaehlt(l.m.AbwahlEt); },
      "Das ethische oder gesellschaftliche Fach als Abiturfach kann nicht nach JgSt Q1 (11) abgewählt werden."},
-    {[](const Lage& l) { return l.abifach(Wa1) && l.m.AbwahlWa1 >= 1 && l.m.AbwahlWa1 <= 3; },
+    {[](const Lage& l) { return l.abifach(Wa1) && l.m.AbwahlWa1 != model::Abwahl::keine; },
      "Das erste Wahlfach als Abiturfach kann nicht nach JgSt Q1 (11) oder Q2.1 (12.1) abgewählt werden."},
-    {[](const Lage& l) { return l.abifach(Wa1) && l.m.PKEnt == 0; },
+    {[](const Lage& l) { return l.abifach(Wa1) && l.m.PKEnt == model::Q1Kurse::Projektkurs; },
      "Das erste Wahlfach als Abiturfach kann nicht nach der JgSt EF abgewählt werden."},
-    {[](const Lage& l) { return l.abifach(KM) && l.m.LitWahl >= 1 && l.m.LitWahl <= 3; },
+    {[](const Lage& l) { return l.abifach(KM) && l.m.LitWahl != model::KMInQ2::bleibt; },
      "Literatur, vokalpraktischer und instrumentalpraktischr Kurs können nicht als Abiturfach gewählt werden."},
     {[](const Lage& l) { return l.wahlfachInQ1() && l.fach(Wa1) == L6; },
      "Latein kann nicht in JgSt 11 (Q1) gewählt werden."},
-    {[](const Lage& l) { return l.wahlfachInQ1() && einer(l.fach(Wa1), {Ku, Mu}); },
+    {[](const Lage& l) {
+         return l.wahlfachInQ1() && einer(l.fach(Wa1), {Ku, Mu});
+     },
      "In JgSt 11 (Q1) kann aus stundenplantechnischen Gründen nicht gleichzeitig Kunst und Musik gewählt werden."},
 };
 
@@ -166,37 +168,43 @@ bool zuVieleAbwahlen(const Lage& l) {
 // A language begun in EF runs on into Q2.
 bool neueFSInQ2(const Lage& l) {
     return neueFS(l.fach(FS1)) || (l.sprachFokus() && neueFS(l.fach(FS2))) ||
-           (neueFS(l.fach(Wa1)) && l.wahlfachInQ1() && (l.m.AbwahlWa1 == 0 || l.m.AbwahlWa1 == 3));
+           (neueFS(l.fach(Wa1)) && l.wahlfachInQ1() &&
+            (l.m.AbwahlWa1 == model::Abwahl::keine || l.m.AbwahlWa1 == model::Abwahl::nachQ21));
 }
 
 const Regel kombination[] = {
     {[](const Lage& l) {
-         return !(l.rolle(De) == 1 || l.rolle(Ma) == 1 || (l.rolle(FS1) == 1 && l.fach(FS1) == E5) ||
-                  (l.rolle(FS2) == 1 && l.fach(FS2) == E5) || (l.rolle(GW) == 1 && einer(l.fach(GW), {Sw, Erd})) ||
-                  (l.rolle(Wa1) == 1 && einer(l.fach(Wa1), {E5, Sw, Erd})) || l.rolle(Sp) == 1);
+         return !(l.rolle(De) == model::AbiRolle::LKA || l.rolle(Ma) == model::AbiRolle::LKA ||
+                  (l.rolle(FS1) == model::AbiRolle::LKA && l.fach(FS1) == E5) ||
+                  (l.rolle(FS2) == model::AbiRolle::LKA && l.fach(FS2) == E5) ||
+                  (l.rolle(GW) == model::AbiRolle::LKA && einer(l.fach(GW), {Sw, Erd})) ||
+                  (l.rolle(Wa1) == model::AbiRolle::LKA && einer(l.fach(Wa1), {E5, Sw, Erd})) ||
+                  l.rolle(Sp) == model::AbiRolle::LKA);
      },
      "Deutsch, Mathematik, Englisch, Sozialwissenschaften, Erdkunde oder Sport wurde nicht als LK A bewählt."},
     {[](const Lage& l) {
-         return !((l.rolle(NW1) == 2 && einer(l.fach(NW1), {Bi, Ph})) ||
-                  (l.rolle(NW2) == 2 && l.naturFokus() && einer(l.fach(NW2), {Bi, Ph})) ||
-                  (l.rolle(GW) == 2 && l.fach(GW) == Ge) || (l.rolle(FS1) == 2 && l.fach(FS1) == E5) ||
-                  (l.rolle(FS2) == 2 && l.sprachFokus() && l.fach(FS2) == E5) || l.rolle(Ma) == 2 ||
-                  l.rolle(De) == 2 || (l.rolle(Wa1) == 2 && einer(l.fach(Wa1), {E5, Bi, Ph, Ge})));
+         return !((l.rolle(NW1) == model::AbiRolle::LKB && einer(l.fach(NW1), {Bi, Ph})) ||
+                  (l.rolle(NW2) == model::AbiRolle::LKB && l.naturFokus() && einer(l.fach(NW2), {Bi, Ph})) ||
+                  (l.rolle(GW) == model::AbiRolle::LKB && l.fach(GW) == Ge) ||
+                  (l.rolle(FS1) == model::AbiRolle::LKB && l.fach(FS1) == E5) ||
+                  (l.rolle(FS2) == model::AbiRolle::LKB && l.sprachFokus() && l.fach(FS2) == E5) ||
+                  l.rolle(Ma) == model::AbiRolle::LKB || l.rolle(De) == model::AbiRolle::LKB ||
+                  (l.rolle(Wa1) == model::AbiRolle::LKB && einer(l.fach(Wa1), {E5, Bi, Ph, Ge})));
      },
      "Biologie,Physik, Geschichte, Mathematik, Deutsch oder Englisch wurde nicht als LK B gewählt."},
     {[](const Lage& l) {
-         return l.rolle(De) <= 0 && l.rolle(FS1) <= 0 && (l.rolle(FS2) <= 0 || !l.sprachFokus()) &&
-                !(l.wahlfachInQ1() && l.rolle(Wa1) > 0 && einer(l.fach(Wa1), {E5, F6, I8, I0, F0}));
+         return !l.abifach(De) && !l.abifach(FS1) && (!l.abifach(FS2) || !l.sprachFokus()) &&
+                !(l.wahlfachInQ1() && l.abifach(Wa1) && einer(l.fach(Wa1), {E5, F6, I8, I0, F0}));
      },
      "Eine Fremdsprache oder Deutsch muss unter den Abiturfächern sein !"},
     {[](const Lage& l) {
-         return l.rolle(Ma) <= 0 && l.rolle(NW1) <= 0 && l.rolle(NW2) <= 0 &&
-                !(l.wahlfachInQ1() && l.rolle(Wa1) > 0 && nw(l.fach(Wa1)));
+         return !l.abifach(Ma) && !l.abifach(NW1) && !l.abifach(NW2) &&
+                !(l.wahlfachInQ1() && l.abifach(Wa1) && nw(l.fach(Wa1)));
      },
      "Eine Naturwissenschaft oder Mathematik muss unter den Abiturfächern sein !"},
     {[](const Lage& l) {
-         return l.rolle(GW) <= 0 && !(l.rolle(Et) > 0 && einer(l.fach(Et), {kR, eR, Pl})) &&
-                !(l.wahlfachInQ1() && l.rolle(Wa1) > 0 && gw(l.fach(Wa1)));
+         return !l.abifach(GW) && !(l.abifach(Et) && einer(l.fach(Et), {kR, eR, Pl})) &&
+                !(l.wahlfachInQ1() && l.abifach(Wa1) && gw(l.fach(Wa1)));
      },
      "Eine Gesellschaftswissenschaft oder Religion muss unter den Abiturfächern sein !"},
     {[](const Lage& l) {
@@ -210,11 +218,13 @@ const Regel kombination[] = {
          return l.abifach(De) + l.abifach(Ma) + fremdsprache < 2;
      },
      "Unter den vier Abiturfächern müssen zwei der Fächer Deutsch, Mathematik und Fremdsprache sein !"},
-    {[](const Lage& l) { return l.rolle(Sp) > 0 && l.rolle(Et) > 0 && einer(l.fach(Et), {kR, eR}); },
+    {[](const Lage& l) {
+         return l.abifach(Sp) && l.abifach(Et) && einer(l.fach(Et), {kR, eR});
+     },
      "Sport und Religion können nicht gleichzeitig als Abiturfächer gewählt werden."},
     {[](const Lage& l) {
-         return l.m.VK10Ent == 0 && !neueFS(l.fach(FS1)) && !(l.sprachFokus() && neueFS(l.fach(FS2))) &&
-                !neueFS(l.fach(Wa1)) && !neueFS(l.fach(Wa2));
+         return l.m.VK10Ent == model::EFKurse::keinVKZweiWahlfaecher && !neueFS(l.fach(FS1)) &&
+                !(l.sprachFokus() && neueFS(l.fach(FS2))) && !neueFS(l.fach(Wa1)) && !neueFS(l.fach(Wa2));
      },
      "11 Grundkurse, d. h. 2 Wahlfächer, ohne Vertiefungskurs können nur gewählt werden, wenn Italienisch (ab 10) "
      "unter den Grundkursen der EF ist."},
@@ -228,7 +238,9 @@ const Regel kombination[] = {
      "(12.1) in der Q1.1 (11.1) ein Wahlfach fortführen."},
     {[](const Lage& l) { return l.m.KurszahlQ < 38; },
      "Sie haben ohne Zählung von Vertiefungskursen weniger als 38 Kurse in der Qualifikationsphase belegt."},
-    {[](const Lage& l) { return l.wahlfachInQ1() && l.m.AbwahlWa1 == 1 && einer(l.fach(Wa1), {Ge, Sw}); },
+    {[](const Lage& l) {
+         return l.wahlfachInQ1() && l.m.AbwahlWa1 == model::Abwahl::nachQ11 && einer(l.fach(Wa1), {Ge, Sw});
+     },
      "Geschichte oder Sozialwissenschaften als Wahlfach darf nicht am Ende der JgSt Q1.1 abgewählt werden, da sonst "
      "in diesem Fach zusätzlich zur Belegung in der Q1 ein Zusatzkurs in der JgSt Q2 notwendig wäre."},
     {[](const Lage& l) { return l.lk(Sp) && l.wahlfachInQ1(); },
@@ -245,8 +257,11 @@ bool laeuftNoch(const Lage& l, RasterTyp r) {
     bool ganzeEF = l.m.Zeitraum < 3 || l.m.AbwEF == 0;
     switch (r) {
         case Wa1: return true;
-        case Wa2: return l.m.VK10Ent <= 1 || (l.m.VK10Ent == 2 && ganzeEF);
-        case VK1: return l.m.VK10Ent == 1 && ganzeEF;
+        case Wa2:
+            return l.m.VK10Ent == model::EFKurse::keinVKZweiWahlfaecher ||
+                   l.m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher ||
+                   (l.m.VK10Ent == model::EFKurse::einVK && ganzeEF);
+        case VK1: return l.m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && ganzeEF;
         default: return false;
     }
 }
@@ -272,13 +287,13 @@ const Regel schriftlichkeit[] = {
          return stufe && l.naturFokus() &&
                 !((l.geschrieben(NW1) && nwOderInf(l.fach(NW1))) || (l.geschrieben(NW2) && nwOderInf(l.fach(NW2))) ||
                   (l.wahlfachInQ1() && l.geschrieben(Wa1) && nwOderInf(l.fach(Wa1)) &&
-                   (l.m.AbwahlWa1 == 0 || l.m.AbwahlWa1 == 3)));
+                   (l.m.AbwahlWa1 == model::Abwahl::keine || l.m.AbwahlWa1 == model::Abwahl::nachQ21)));
      },
      "In den Stufen Q1 und Q2.1 muss bei naturwissenschaftlichem Schwerpunkt eine Naturwissenschaft oder "
      "Informatik durchgängig schriftlich belegt sein."},
     {[](const Lage& l) {
          return l.m.Stufe == 1 && !l.geschrieben(GW) &&
-                !(l.geschrieben(Wa1) && gw(l.fach(Wa1)) && l.wahlfachInQ1() && l.m.AbwahlWa1 != 1);
+                !(l.geschrieben(Wa1) && gw(l.fach(Wa1)) && l.wahlfachInQ1() && l.m.AbwahlWa1 != model::Abwahl::nachQ11);
      },
      "In der Stufe Q1 muss eine Gesellschaftswissenschaft (Geschich., Sozialwiss. oder Erdkunde) durchgängig "
      "schriftlich belegt sein."},
@@ -291,8 +306,10 @@ std::span<const Regel> Kombinationsregeln() { return kombination; }
 std::span<const Regel> Schriftlichregeln() { return schriftlichkeit; }
 
 bool referenzfachVorhanden(const model::Modell& m) {
-    return m.fach(GW) == Ge || m.fach(FS1) == E5 || (m.fach(FS2) == E5 && m.SchwerpunktWahl == 1) ||
-           (m.PKEnt == 2 && m.AbwahlWa1 != 1 && einer(m.fach(Wa1), {E5, Ge}));
+    return m.fach(GW) == Ge || m.fach(FS1) == E5 ||
+           (m.fach(FS2) == E5 && m.SchwerpunktWahl == model::Schwerpunkt::Sprachen) ||
+           (m.PKEnt == model::Q1Kurse::ProjektkursUndWahlfach && m.AbwahlWa1 != model::Abwahl::nachQ11 &&
+            einer(m.fach(Wa1), {E5, Ge}));
 }
 
 }  // namespace check

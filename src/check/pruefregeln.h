@@ -14,16 +14,15 @@ struct Lage {
     int lkA = 0, lkB = 0, ab3 = 0, ab4 = 0;
 
     model::FachTyp fach(model::RasterTyp r) const { return m.fach(r); }
-    // The Abitur role of a row's box: 0 none, 1 LK A, 2 LK B, 3 third, 4 fourth subject.
-    int rolle(model::RasterTyp r) const;
-    bool abifach(model::RasterTyp r) const { return rolle(r) >= 1 && rolle(r) <= 4; }
-    bool lk(model::RasterTyp r) const { return rolle(r) == 1 || rolle(r) == 2; }
+    model::AbiRolle rolle(model::RasterTyp r) const { return m.rolle(r); }
+    bool abifach(model::RasterTyp r) const { return model::istAbifach(rolle(r)); }
+    bool lk(model::RasterTyp r) const { return model::istLK(rolle(r)); }
     bool geschrieben(model::RasterTyp r) const { return m.schriftlich(r) == 1; }
 
-    bool naturFokus() const { return m.SchwerpunktWahl == 0; }
-    bool sprachFokus() const { return m.SchwerpunktWahl == 1; }
-    bool wahlfachInQ1() const { return m.PKEnt == 1 || m.PKEnt == 2; }
-    bool projektkurs() const { return m.PKEnt == 0 || m.PKEnt == 2; }
+    bool naturFokus() const { return !m.sprachFokus(); }
+    bool sprachFokus() const { return m.sprachFokus(); }
+    bool wahlfachInQ1() const { return m.wahlfachInQ1(); }
+    bool projektkurs() const { return m.projektkursInQ1(); }
 };
 
 // One rule of the check: when it is broken, its message goes into the report.

@@ -17,7 +17,7 @@ std::string halbjahre(int a, int b) {
 void erfolgMelden(const model::Modell& M, const std::string& dezimalTrenner, std::vector<std::string>& zeilen) {
     auto zahl = [&](double x) { return model::FliessKommaText(x, dezimalTrenner); };
     const auto& s60 = M.Stunden60;
-    std::string q2 = M.VK12 == 1 ? "(" + std::to_string(s60[5]) + "/" + std::to_string(s60[6]) + ",5)"
+    std::string q2 = M.VK12 ? "(" + std::to_string(s60[5]) + "/" + std::to_string(s60[6]) + ",5)"
                                  : halbjahre(s60[5], s60[6]);
     zeilen.insert(zeilen.end(), {
         "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden",

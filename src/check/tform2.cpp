@@ -11,7 +11,7 @@ void TForm2::OnCreate() {
 
 void TForm2::OnActivate() {
     namenPanelVorbereiten();
-    M.StartAktion = 4;
+    M.StartAktion = model::StartAktionTyp::nachBericht;
     MeldungAnzeigen();
 }
 

@@ -11,6 +11,7 @@
 
 namespace check {
 
+using model::Abwahl;
 using model::FachTyp;
 using model::RasterTyp;
 
@@ -57,11 +58,12 @@ private:
     std::string mark(RasterTyp r) const { return schriftlich(r) ? "(schriftl.)" : "(mündl.)"; }
     std::string sm(RasterTyp r) const { return schriftlich(r) ? "schriftl." : "mündl."; }
     static const std::string& halbjahr(int nr) { return halbjahrName[nr >= 1 && nr <= 6 ? nr : 0]; }
-    bool mitProjektkurs() const { return M.PKEnt == 0 || M.PKEnt == 2; }
-    bool wa1Fortgefuehrt() const { return M.PKEnt == 1 || M.PKEnt == 2; }
+    bool mitProjektkurs() const { return M.projektkursInQ1(); }
+    bool wa1Fortgefuehrt() const { return M.wahlfachInQ1(); }
     // The last elective of EF ends after EF.1: row Wa2 beside one VK, or the third elective.
     bool endetNachEF1(RasterTyp r) const {
-        return M.AbwEF == 1 && ((r == RasterTyp::Wa2 && M.VK10Ent == 2) || (r == RasterTyp::VK1 && M.VK10Ent == 1));
+        return M.AbwEF == 1 && ((r == RasterTyp::Wa2 && M.VK10Ent == model::EFKurse::einVK) ||
+                                (r == RasterTyp::VK1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher));
     }
 
     std::string nummer() { return std::to_string(zaehler++) + ". "; }
@@ -102,7 +104,7 @@ private:
     // ---- the choice for the coming level
 
     void aktuelleWahl() {
-        const bool fremdsprachlich = M.SchwerpunktWahl == 1;
+        const bool fremdsprachlich = M.SchwerpunktWahl == model::Schwerpunkt::Sprachen;
         S.schrift(12);
         S.Textout1(2, 5.35,
                    std::string("Die angegebene Klausurwahl gilt für das ") + (M.Zeitraum == 3 ? "2." : "1.") +
@@ -128,7 +130,7 @@ private:
         zeile(h + 2, ethischKuenstlerisch(RasterTyp::KM, M.AbwahlKM));
         zeile(h + 3, wa1Fortgefuehrt() ? fortgefuehrtesWahlfach() : wahlfachNurEF(RasterTyp::Wa1));
         zeile(h + 4, wahlfachNurEF(RasterTyp::Wa2));
-        if (M.VK10Ent != 0) zeile(h + 5, wahlfachNurEF(RasterTyp::VK1));
+        if (M.VK10Ent != model::EFKurse::keinVKZweiWahlfaecher) zeile(h + 5, wahlfachNurEF(RasterTyp::VK1));
         if (auto hinweis = umwahlHinweis(); !hinweis.empty()) {
             S.schrift(10);
             S.Textout1(2, 5.9 + 0.55 * (h + 6), hinweis);
@@ -157,13 +159,14 @@ private:
     }
 
     // The ethical or artistic subject; in Q2 it may have been dropped or replaced.
-    Zeile ethischKuenstlerisch(RasterTyp r, int abwahl) const {
-        if (M.Stufe == 2 && abwahl == 2) return {false, voll(r) + " (abgewählt nach Q1.2)"};
-        if (M.Stufe == 2 && abwahl == 3 && M.Zeitraum == 3) return {false, voll(r) + " (abgewählt nach Q2.1)"};
-        if (r == RasterTyp::KM && M.Stufe == 2 && M.LitWahl >= 1 && M.LitWahl <= 3) {
+    Zeile ethischKuenstlerisch(RasterTyp r, Abwahl abwahl) const {
+        if (M.Stufe == 2 && abwahl == Abwahl::nachQ12) return {false, voll(r) + " (abgewählt nach Q1.2)"};
+        if (M.Stufe == 2 && abwahl == Abwahl::nachQ21 && M.Zeitraum == 3)
+            return {false, voll(r) + " (abgewählt nach Q2.1)"};
+        if (r == RasterTyp::KM && M.Stufe == 2 && M.LitWahl != model::KMInQ2::bleibt) {
             static const std::array<std::string, 3> statt = {"Literatur statt ", "vokalpr. GK statt ",
                                                              "instrum.pr. GK statt "};
-            return {true, statt[M.LitWahl - 1] + voll(r) + " (mündl.)"};
+            return {true, statt[int(M.LitWahl) - 1] + voll(r) + " (mündl.)"};
         }
         return {true, voll(r) + " " + mark(r)};
     }
@@ -176,20 +179,21 @@ private:
         };
         auto ohne = [&](const std::string& text) { return Zeile{false, voll(r) + " " + text}; };
         switch (M.AbwahlWa1) {
-            case 1:
+            case Abwahl::nachQ11:
                 if (M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3))
                     return soll("am Ende des 1. Halbjahres der Q1 abgewählt werden");
                 return ohne(M.Stufe == 1 ? "(wird am Ende des 1. Halbjahres der Q1 abgewählt)"
                                          : "(wurde am Ende des 1. Halbjahres der Q1 abgewählt)");
-            case 2:
+            case Abwahl::nachQ12:
                 if (M.Stufe < 2) return soll("am Ende des 2. Halbjahres der Q1 abgewählt werden");
                 return ohne(M.Zeitraum == 1 ? "(wird am Ende des 2. Halbjahres der Q1 abgewählt)"
                                             : "(wurde am Ende des 2. Halbjahres der Q1 abgewählt)");
-            case 3:
+            case Abwahl::nachQ21:
                 if (M.Stufe < 2 || M.Zeitraum < 3) return soll("am Ende des 1. Halbjahres der Q2 abgewählt werden");
                 return ohne("(wird am Ende des 1. Halbjahres der Q2 abgewählt)");
-            default: return soll("bis zum Ende der Q2 fortgeführt werden");
+            case Abwahl::keine: break;
         }
+        return soll("bis zum Ende der Q2 fortgeführt werden");
     }
 
     // An elective that ends with EF (or after EF.1): rows Wa1 (not carried on), Wa2 and VK1.
@@ -208,13 +212,13 @@ private:
                     voll(r) + " (" + sm(r) + ", wird voraussichtlich am Ende des 1. Halbjahres der EF abgewählt)"};
         }
         // A deepening course beside the electives is always oral.
-        const std::string art = r == RasterTyp::VK1 && M.VK10Ent >= 2 ? "mündl." : sm(r);
+        const std::string art = r == RasterTyp::VK1 && M.VK10Ent >= model::EFKurse::einVK ? "mündl." : sm(r);
         return {true, voll(r) + lang + art + ", wird am Ende der EF abgewählt)"};
     }
 
     // Whether a subject of the other focus is kept open, and how long.
     std::string offenhaltung() const {
-        const bool fremdsprachlich = M.SchwerpunktWahl == 1;
+        const bool fremdsprachlich = M.SchwerpunktWahl == model::Schwerpunkt::Sprachen;
         auto inL = [&](RasterTyp r) {
             FachTyp f = M.fach(r);
             return fremdsprachlich ? model::istNaturwissenschaft(f) : model::istFremdsprache(f) && f != FachTyp::L6;
@@ -224,13 +228,15 @@ private:
         const bool wa1 = inL(RasterTyp::Wa1), wa2 = inL(RasterTyp::Wa2), vk1 = inL(RasterTyp::VK1);
 
         std::string text;
-        if (wa1 || (wa2 && M.VK10Ent < 3) || (vk1 && M.VK10Ent == 1))
+        if (wa1 || (wa2 && M.VK10Ent != model::EFKurse::zweiVKs) ||
+            (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher))
             text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF.1 offengehalten)";
-        if (wa1 || (wa2 && (M.VK10Ent < 2 || (M.VK10Ent == 2 && M.AbwEF == 0))) ||
-            (vk1 && M.VK10Ent == 1 && M.AbwEF == 0))
+        if (wa1 ||
+            (wa2 && (M.VK10Ent < model::EFKurse::einVK || (M.VK10Ent == model::EFKurse::einVK && M.AbwEF == 0))) ||
+            (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && M.AbwEF == 0))
             text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF offengehalten)";
         if (wa1 && wa1Fortgefuehrt()) {
-            if (M.AbwahlWa1 == 0 || M.AbwahlWa1 == 3)
+            if (M.AbwahlWa1 == model::Abwahl::keine || M.AbwahlWa1 == model::Abwahl::nachQ21)
                 text = "(" + schwerpunkt + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
             else
                 text = "(" + schwerpunkt + " Schwerpunkt " + (M.Stufe == 2 ? "wurde" : "wird") +
@@ -250,7 +256,7 @@ private:
     // ---- the planned qualification phase
 
     // The subject of the Abitur box that holds a role, in the boxes' order.
-    std::string abiturFach(int rolle) const {
+    std::string abiturFach(model::AbiRolle rolle) const {
         using enum RasterTyp;
         static constexpr std::array<RasterTyp, 11> boxen = {De, FS1, FS2, Ma, NW1, NW2, GW, Et, KM, Sp, Wa1};
         for (int b = 1; b <= 11; ++b) {
@@ -269,11 +275,13 @@ private:
             "Für die Jahrgangsstufe Q1 und Q2 werden folgende Kurse gewählt:",
             "Für die Jahrgangsstufe Q1 und Q2 wurden folgende Kurse gewählt:"};
         S.Textout1(2, y(0), ueberschrift[M.Stufe <= 2 ? M.Stufe : 0]);
-        S.Textout1(2, y(1), "Leistungskurs Block A: " + abiturFach(1));
-        S.Textout1(2, y(2), "Leistungskurs Block B: " + abiturFach(2));
+        S.Textout1(2, y(1), "Leistungskurs Block A: " + abiturFach(model::AbiRolle::LKA));
+        S.Textout1(2, y(2), "Leistungskurs Block B: " + abiturFach(model::AbiRolle::LKB));
         const int ab3 = M.Stufe == 0 ? 3 : 8;
-        S.Textout1(2, y(ab3), "drittes Abiturfach (GK mit schriftl. Abiturprüf.): " + abiturFach(3));
-        S.Textout1(2, y(ab3 + 1), "viertes Abiturfach (GK mit mündl. Abiturprüf.): " + abiturFach(4));
+        S.Textout1(2, y(ab3),
+                   "drittes Abiturfach (GK mit schriftl. Abiturprüf.): " + abiturFach(model::AbiRolle::Drittes));
+        S.Textout1(2, y(ab3 + 1),
+                   "viertes Abiturfach (GK mit mündl. Abiturprüf.): " + abiturFach(model::AbiRolle::Viertes));
         if (M.Stufe == 1) {
             S.Textout1(13.5, y(ab3), "Alternative : ___________________");
             S.Textout1(13.5, y(ab3 + 1), "Alternative : ___________________");
@@ -303,12 +311,12 @@ private:
             }
         }
         if (auto hinweis = abwahlHinweis(); !hinweis.empty()) S.Textout1(2, y(q++), hinweis);
-        if (M.LitWahl >= 1 && M.LitWahl <= 3) {
+        if (M.LitWahl != model::KMInQ2::bleibt) {
             static const std::array<std::string, 3> statt = {"das Fach Literatur", "ein vokalpraktischer Grundkurs",
                                                              "ein instrumentalpraktischer Grundkurs"};
             S.Textout1(
                 2, y(q++),
-                "In JgSt Q2 soll statt " + voll(RasterTyp::KM) + " " + statt[M.LitWahl - 1] + " gewählt werden.");
+                "In JgSt Q2 soll statt " + voll(RasterTyp::KM) + " " + statt[int(M.LitWahl) - 1] + " gewählt werden.");
         }
     }
 
@@ -327,11 +335,13 @@ private:
 
     // Ethical and artistic subject dropped in the qualification phase.
     std::string abwahlHinweis() const {
-        auto abgewaehlt = [](int v) { return v == 2 || v == 3; };
-        auto bevorstehend = [&](int v) { return v == 3 || (v == 2 && (M.Stufe < 2 || M.Zeitraum == 1)); };
-        auto verb = [&](int v) { return std::string(bevorstehend(v) ? "wird" : "wurde"); };
-        auto wann = [](int v) { return std::string(v == 2 ? "Q1, 2. Hj." : "Q2, 1. Hj."); };
-        const int et = M.AbwahlEt, km = M.AbwahlKM;
+        auto abgewaehlt = [](Abwahl v) { return v == Abwahl::nachQ12 || v == Abwahl::nachQ21; };
+        auto bevorstehend = [&](Abwahl v) {
+            return v == Abwahl::nachQ21 || (v == Abwahl::nachQ12 && (M.Stufe < 2 || M.Zeitraum == 1));
+        };
+        auto verb = [&](Abwahl v) { return std::string(bevorstehend(v) ? "wird" : "wurde"); };
+        auto wann = [](Abwahl v) { return std::string(v == Abwahl::nachQ12 ? "Q1, 2. Hj." : "Q2, 1. Hj."); };
+        const Abwahl et = M.AbwahlEt, km = M.AbwahlKM;
         const std::string &ethisch = voll(RasterTyp::Et), &kuenstlerisch = voll(RasterTyp::KM);
 
         if (abgewaehlt(et) && abgewaehlt(km)) {

@@ -82,16 +82,15 @@ int scan(const QStringList& argumente) {
             throw Eingabefehler("Ein Scan hat genau 27 Zeichen; \"" + text + "\" hat " +
                                 std::to_string(model::utf8Dekodieren(text).size()) + ".");
         Sitzung sitzung(Aufruf::heute());
-        auto& F1 = *sitzung.app().Form1;
-        F1.SpeichernCheckBox->setChecked(false);  // saved where the teacher says, not in the level directory
-        F1.ScanEdit->setText(text);
-        if (F1.ScanPanel->color == vcl::farbe::red) {
-            fehlerAusgeben(F1.ScanLab->caption);
+        auto& dateien = *sitzung.app().Dateien;
+        const auto ergebnis = dateien.ScanLesen(text);  // a whole slip, as checked above
+        if (!ergebnis->gelesen) {
+            fehlerAusgeben(ergebnis->meldung);
             return 1;
         }
         std::string ausgabe = a.wertVon("ausgabe");
         sitzung.plattform().fehlerMeldungen.clear();
-        if (!sitzung.app().Dateien->DateiSpeichern(files::pfadAusText(ausgabe)))
+        if (!dateien.DateiSpeichern(files::pfadAusText(ausgabe)))
             throw Eingabefehler(sitzung.plattform().fehlerMeldungen.empty()
                                     ? "Die Datei \"" + ausgabe + "\" konnte nicht gespeichert werden."
                                     : sitzung.plattform().fehlerMeldungen.back());

@@ -42,7 +42,8 @@ std::array<std::string, 4> abiturfaecher(const model::Modell& M) {
     std::array<std::string, 4> faecher;
     faecher.fill("leer");
     for (int box = 1; box <= 11; ++box)
-        if (int rolle = M.AbiWahl[box]; rolle >= 1 && rolle <= 4) faecher[rolle - 1] = model::Anzeigename(abiturFach(M, box));
+        if (model::AbiRolle rolle = M.AbiWahl[box]; model::istAbifach(rolle))
+            faecher[int(rolle) - 1] = model::Anzeigename(abiturFach(M, box));
     return faecher;
 }
 

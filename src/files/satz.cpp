@@ -23,18 +23,19 @@ template <class V, class Modell>
 void satzFelder(V& v, Modell& M) {
     for (int r = 0; r < model::RasterAnzahl; ++r) v.aufzaehlung(0 + r, M.FachWahl[r], model::FachAnzahl, "FachWahl");
     for (int i = 1; i <= 11; ++i) v.zahl(16 + 4 * (i - 1), M.AbiWahl[i], 0, 4, "AbiWahl");
-    v.byte(60, M.SchwerpunktWahl, {0, 1}, "SchwerpunktWahl");
+    v.option(60, M.SchwerpunktWahl, "SchwerpunktWahl");
     v.aufzaehlung(61, M.AlternativPK, model::FachAnzahl, "AlternativPK");
-    v.byte(62, M.LitWahl, {0, 1, 2, 3}, "LitWahl");
+    v.option(62, M.LitWahl, "LitWahl");
     v.wahrheit(63, M.VK12);
     v.wahrheit(64, M.AbwEF);
     v.wahrheit(65, M.ErsatzAktiv);
     v.byte(66, M.Sek1Fremdsprachen, {0, 1, 2, 3}, "Sek1Fremdsprachen");
-    v.byte(67, M.AbwahlWa1, {0, 1, 2, 3}, "AbwahlWa1");
+    v.option(67, M.AbwahlWa1, "AbwahlWa1");
+    // The artistic and the ethical subject cannot be dropped after Q1.1.
     v.byte(68, M.AbwahlEt, {0, 2, 3}, "AbwahlEt");
     v.byte(69, M.AbwahlKM, {0, 2, 3}, "AbwahlKM");
-    v.byte(70, M.PKEnt, {0, 1, 2}, "PKEnt");
-    v.byte(71, M.VK10Ent, {0, 1, 2, 3}, "VK10Ent");
+    v.option(70, M.PKEnt, "PKEnt");
+    v.option(71, M.VK10Ent, "VK10Ent");
     auto& A = M.Auswertung;
     for (int h = 1; h <= model::NotenZeilen; ++h)
         for (int k = 1; k <= model::MaxKurse; ++k)
@@ -71,12 +72,23 @@ public:
 
     template <class E>
     void aufzaehlung(int pos, E wert, int, const char*) { satz[pos] = static_cast<std::uint8_t>(wert); }
-    void zahl(int pos, int wert, int, int, const char*) {
+    template <class Z>
+    void zahl(int pos, Z wert, int, int, const char*) {
         auto u = static_cast<std::uint32_t>(wert);
         for (int i = 0; i < 4; ++i) satz[pos + i] = static_cast<std::uint8_t>(u >> (8 * i));
     }
-    void byte(int pos, std::uint8_t wert, std::initializer_list<int>, const char*) { satz[pos] = wert; }
-    void wahrheit(int pos, std::uint8_t wert) { satz[pos] = wert == 1 ? 1 : 0; }
+    template <class B>
+    void byte(int pos, B wert, std::initializer_list<int>, const char*) {
+        satz[pos] = static_cast<std::uint8_t>(wert);
+    }
+    template <class E>
+    void option(int pos, E wert, const char*) {
+        satz[pos] = static_cast<std::uint8_t>(wert);
+    }
+    template <class W>
+    void wahrheit(int pos, W wert) {
+        satz[pos] = wert == W(1) ? 1 : 0;
+    }
     void text(int pos, const std::string& wert, std::size_t kapazitaet, const char*) {
         std::string bytes = nachWindows1252(wert, kapazitaet);
         satz[pos] = static_cast<std::uint8_t>(bytes.size());
@@ -98,16 +110,23 @@ public:
     void aufzaehlung(int pos, const E&, int anzahl, const char* name) {
         if (satz[pos] >= anzahl) melden(pos, name, satz[pos]);
     }
-    void zahl(int pos, const int&, int von, int bis, const char* name) {
+    template <class Z>
+    void zahl(int pos, const Z&, int von, int bis, const char* name) {
         std::int32_t wert = zahlLesen(satz, pos);
         if (von != Alle && (wert < von || wert > bis)) melden(pos, name, wert);
     }
-    void byte(int pos, const std::uint8_t&, std::initializer_list<int> erlaubt, const char* name) {
+    template <class B>
+    void byte(int pos, const B&, std::initializer_list<int> erlaubt, const char* name) {
         for (int w : erlaubt)
             if (satz[pos] == w) return;
         melden(pos, name, satz[pos]);
     }
-    void wahrheit(int, const std::uint8_t&) {}
+    template <class E>
+    void option(int pos, const E&, const char* name) {
+        if (satz[pos] > static_cast<int>(model::letzterWert<E>)) melden(pos, name, satz[pos]);
+    }
+    template <class W>
+    void wahrheit(int, const W&) {}
     void text(int pos, const std::string&, std::size_t kapazitaet, const char* name) {
         if (satz[pos] > kapazitaet) melden(pos, name + std::string(" (Textlänge)"), satz[pos]);
     }
@@ -128,9 +147,23 @@ public:
     template <class E>
     void aufzaehlung(int pos, E& wert, int, const char*) { wert = static_cast<E>(satz[pos]); }
     void zahl(int pos, int& wert, int, int, const char*) { wert = zahlLesen(satz, pos); }
+    void zahl(int pos, model::AbiRolle& wert, int, int, const char*) {
+        wert = model::optionAusZahl(zahlLesen(satz, pos), model::AbiRolle::keine);
+    }
     void byte(int pos, std::uint8_t& wert, std::initializer_list<int>, const char*) { wert = satz[pos]; }
+    void byte(int pos, model::Abwahl& wert, std::initializer_list<int>, const char*) {
+        wert = model::optionAusZahl(satz[pos], model::Abwahl::keine);
+    }
+    // A value outside the option's range, which the checker refuses anyway, keeps the model's value.
+    template <class E>
+    void option(int pos, E& wert, const char*) {
+        wert = model::optionAusZahl(satz[pos], wert);
+    }
     // Every reader of a stored flag tests for the value 1.
-    void wahrheit(int pos, std::uint8_t& wert) { wert = satz[pos] == 1 ? 1 : 0; }
+    template <class W>
+    void wahrheit(int pos, W& wert) {
+        wert = satz[pos] == 1 ? 1 : 0;
+    }
     void text(int pos, std::string& wert, std::size_t, const char*) {
         wert = ausWindows1252(std::string_view(reinterpret_cast<const char*>(&satz[pos + 1]), satz[pos]));
     }

@@ -45,12 +45,19 @@ std::optional<RasterTyp> schriftlichZeile(int box) {
     return r;
 }
 
-constexpr int LKA = 1, LKB = 2;
+using model::AbiRolle;
 
-// Role and written flag of one box in three bits.
+// The slip packs options as their stored numbers.
+template <class E>
+constexpr int zahl(E wert) {
+    return static_cast<int>(wert);
+}
+
+// Role and written flag of one box in three bits; both LKs are coded alike.
 int AbiCode(const model::Modell& M, int box) {
     static constexpr int rollenCode[] = {0, 1, 1, 2, 3};
-    int rolle = M.AbiWahl[box];
+    int rolle = zahl(M.AbiWahl[box]);
+    // A model filled by hand may hold any number; it prints as no role.
     int c = rolle >= 0 && rolle <= 4 ? rollenCode[rolle] : 0;
     const auto zeile = schriftlichZeile(box);
     bool schriftlich = !zeile || M.schriftlich(*zeile) != 0;
@@ -58,18 +65,16 @@ int AbiCode(const model::Modell& M, int box) {
 }
 
 void AbiCodeSetzen(model::Modell& M, int box, int c, bool mitSchriftlich = true) {
-    static constexpr int rolle[] = {0, 1, 3, 4};
+    static constexpr AbiRolle rolle[] = {AbiRolle::keine, AbiRolle::LKA, AbiRolle::Drittes, AbiRolle::Viertes};
     M.AbiWahl[box] = rolle[c % 4];
     if (const auto zeile = schriftlichZeile(box); mitSchriftlich && zeile) M.schriftlich(*zeile) = c / 4 == 1;
 }
 
-int letzteBoxMitRolle(const model::Modell& M, int rolle, int vor = BoxAnzahl + 1) {
+int letzteBoxMitRolle(const model::Modell& M, AbiRolle rolle, int vor = BoxAnzahl + 1) {
     for (int b = vor - 1; b >= 1; --b)
         if (M.AbiWahl[b] == rolle) return b;
     return 0;
 }
-
-bool mitProjektkurs(const model::Modell& M) { return M.PKEnt == 0 || M.PKEnt == 2; }
 
 // ---- names: UTF-8 in the model, single-byte codes on the slip
 
@@ -94,21 +99,22 @@ std::string NameDekodieren(const ZettelCode& Z, int erste) {
 }  // namespace
 
 ZettelCode ZettelCodeBilden(const model::Modell& M) {
-    const bool fremdsprachlich = M.SchwerpunktWahl == 1;
+    const bool fremdsprachlich = M.sprachFokus();
     auto fach = [&](RasterTyp r) { return M.fach(r); };
     auto abi = [&](int box) { return AbiCode(M, box); };
     auto schriftlich = [&](RasterTyp r) { return int(M.schriftlich(r) != 0); };
 
-    int W2 = M.VK10Ent == 3 ? code(fach(RasterTyp::Wa2), CodeVK) : code(fach(RasterTyp::Wa2), CodeWahl);
-    int V1 = M.VK10Ent == 0   ? 0
-             : M.VK10Ent == 1 ? code(fach(RasterTyp::VK1), CodeWahl)
-                              : code(fach(RasterTyp::VK1), CodeVK);
-    int P1 = mitProjektkurs(M) ? code(fach(RasterTyp::PK), CodePK) : 0;
-    int P2 = mitProjektkurs(M) ? code(M.AlternativPK, CodePK) : 0;
+    using model::EFKurse;
+    int W2 = M.VK10Ent == EFKurse::zweiVKs ? code(fach(RasterTyp::Wa2), CodeVK) : code(fach(RasterTyp::Wa2), CodeWahl);
+    int V1 = M.VK10Ent == EFKurse::keinVKZweiWahlfaecher   ? 0
+             : M.VK10Ent == EFKurse::keinVKDreiWahlfaecher ? code(fach(RasterTyp::VK1), CodeWahl)
+                                                           : code(fach(RasterTyp::VK1), CodeVK);
+    int P1 = M.projektkursInQ1() ? code(fach(RasterTyp::PK), CodePK) : 0;
+    int P2 = M.projektkursInQ1() ? code(M.AlternativPK, CodePK) : 0;
     int V3 = M.VK12 ? code(fach(RasterTyp::VK3), CodeVK) : 0;
-    int L = letzteBoxMitRolle(M, LKA) >= letzteBoxMitRolle(M, LKB);
+    int L = letzteBoxMitRolle(M, AbiRolle::LKA) >= letzteBoxMitRolle(M, AbiRolle::LKB);
     static constexpr int pkKennung[] = {1, 2, 0};
-    int K = M.PKEnt <= 2 ? pkKennung[M.PKEnt] : 3;
+    int K = zahl(M.PKEnt) <= 2 ? pkKennung[zahl(M.PKEnt)] : 3;
 
     ZettelCode Z{};
     auto setze = [&](int pos, int wert) { Z[pos] = std::uint8_t(wert); };
@@ -124,10 +130,10 @@ ZettelCode ZettelCodeBilden(const model::Modell& M) {
     setze(10, abi(abiBox(RasterTyp::GW)) + 32 * schriftlich(RasterTyp::VK1));
     setze(11, abi(abiBox(RasterTyp::Et)) + 8 * abi(abiBox(RasterTyp::KM)));
     setze(12, abi(abiBox(RasterTyp::Ma)) + 8 * abi(abiBox(RasterTyp::De)));
-    setze(13, M.AbwahlWa1 + 4 * M.AbwahlEt + 16 * M.AbwahlKM);
-    setze(14, !fremdsprachlich + 2 * M.VK12 + 4 * (M.LitWahl % 2) + 8 * M.AbwEF + 16 * M.ErsatzAktiv +
-                  32 * (M.LitWahl / 2));
-    setze(15, M.VK10Ent + 4 * K + 16 * M.Sek1Fremdsprachen);
+    setze(13, zahl(M.AbwahlWa1) + 4 * zahl(M.AbwahlEt) + 16 * zahl(M.AbwahlKM));
+    setze(14, !fremdsprachlich + 2 * M.VK12 + 4 * (zahl(M.LitWahl) % 2) + 8 * M.AbwEF + 16 * M.ErsatzAktiv +
+                  32 * (zahl(M.LitWahl) / 2));
+    setze(15, zahl(M.VK10Ent) + 4 * K + 16 * M.Sek1Fremdsprachen);
     // Unsigned, so that a corrupt period from a file cannot overflow.
     Z[16] = std::uint8_t(7u * unsigned(M.ErsatzEnde) + unsigned(M.ErsatzStart));
     NameKodieren(Z, 17, M.Nachname);
@@ -153,16 +159,18 @@ bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M) {
     auto bit = [](int wert, int n) { return std::uint8_t(wert >> n & 1); };
 
     // Options first: the rows depend on them.
-    M.SchwerpunktWahl = bit(Z[14], 0) == 0;
+    using model::Q1Kurse;
+    M.SchwerpunktWahl = bit(Z[14], 0) == 0 ? model::Schwerpunkt::Sprachen : model::Schwerpunkt::Naturwissenschaften;
     M.VK12 = bit(Z[14], 1);
-    M.LitWahl = 2 * bit(Z[14], 5) + bit(Z[14], 2);
+    M.LitWahl = model::KMInQ2(2 * bit(Z[14], 5) + bit(Z[14], 2));
     M.AbwEF = bit(Z[14], 3);
     M.ErsatzAktiv = bit(Z[14], 4);
-    M.VK10Ent = Z[15] % 4;
-    static constexpr int pkEnt[] = {2, 0, 1};
+    M.VK10Ent = model::EFKurse(Z[15] % 4);
+    // The fourth code of the project-course option is none; the option stays as it was.
+    static constexpr Q1Kurse pkEnt[] = {Q1Kurse::ProjektkursUndWahlfach, Q1Kurse::Projektkurs, Q1Kurse::Wahlfach};
     if (int K = Z[15] / 4 % 4; K < 3) M.PKEnt = pkEnt[K];
     M.Sek1Fremdsprachen = Z[15] / 16 % 4;
-    const bool fremdsprachlich = M.SchwerpunktWahl == 1;
+    const bool fremdsprachlich = M.sprachFokus();
 
     // Grid rows.
     auto setze = [&](RasterTyp r, FachTyp f) { M.fach(r) = f; };
@@ -172,14 +180,17 @@ bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M) {
     setze(RasterTyp::Wa1, fachAusCode(CodeWahl, Z[2] / 6));
     setze(RasterTyp::FS2, fremdsprachlich ? fachAusCode(CodeFS, Z[3] % 6) : leer);
     setze(RasterTyp::NW2, fremdsprachlich ? leer : fachAusCode(CodeNW, Z[3] % 6));
-    setze(RasterTyp::Wa2, fachAusCode(M.VK10Ent == 3 ? CodeVK : CodeWahl, Z[3] / 6));
+    setze(RasterTyp::Wa2, fachAusCode(M.VK10Ent == model::EFKurse::zweiVKs ? CodeVK : CodeWahl, Z[3] / 6));
     setze(RasterTyp::GW, fachAusCode(CodeGW, Z[4] % 6));
-    setze(RasterTyp::VK1, M.VK10Ent == 0 ? leer : fachAusCode(M.VK10Ent == 1 ? CodeWahl : CodeVK, Z[4] / 6));
+    setze(RasterTyp::VK1,
+          M.VK10Ent == model::EFKurse::keinVKZweiWahlfaecher
+              ? leer
+              : fachAusCode(M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher ? CodeWahl : CodeVK, Z[4] / 6));
     setze(RasterTyp::Et, fachAusCode(CodeEt, Z[5] % 4));
     setze(RasterTyp::KM, fachAusCode(CodeKM, Z[5] / 4 % 2));
     setze(RasterTyp::VK3, M.VK12 ? fachAusCode(CodeVK, Z[6] % 4) : leer);
-    setze(RasterTyp::PK, mitProjektkurs(M) ? fachAusCode(CodePK, Z[6] / 4 % 8) : leer);
-    M.AlternativPK = mitProjektkurs(M) ? fachAusCode(CodePK, Z[5] / 8) : leer;
+    setze(RasterTyp::PK, M.projektkursInQ1() ? fachAusCode(CodePK, Z[6] / 4 % 8) : leer);
+    M.AlternativPK = M.projektkursInQ1() ? fachAusCode(CodePK, Z[5] / 8) : leer;
 
     // Abitur boxes: low three bits and the next three of positions 7..12.
     AbiCodeSetzen(M, abiBox(RasterTyp::FS1), Z[7] % 8);
@@ -199,18 +210,18 @@ bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M) {
     AbiCodeSetzen(M, abiBox(RasterTyp::De), Z[12] / 8, false);
 
     // Every LK came back as "LK A"; bit 5 of position 6 tells which of the last two is "LK B".
-    if (int b = letzteBoxMitRolle(M, LKA)) {
-        int a = letzteBoxMitRolle(M, LKA, b);
+    if (int b = letzteBoxMitRolle(M, AbiRolle::LKA)) {
+        int a = letzteBoxMitRolle(M, AbiRolle::LKA, b);
         if (bit(Z[6], 5) == 0)
-            M.AbiWahl[b] = LKB;
+            M.AbiWahl[b] = AbiRolle::LKB;
         else if (a)
-            M.AbiWahl[a] = LKB;
+            M.AbiWahl[a] = AbiRolle::LKB;
     }
 
-    M.AbwahlWa1 = Z[13] % 4;
+    M.AbwahlWa1 = model::Abwahl(Z[13] % 4);
     // The ethical and the artistic subject cannot be dropped after Q1.1; a 1 read off a slip is
     // no drop, as the hours already count it.
-    auto nachQ12 = [](int wert) { return std::uint8_t(wert == 1 ? 0 : wert); };
+    auto nachQ12 = [](int wert) { return model::Abwahl(wert == 1 ? 0 : wert); };
     M.AbwahlEt = nachQ12(Z[13] / 4 % 4);
     M.AbwahlKM = nachQ12(Z[13] / 16 % 4);
     M.ErsatzStart = Z[16] % 7;

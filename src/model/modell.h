@@ -7,9 +7,20 @@
 #include "model/abifeld.h"
 #include "model/auswertung.h"
 #include "model/fach.h"
+#include "model/optionen.h"
 #include "model/raster.h"
 
 namespace model {
+
+// What the main window does the next time it becomes active. The student chooser and the report
+// window leave it; an action is done once.
+enum class StartAktionTyp : std::uint8_t {
+    StufeLaden,          // at start-up: read the year group of the level directory
+    SchuelerLaden,       // the student picked in the chooser
+    AnderesVerzeichnis,  // a student file of another directory, through the open dialog
+    keine,
+    nachBericht,         // back from the report window: nothing to do either
+};
 
 // Everything the windows share: the choice grid, its options, the calendar values, the computed
 // hours and counts, the student's names, the teacher-mode state and the course list. The
@@ -17,25 +28,27 @@ namespace model {
 struct Modell {
     // Choice grid.
     std::array<FachTyp, RasterAnzahl> FachWahl{};
-    std::array<int, AbiFelder + 1> AbiWahl{};  // the role of each Abitur box; element 0 unused
+    std::array<AbiRolle, AbiFelder + 1> AbiWahl{};  // the role of each Abitur box; element 0 unused
     std::array<std::uint8_t, SchriftlichAnzahl> Schriftlich{};
 
     FachTyp& fach(RasterTyp r) { return FachWahl[ord(r)]; }
     FachTyp fach(RasterTyp r) const { return FachWahl[ord(r)]; }
     std::uint8_t& schriftlich(RasterTyp r) { return Schriftlich[ord(r)]; }
     std::uint8_t schriftlich(RasterTyp r) const { return Schriftlich[ord(r)]; }
+    AbiRolle& rolle(RasterTyp r) { return AbiWahl[abiFeld(r)]; }  // rows De .. Wa1
+    AbiRolle rolle(RasterTyp r) const { return abiFeld(r) <= AbiFelder ? AbiWahl[abiFeld(r)] : AbiRolle::keine; }
 
     // Option switches.
-    std::uint8_t SchwerpunktWahl = 0;
-    std::uint8_t VK10Ent = 2;
-    std::uint8_t AbwEF = 0;
-    std::uint8_t AbwEF2Gewaehlt = 0;
-    std::uint8_t PKEnt = 0;
-    std::uint8_t LitWahl = 0;
-    std::uint8_t VK12 = 0;
-    std::uint8_t AbwahlKM = 0;
-    std::uint8_t AbwahlEt = 0;
-    std::uint8_t AbwahlWa1 = 0;
+    Schwerpunkt SchwerpunktWahl = Schwerpunkt::Naturwissenschaften;
+    EFKurse VK10Ent = EFKurse::einVK;
+    bool AbwEF = false;           // the last elective of EF ends after EF.1
+    bool AbwEF2Gewaehlt = false;  // the student chose to keep it for the whole year
+    Q1Kurse PKEnt = Q1Kurse::Projektkurs;
+    KMInQ2 LitWahl = KMInQ2::bleibt;
+    bool VK12 = false;  // a deepening course in Q2.2
+    Abwahl AbwahlKM = Abwahl::keine;
+    Abwahl AbwahlEt = Abwahl::keine;
+    Abwahl AbwahlWa1 = Abwahl::keine;
     FachTyp ZusatzFach1 = FachTyp::leer;
     FachTyp ZusatzFach2 = FachTyp::leer;
     int ZusatzkursZahl = 1;
@@ -48,7 +61,11 @@ struct Modell {
     std::string Vorname, Nachname;  // at most 50 characters each
     std::uint8_t Sek1Fremdsprachen = 0;
     std::uint8_t Lehrermodus = 0;
-    std::uint8_t StartAktion = 0;
+    StartAktionTyp StartAktion = StartAktionTyp::StufeLaden;
+
+    bool wahlfachInQ1() const { return PKEnt != Q1Kurse::Projektkurs; }
+    bool projektkursInQ1() const { return PKEnt != Q1Kurse::Wahlfach; }
+    bool sprachFokus() const { return SchwerpunktWahl == Schwerpunkt::Sprachen; }
 
     // Year level, calendar and edition constants.
     std::uint8_t Stufe = 0;

@@ -20,18 +20,18 @@ void TForm1::AbiFachChange(int AbiIndex) {
     Zeile& z = zeile(r);
     M.NotenVerwerfen(0);
     if (z.abi->itemIndex() < 0) z.abi->setItemIndex(0);
-    int rolle = M.AbiWahl[AbiIndex] = z.abi->itemIndex();
+    model::AbiRolle rolle = M.AbiWahl[AbiIndex] = model::optionAusZahl(z.abi->itemIndex(), model::AbiRolle::keine);
 
     if (M.Stufe == 2 && M.Halbjahr == 2) {
         // The fourth Abitur subject is examined orally, so in Q2.2 it is no longer written.
-        M.schriftlich(r) = rolle >= 1 && rolle <= 3 ? 1 : 0;
+        M.schriftlich(r) = model::schriftlichesAbifach(rolle) ? 1 : 0;
     } else if (r == RasterTyp::De || r == RasterTyp::Ma) {
         M.schriftlich(r) = 1;
-    } else if ((M.Stufe == 1 || M.Stufe == 2) && rolle > 0) {
+    } else if ((M.Stufe == 1 || M.Stufe == 2) && model::istAbifach(rolle)) {
         M.schriftlich(r) = 1;
         z.schriftlich->setChecked(true);
     }
-    SchriftlichkeitSetzen();
+    NeuBerechnen();
 }
 
 void TForm1::abiWahlLeeren() {
@@ -39,14 +39,14 @@ void TForm1::abiWahlLeeren() {
         vcl::ComboBox* box = zeile(AbiZeile(i)).abi;
         box->setText("");
         box->setItemIndex(0);
-        M.AbiWahl[i] = 0;
+        M.AbiWahl[i] = model::AbiRolle::keine;
     }
 }
 
 void TForm1::AbiFaecherLoeschenClick() {
     M.NotenVerwerfen(0);
     abiWahlLeeren();
-    SchriftlichkeitSetzen();
+    NeuBerechnen();
 }
 
 void TForm1::leereAbiFaecherVerbergen() {
@@ -62,7 +62,7 @@ void TForm1::AufraeumenButClick() {
         AufraeumenBut->caption = "leere Abiturfächer verbergen";
         AufraeumenBut->hint = "blendet nicht gewählte Abiturfächer aus";
         // Only the second row of the current focus has an Abitur box to offer.
-        (M.SchwerpunktWahl == 1 ? AbiFS2 : AbiNW2)->visible = true;
+        (M.SchwerpunktWahl == model::Schwerpunkt::Sprachen ? AbiFS2 : AbiNW2)->visible = true;
         for (vcl::ComboBox* box : {AbiFS1, AbiNW1, AbiDeu, AbiMa, AbiKM, AbiEt, AbiGW, AbiSp, AbiWa1})
             box->visible = true;
     } else {
@@ -90,15 +90,15 @@ void TForm1::AbiFaecherPruefenClick() {
 
 void TForm1::ZeileSchriftlichHerleiten(RasterTyp Zeile, int AbiIndex) {
     bool deutschOderMathe = Zeile == RasterTyp::De || Zeile == RasterTyp::Ma;
-    int rolle = M.AbiWahl[AbiIndex];
+    model::AbiRolle rolle = M.AbiWahl[AbiIndex];
     std::uint8_t& flag = M.schriftlich(Zeile);
     if (M.Stufe == 0) {
         if (model::istFremdsprache(M.fach(Zeile)) || deutschOderMathe) flag = 1;
     } else if (M.Stufe == 2 && M.Halbjahr == 2) {
-        flag = rolle >= 1 && rolle <= 3 ? 1 : 0;
+        flag = model::schriftlichesAbifach(rolle) ? 1 : 0;
     } else {
         bool fremdsprache = Zeile == RasterTyp::FS1 || Zeile == RasterTyp::FS2;
-        if (fremdsprache || (rolle >= 1 && rolle <= 4) || deutschOderMathe) flag = 1;
+        if (fremdsprache || model::istAbifach(rolle) || deutschOderMathe) flag = 1;
     }
 }
 
@@ -106,8 +106,8 @@ void TForm1::PflichtklausurenHerleiten() {
     if (M.Stufe == 0) {
         // The Abitur index is not looked at in EF.
         ZeileSchriftlichHerleiten(RasterTyp::Wa1, 11);
-        if (M.VK10Ent < 3) ZeileSchriftlichHerleiten(RasterTyp::Wa2, 11);
-        if (M.VK10Ent == 1) ZeileSchriftlichHerleiten(RasterTyp::VK1, 11);
+        if (M.VK10Ent != model::EFKurse::zweiVKs) ZeileSchriftlichHerleiten(RasterTyp::Wa2, 11);
+        if (M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher) ZeileSchriftlichHerleiten(RasterTyp::VK1, 11);
         for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2}) M.schriftlich(r) = 1;
         if (M.ErsatzAktiv != 1) M.schriftlich(RasterTyp::Sp) = 0;
         return;
@@ -115,7 +115,7 @@ void TForm1::PflichtklausurenHerleiten() {
     for (int i = 1; i <= model::AbiFelder; ++i) {
         RasterTyp r = AbiZeile(i);
         // The first elective reaches the qualification phase only when it is continued.
-        if (r == RasterTyp::Wa1 && M.PKEnt != 1 && M.PKEnt != 2) continue;
+        if (r == RasterTyp::Wa1 && !M.wahlfachInQ1()) continue;
         ZeileSchriftlichHerleiten(r, i);
     }
 }

@@ -22,7 +22,7 @@ void TForm1::WahlErsatzfachChange() {
     // "kein weiteres Ersatzfach" names no subject: Sport simply falls away.
     M.fach(RasterTyp::Sp) = model::fachAusAnzeigename(WahlErsatzfach->text());
     FS10TestfuerAbEFEnt();
-    StundenzahlBerechnen();
+    NeuBerechnen();
 }
 
 void TForm1::ErstzfachSetzenClick() {
@@ -38,8 +38,7 @@ void TForm1::ErstzfachSetzenClick() {
     M.ErsatzStart = ErsatzFachStartBox->itemIndex() + 1;
     M.ErsatzEnde = ErsatzFachEndeBox->itemIndex() + 1;
     ErsatzfachDarstellen();
-    StundenzahlBerechnen();
-    SchriftlichkeitSetzen();
+    NeuBerechnen();
     ErsatzfachPanel->visible = false;
 }
 
@@ -47,8 +46,7 @@ void TForm1::ErsatzfachLoeschenClick() {
     M.NotenVerwerfen(0);  // as on confirming: Sport's courses change
     M.ErsatzAktiv = 0;
     ErsatzfachDarstellen();
-    StundenzahlBerechnen();
-    SchriftlichkeitSetzen();
+    NeuBerechnen();
     ErsatzfachPanel->visible = false;
 }
 
@@ -81,7 +79,6 @@ void TForm1::ErsatzfachDarstellen() {
             for (vcl::Edit* edit : {voll[stufe], halb[stufe]})
                 if (edit->text().empty()) edit->setText("fällt weg");
     }
-    SchriftlichkeitSetzen();
 }
 
 }  // namespace planner

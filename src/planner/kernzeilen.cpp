@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <span>
 
-#include "planner/neue_sprache.h"
+#include "regeln/neue_sprache.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -21,32 +21,24 @@ constexpr FachTyp gesellschaftswiss[] = {F::Ge, F::Sw, F::Erd};
 constexpr FachTyp ethisch[] = {F::eR, F::kR, F::Pl};
 constexpr FachTyp kuenstlerisch[] = {F::Ku, F::Mu};
 
-// One core row: what its box offers, which course position its grades belong to and what has to
-// be recomputed after a choice.
+// One core row: what its box offers and which course position its grades belong to.
 struct Kernzeile {
     RasterTyp raster;
     int positionNaturwiss, positionSprachen;  // course position by focus
     std::span<const FachTyp> faecher;
     bool neueSpracheMoeglich;  // a language newly started in EF may end the second elective early
-    bool zusatzkurse;          // the social science decides the additional courses of Q2
 };
 
 constexpr Kernzeile kernzeilen[] = {
-    {RasterTyp::FS1, 1, 1, moderneSprachen, true, false},
-    {RasterTyp::FS2, 2, 2, moderneSprachen, true, false},
-    {RasterTyp::NW1, 2, 3, naturwiss, false, false},
-    {RasterTyp::NW2, 3, 3, naturwiss, false, false},
-    {RasterTyp::GW, 7, 7, gesellschaftswiss, false, true},
-    {RasterTyp::Et, 8, 8, ethisch, false, false},
-    {RasterTyp::KM, 9, 9, kuenstlerisch, false, false},
+    {RasterTyp::FS1, 1, 1, moderneSprachen, true},   {RasterTyp::FS2, 2, 2, moderneSprachen, true},
+    {RasterTyp::NW1, 2, 3, naturwiss, false},        {RasterTyp::NW2, 3, 3, naturwiss, false},
+    {RasterTyp::GW, 7, 7, gesellschaftswiss, false}, {RasterTyp::Et, 8, 8, ethisch, false},
+    {RasterTyp::KM, 9, 9, kuenstlerisch, false},
 };
 
 bool enthaelt(std::span<const FachTyp> menge, FachTyp fach) {
     return std::find(menge.begin(), menge.end(), fach) != menge.end();
 }
-
-constexpr const char* Naturwissenschaftlich = "Naturwissenschaftlicher Schwerpunkt";
-constexpr const char* Fremdsprachlich = "Fremdsprachlicher Schwerpunkt";
 
 }  // namespace
 
@@ -63,12 +55,11 @@ void TForm1::FachAusBoxSetzen(RasterTyp Raster, std::span<const FachTyp> Faecher
 void TForm1::KernzeileChange(RasterTyp Raster) {
     const Kernzeile& z = *std::find_if(std::begin(kernzeilen), std::end(kernzeilen),
                                        [&](const Kernzeile& k) { return k.raster == Raster; });
-    M.NotenVerwerfen(M.SchwerpunktWahl == 0 ? z.positionNaturwiss : z.positionSprachen);
+    M.NotenVerwerfen(M.SchwerpunktWahl == model::Schwerpunkt::Naturwissenschaften ? z.positionNaturwiss
+                                                                                  : z.positionSprachen);
     FachAusBoxSetzen(Raster, z.faecher);
     if (z.neueSpracheMoeglich) FS10TestfuerAbEFEnt();
-    if (z.zusatzkurse) ZusatzkurseSetzen();
-    StundenzahlBerechnen();
-    KurszahlSetzen();
+    NeuBerechnen();
 }
 
 void TForm1::WahlFS1Change() { KernzeileChange(RasterTyp::FS1); }
@@ -90,23 +81,24 @@ void TForm1::ZweiteZeileZeigen(RasterTyp Raster, int AbiIndex, bool Zeigen) {
         for (Edit* e : {z.ef, z.q1, z.q2}) e->setText("");
         M.fach(Raster) = FachTyp::leer;
     }
-    M.AbiWahl[AbiIndex] = 0;
+    M.AbiWahl[AbiIndex] = model::AbiRolle::keine;
     z.abi->setItemIndex(0);
 }
 
 void TForm1::SchwerpunktSetzen() {
-    const std::string& text = Schwerpunkt->text();
-    if (text == Naturwissenschaftlich) {
+    using model::Schwerpunkt;
+    const std::optional<Schwerpunkt> wahl = model::optionVonText(model::SchwerpunktFeld, this->Schwerpunkt->text());
+    if (wahl == Schwerpunkt::Naturwissenschaften) {
         // The first science moves back from course position 3 to 2.
-        if (M.SchwerpunktWahl == 1) M.NotenVerschieben(3, 2), M.NotenVerwerfen(3);
-        M.SchwerpunktWahl = 0;
+        if (M.SchwerpunktWahl == Schwerpunkt::Sprachen) M.NotenVerschieben(3, 2), M.NotenVerwerfen(3);
+        M.SchwerpunktWahl = Schwerpunkt::Naturwissenschaften;
         ZweiteZeileZeigen(RasterTyp::NW2, 6, true);
         ZweiteZeileZeigen(RasterTyp::FS2, 3, false);
         M.schriftlich(RasterTyp::FS2) = M.Stufe == 2 && M.Halbjahr == 2 ? 0 : 1;
-    } else if (text == Fremdsprachlich) {
+    } else if (wahl == Schwerpunkt::Sprachen) {
         // The second language takes course position 2, the first science moves to 3.
-        if (M.SchwerpunktWahl == 0) M.NotenVerschieben(2, 3), M.NotenVerwerfen(2);
-        M.SchwerpunktWahl = 1;
+        if (M.SchwerpunktWahl == Schwerpunkt::Naturwissenschaften) M.NotenVerschieben(2, 3), M.NotenVerwerfen(2);
+        M.SchwerpunktWahl = Schwerpunkt::Sprachen;
         ZweiteZeileZeigen(RasterTyp::FS2, 3, true);
         ZweiteZeileZeigen(RasterTyp::NW2, 6, false);
         M.schriftlich(RasterTyp::NW2) = 0;
@@ -115,53 +107,55 @@ void TForm1::SchwerpunktSetzen() {
     M.NotenVerwerfen(0);
     OffenhaltungSetzen();
     FS10TestfuerAbEFEnt();
-    ZusatzkurseSetzen();
-    StundenzahlBerechnen();
-    KurszahlSetzen();
-    SchriftlichkeitSetzen();
+    NeuBerechnen();
 }
 
 void TForm1::OffenhaltungSetzen() {
     for (Label* l : {Offenhaltung1, Offenhaltung2, Offenhaltung3}) l->visible = false;
-    bool sprachenOffen = M.SchwerpunktWahl == 0;
+    bool sprachenOffen = M.SchwerpunktWahl == model::Schwerpunkt::Naturwissenschaften;
     auto inS = [&](RasterTyp r) {
         return sprachenOffen ? enthaelt(moderneSprachen, M.fach(r)) : enthaelt(naturwissOhneInformatik, M.fach(r));
     };
     bool wa1 = inS(RasterTyp::Wa1), wa2 = inS(RasterTyp::Wa2), vk1 = inS(RasterTyp::VK1);
-    if (!(wa1 || (wa2 && M.VK10Ent < 3) || (vk1 && M.VK10Ent == 1))) return;
+    if (!(wa1 || (wa2 && M.VK10Ent != model::EFKurse::zweiVKs) ||
+          (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher)))
+        return;
 
     for (Label* l : {Offenhaltung1, Offenhaltung2, Offenhaltung3}) l->visible = true;
     Offenhaltung1->caption = sprachenOffen ? "Offenhaltung fremd-" : "Offenhaltung natur-";
     Offenhaltung2->caption = sprachenOffen ? "sprachl. Schwerpunkt" : "wiss. Schwerpunkt";
     Offenhaltung3->caption = "bis Ende JgSt EF.1";
-    bool ganzeEF = wa1 || (wa2 && (M.VK10Ent < 2 || (M.VK10Ent == 2 && M.AbwEF == 0))) ||
-                   (vk1 && M.VK10Ent == 1 && M.AbwEF == 0);
+    bool ganzeEF =
+        wa1 || (wa2 && (M.VK10Ent < model::EFKurse::einVK || (M.VK10Ent == model::EFKurse::einVK && M.AbwEF == 0))) ||
+        (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && M.AbwEF == 0);
     if (ganzeEF) Offenhaltung3->caption = "bis Ende JgSt EF";
-    if (wa1 && (M.PKEnt == 1 || M.PKEnt == 2))
-        Offenhaltung3->caption = M.AbwahlWa1 == 0 || M.AbwahlWa1 == 3 ? "bis in JgSt Q2" : "bis in JgSt Q1";
+    if (wa1 && (M.wahlfachInQ1()))
+        Offenhaltung3->caption = M.AbwahlWa1 == model::Abwahl::keine || M.AbwahlWa1 == model::Abwahl::nachQ21
+                                     ? "bis in JgSt Q2"
+                                     : "bis in JgSt Q1";
 }
 
 // Hides the EF drop box of the second elective: the elective runs through the whole of EF.
 void TForm1::AbwEFVerbergen() {
     Wa21->rect.width = skaliert(145);
     AbwEFLab->visible = false, AbwEFBox->visible = false;
-    M.AbwEF = 0;
-    AbwEFBox->setText("nach 2. Hj. EF");
-    M.AbwEF2Gewaehlt = 0;
+    M.AbwEF = false;
+    optionZeigen(AbwEFBox, model::EFAbwahlFeld, false);
+    M.AbwEF2Gewaehlt = false;
 }
 
 void TForm1::FS10TestfuerAbEFEnt() {
-    if (M.VK10Ent != 2) return;
-    if (!neueSpracheInEF(M)) {
+    if (M.VK10Ent != model::EFKurse::einVK) return;
+    if (!regeln::neueSpracheInEF(M)) {
         AbwEFVerbergen();
         return;
     }
     // The new language's extra period ends the second elective after EF.1, unless the student
     // has chosen to keep it.
-    bool behalten = M.AbwEF2Gewaehlt != 0;
+    bool behalten = M.AbwEF2Gewaehlt;
     Wa21->rect.width = skaliert(behalten ? 145 : 81);
-    M.AbwEF = behalten ? 0 : 1;
-    AbwEFBox->setText(behalten ? "nach 2. Hj. EF" : "nach 1. Hj. EF");
+    M.AbwEF = !behalten;
+    optionZeigen(AbwEFBox, model::EFAbwahlFeld, M.AbwEF);
     AbwEFLab->visible = true, AbwEFBox->visible = true;
     AbwEFLab->caption = "Abwahl 2. Wahlfa:";
 }

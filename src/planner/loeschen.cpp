@@ -9,32 +9,32 @@ void TForm1::FaecherLoeschenClick() {
 
     M.AbiLeereVerborgen = 0;
     M.NoteBerechnet = 0;
-    M.LitWahl = 0;
-    LitJNBox->setText("Kunst/Musik bleibt");
+    M.LitWahl = model::KMInQ2::bleibt;
+    LitJNBox->setText(std::string(model::anzeige::KMBleibtGeloescht));
 
-    M.PKEnt = 0;
+    M.PKEnt = model::Q1Kurse::Projektkurs;
     Wa12->visible = false, Wa13->visible = false;
-    PKEntBox->setText("Projektkurs");
+    optionZeigen(PKEntBox, model::Q1KurseFeld, model::Q1Kurse::Projektkurs);
     PK0->visible = true, PK1->visible = true, WahlPK->visible = true;
 
-    M.VK10Ent = 2;
-    VK10EntBox->setText("ein VTK+11 GKs (2 Wahlfächer)");
+    M.VK10Ent = model::EFKurse::einVK;
+    VK10EntBox->setText(std::string(model::efKurse(model::EFKurse::einVK).text));
     VK10->caption = "Vertief.ku. Jg10";
-    M.AbwEF = 0;
+    M.AbwEF = false;
     Wa21->rect.width = voll;
-    AbwEFBox->setText("nach 2. Hj. EF");
+    optionZeigen(AbwEFBox, model::EFAbwahlFeld, false);
     AbwEFLab->visible = false, AbwEFBox->visible = false;
     AbwEFLab->caption = "Abwahl 2. Wahlfa:";
 
-    M.VK12 = 0;
-    VK12JNBox->setText("nein");
+    M.VK12 = false;
+    optionZeigen(VK12JNBox, model::VKInQ22Feld, false);
     VK30->visible = false, WahlVK30->visible = false, VK33->visible = false;
 
     for (vcl::Edit* edit : {Wa12, Et3, KM3}) edit->rect.width = voll;
 
     SchwerpunktSetzen();
     KernzeilenLeeren();
-    Schwerpunkt->setText("Naturwissenschaftlicher Schwerpunkt");
+    optionZeigen(Schwerpunkt, model::SchwerpunktFeld, model::Schwerpunkt::Naturwissenschaften);
     SchwerpunktSetzen();
     WeitereZeilenLeeren();
 
@@ -42,11 +42,12 @@ void TForm1::FaecherLoeschenClick() {
     // With empty rows this also forgets an explicit "nach 2. Hj. EF".
     SchwerpunktSetzen();
 
-    M.AbwahlKM = 0, M.AbwahlEt = 0, M.AbwahlWa1 = 0;
+    M.AbwahlKM = model::Abwahl::keine, M.AbwahlEt = model::Abwahl::keine, M.AbwahlWa1 = model::Abwahl::keine;
     for (vcl::Control* c : std::initializer_list<vcl::Control*>{AbwKMBox, AbwKMLab, AbwEtBox, AbwEtLab, AbwWa1Box,
                                                                  AbwWa1Lab})
         c->enabled = false;
-    for (vcl::ComboBox* box : {AbwKMBox, AbwEtBox, AbwWa1Box}) box->setText("keine Abw.");
+    for (vcl::ComboBox* box : {AbwKMBox, AbwEtBox, AbwWa1Box})
+        optionZeigen(box, model::AbwahlWa1Feld, model::Abwahl::keine);
     for (vcl::Edit* edit : {Et3, KM3}) {
         edit->visible = true;
         edit->setText("");
@@ -56,13 +57,8 @@ void TForm1::FaecherLoeschenClick() {
     ErsatzFachStartBox->setItemIndex(0);
     ErsatzFachEndeBox->setItemIndex(5);
 
-    ZusatzkurseSetzen();
-    StundenzahlBerechnen();
     for (int p = 1; p <= model::MaxKurse; ++p) M.NotenVerwerfen(p);
-
     SchriftlichStartwerteSetzen();
-
-    SchriftlichkeitSetzen();
     LaufbahnDarstellen();
 }
 

@@ -41,16 +41,17 @@ void TForm1::FachSetzen(RasterTyp Raster, FachTyp Fach, const std::string& text)
         case RasterTyp::GW: case RasterTyp::Et: case RasterTyp::KM:
             z.ef->setText(text), z.q1->setText(text), z.q2->setText(text);
             if (Raster == RasterTyp::KM) {
-                if (M.LitWahl == 1) KM3->setText("Literatur");
-                if (M.LitWahl == 2) KM3->setText("vokalprakt. Kurs");
-                if (M.LitWahl == 3) KM3->setText("instrum. pr. Kurs");
+                using model::KMInQ2;
+                if (M.LitWahl == KMInQ2::Literatur) KM3->setText("Literatur");
+                if (M.LitWahl == KMInQ2::vokalpraktisch) KM3->setText("vokalprakt. Kurs");
+                if (M.LitWahl == KMInQ2::instrumentalpraktisch) KM3->setText("instrum. pr. Kurs");
             }
             break;
         case RasterTyp::Wa1:
             Wa11->setText(text);
             if (auto farbe = wahlfachFarbe(Fach))
                 for (Control* c : std::initializer_list<Control*>{Wa11, Wa12, Wa13, AbiWa1}) c->color = *farbe;
-            if (M.PKEnt == 1 || M.PKEnt == 2) Wa12->setText(text), Wa13->setText(text);
+            if (M.wahlfachInQ1()) Wa12->setText(text), Wa13->setText(text);
             break;
         case RasterTyp::Wa2:
         case RasterTyp::VK1: {
@@ -147,14 +148,14 @@ void TForm1::OnCreate() {
     VersionsLab->caption = "Abiturjahrgang " + M.AbiJahrgang + " G8 - Version " + M.ProgrammVersion;
 
     // Options.
-    M.LitWahl = 0;
+    M.LitWahl = model::KMInQ2::bleibt;
     M.Vorname.clear(), M.Nachname.clear();
-    M.PKEnt = 0;
+    M.PKEnt = model::Q1Kurse::Projektkurs;
     Wa12->visible = false, Wa13->visible = false;
-    M.VK10Ent = 2;
-    VK10EntBox->setText("ein VTK+11 GKs (2 Wahlfächer)");
+    M.VK10Ent = model::EFKurse::einVK;
+    VK10EntBox->setText(std::string(model::efKurse(M.VK10Ent).text));
     M.AbwEF = 0, M.AbwEF2Gewaehlt = 0, M.VK12 = 0, M.Sek1Fremdsprachen = 0;
-    M.AbwahlEt = 0, M.AbwahlKM = 0, M.AbwahlWa1 = 0;
+    M.AbwahlEt = model::Abwahl::keine, M.AbwahlKM = model::Abwahl::keine, M.AbwahlWa1 = model::Abwahl::keine;
 
     // Rows.
     KernzeilenLeeren();
@@ -169,11 +170,9 @@ void TForm1::OnCreate() {
     M.AbiLeereVerborgen = 0;
     VK30->visible = false, WahlVK30->visible = false, VK33->visible = false;
     SchwerpunktSetzen();
-    M.AbwahlKM = 0, M.AbwahlEt = 0, M.AbwahlWa1 = 0;
+    M.AbwahlKM = model::Abwahl::keine, M.AbwahlEt = model::Abwahl::keine, M.AbwahlWa1 = model::Abwahl::keine;
     AbwKMBox->enabled = false, AbwKMLab->enabled = false, AbwEtBox->enabled = false, AbwEtLab->enabled = false;
     AbwWa1Box->enabled = true, AbwWa1Lab->enabled = true;
-    ZusatzkurseSetzen();
-    StundenzahlBerechnen();
 
     // Boxes back to their first items, no grades yet.
     for (auto& z : zeilen)
@@ -184,24 +183,25 @@ void TForm1::OnCreate() {
     VK10EntBox->setItemIndex(2);
     for (ComboBox* box : {AbwKMBox, AbwEtBox, AbwWa1Box, PKEntBox, LitJNBox, VK12JNBox, Schwerpunkt})
         box->setItemIndex(0);
-    LitJNBox->setText("Ku./Mu. bleibt");
-    VK12JNBox->setText("nein");
+    optionZeigen(LitJNBox, model::KMInQ2Feld, model::KMInQ2::bleibt);
+    optionZeigen(VK12JNBox, model::VKInQ22Feld, false);
 
     SchriftlichStartwerteSetzen();
-    SchriftlichkeitSetzen();
+    NeuBerechnen();
 
-    // No scans yet, nothing to do on activation.
-    ScanZahl = 0;
-    M.StartAktion = 0;
+    // The first activation reads the year group.
+    M.StartAktion = model::StartAktionTyp::StufeLaden;
 }
 
 void TForm1::OnActivate() {
-    if (StartAktionAusfuehren) StartAktionAusfuehren();
+    if (aktionen.startAktion) aktionen.startAktion();
     if (M.Lehrermodus == 0)
         for (Control* c : std::initializer_list<Control*>{ScanBut, VorherigerSchuelerBut, NaechsterSchuelerBut,
                                                           ImStufenVerzeichnisSuchenBut, DatumLab, LehrerVersionsLab,
                                                           KennungsLab})
             c->visible = false;
+    else
+        LehrerVersionsLab->caption = lehrerVersionsText();
     caption = std::string("Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die ") +
               (M.Zeitraum == 1 ? "kommende " : "") + "JgSt " + stufenText(M.Stufe);
 }

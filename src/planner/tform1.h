@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "model/modell.h"
+#include "regeln/stunden.h"
 #include "vcl/form.h"
 #include "vcl/plattform.h"
 
@@ -12,6 +14,12 @@ namespace planner {
 
 using model::FachTyp;
 using model::RasterTyp;
+
+// Shows an option in its box by the item text of its table.
+template <class Feld, class T>
+void optionZeigen(vcl::ComboBox* box, const Feld& feld, T wert) {
+    if (auto text = model::textVonOption(feld, wert)) box->setText(std::string(*text));
+}
 
 // The controls of one grid row; a row lacks those it has no column for.
 struct Zeile {
@@ -22,6 +30,25 @@ struct Zeile {
     vcl::Edit* q2 = nullptr;
     vcl::ComboBox* abi = nullptr;
     vcl::CheckBox* schriftlich = nullptr;
+};
+
+// What the buttons for student files, the year group and scanning do. The teacher controller
+// fills these; the window wires its buttons to them, and a hook left empty does nothing.
+struct Dateiaktionen {
+    std::function<void()> oeffnen;                    // "Öffnen"
+    std::function<void()> speichern;                  // "Speichern"
+    std::function<void()> vorheriger, naechster;      // the previous or next student of the year group
+    std::function<void()> imStufenverzeichnisSuchen;  // back to the year group after another directory
+    std::function<void()> scanStarten;                // "Scan"
+    std::function<void(const std::string&)> scanTextGeaendert;  // the scan text after each typed character
+    std::function<void()> startAktion;                // on activation: the start action the model holds
+};
+
+// What the scan panel is to show. A text left empty keeps what its label shows.
+struct ScanAnzeige {
+    enum class Stand { offen, gelesen, Fehlscan };
+    Stand stand = Stand::offen;  // opened for the scanner, or the outcome of the last slip
+    std::optional<std::string> verzeichnis{}, schuelerZahl{}, zettelZahl{}, speichername{}, meldung{}, codefolge{};
 };
 
 // The main window: the choice grid with its options, hours and Abitur subjects.
@@ -36,8 +63,8 @@ public:
     vcl::Form* Form2 = nullptr;  // report
     vcl::Form* Form3 = nullptr;  // information centre
     vcl::Form* Form5 = nullptr;  // student chooser
-    // The pending start action of the year group (load it, open a file, …), provided by the file layer.
-    std::function<void()> StartAktionAusfuehren;
+    // What the file, year-group and scan buttons do, filled by the teacher controller.
+    Dateiaktionen aktionen;
 
     // ---- grid operations
     void WahlSpalteSetzen(RasterTyp Raster, const model::TextfeldTyp& text1);
@@ -49,14 +76,9 @@ public:
     // The written flags a fresh choice starts with.
     void SchriftlichStartwerteSetzen();
 
-    // ---- hours and counts
-    void ZusatzkurseSetzen();
-    void StundenzahlBerechnen();
-    void KurszahlSetzen();
+    // ---- every change of the plan ends here: the rules recompute the model, the window shows it
+    void NeuBerechnen();
     std::string ZahlText(double Zahl) const;
-
-    // ---- written courses
-    void SchriftlichkeitSetzen();
 
     // ---- core rows, focus
     void SchwerpunktSetzen();
@@ -65,8 +87,7 @@ public:
 
     model::Modell& M;
     vcl::Plattform& P;
-    int Tag = 1;       // day of the start-up date
-    int ScanZahl = 0;  // slips scanned in this run
+    int Tag = 1;  // day of the start-up date
 
     std::array<Zeile, model::RasterAnzahl> zeilen{};
     Zeile& zeile(RasterTyp r) { return zeilen[model::ord(r)]; }
@@ -151,6 +172,7 @@ public:
     void LaufbahnDarstellen();
 
 private:
+    std::string lehrerVersionsText() const;  // the version line of the teacher view
     void abiturHandlerVerdrahten();
     void leereAbiFaecherVerbergen();
     void abiWahlLeeren();  // every Abitur box empty, no roles
@@ -207,21 +229,26 @@ private:
     void WahlfachSchriftlichSetzen(RasterTyp Raster);
     void Wa1SchriftlichNachAbiRolle();
     void Wa1ListeLaden();
-    void NachOptionNeuBerechnen();
 
     // ---- hours and counts, written courses
 public:
     void SchriftlichBoxChange(RasterTyp Raster);  // click of the written box of any row but De and Ma
-    bool ZeileLaeuft(int Abwahl) const;
-    bool WahlFrei() const;
 
 private:
+    void ZusatzkurseZeigen();
+    void AbwahlenZeigen(const regeln::Abwaehlbar& moeglich);
     void StundenAnzeigen();
-    void KennungSetzen();
+    void KurszahlenZeigen(const regeln::Kurszahlen& kurse);
+    void SchriftlichkeitZeigen();
     void schriftlichVerdrahten();
 
-    // ---- scan panel (driven by the file layer)
+    // ---- file buttons and scan panel, driven through aktionen. The teacher controller shows its
+    // outcomes through the three methods below; it reads the panel's check boxes but writes no control.
 public:
+    void ScanErgebnisZeigen(const ScanAnzeige& anzeige);
+    void ScanPanelSchliessen();
+    // After a file of another directory: the button back to the directory of the level named.
+    void StufenverzeichnisAnbieten(const std::string& Stufe);
     vcl::Panel* ScanPanel;
     vcl::Label *Label28, *ScanZahlLab, *ScanSchuelerLab, *ScanVerzeichnisLab, *SpeicherNameLab, *ScanLab,
         *ScanTextIntLab;
@@ -231,6 +258,7 @@ public:
 
 private:
     void scanPanelAufbauen();
+    void dateiknoepfeVerdrahten();
 };
 
 }  // namespace planner

@@ -15,6 +15,14 @@ constexpr int AbiX = 940, AbiBreite = 210;
 
 int zeileY(RasterTyp r) { return ZeilenStart + ZeilenAbstand * model::ord(r); }
 
+// The item texts of an option box, the first n of its table.
+template <class Feld>
+std::vector<std::string> texte(const Feld& feld, std::size_t n = std::tuple_size_v<Feld>) {
+    std::vector<std::string> t;
+    for (std::size_t i = 0; i < n; ++i) t.emplace_back(feld[i].text);
+    return t;
+}
+
 // One row of the design table; empty names mean the row has no such control.
 struct ZeilenEntwurf {
     RasterTyp raster;
@@ -172,22 +180,15 @@ void TForm1::optionenAufbauen() {
     };
     const int y1 = 674, y2 = 702, y3 = 730;
     const OptionEntwurf optionen[] = {
-        {&VK10EntBox, "VK10EntBox", &Label18, "Label18", "Vertief.ku. in EF:",
-         {"kein VTK+11 GKs (2 Wa.fä., nur m. It10/F10)", "kein VTK+12 GKs (3 Wahlfächer)",
-          "ein VTK+11 GKs (2 Wahlfächer)", "zwei VTK+10 GKs (1 Wahlfach)"},
-         24, y1},
-        {&AbwEFBox, "AbwEFBox", &AbwEFLab, "AbwEFLab", "Abwahl 2. Wahlfa:", {"nach 1. Hj. EF", "nach 2. Hj. EF"}, 24, y2},
-        {&PKEntBox, "PKEntBox", &Label17, "Label17", "Projektk./ Wahlf. in Q1:",
-         {"Projektkurs", "Wahlfach", "Pro.ku. + Wa.fa."}, 24, y3},
-        {&LitJNBox, "LitJNBox", &Label16, "Label16", "künstl. Fa. in Q2:", {"Ku./Mu. bleibt", "Literatur", "vok.prak. GK"},
-         466, y1},
-        {&VK12JNBox, "VK12JNBox", &Label20, "Label20", "Vertiefungsk. in Q2.2:", {"ja", "nein"}, 466, y2},
-        {&AbwKMBox, "AbwKMBox", &AbwKMLab, "AbwKMLab", "Abwahl Kun./Mus./Lit.:", {"keine Abw.", "nach Q1.2", "nach Q2.1"},
-         466, y3},
-        {&AbwEtBox, "AbwEtBox", &AbwEtLab, "AbwEtLab", "Abwahl Rel./Phil.:", {"keine Abw.", "nach Q1.2", "nach Q2.1"},
-         780, y1},
-        {&AbwWa1Box, "AbwWa1Box", &AbwWa1Lab, "AbwWa1Lab", "Abwahl 1. Wahlf.:",
-         {"keine Abw.", "nach Q1.1", "nach Q1.2", "nach Q2.1"}, 780, y2},
+        {&VK10EntBox, "VK10EntBox", &Label18, "Label18", "Vertief.ku. in EF:", texte(model::EFKurseFeld), 24, y1},
+        {&AbwEFBox, "AbwEFBox", &AbwEFLab, "AbwEFLab", "Abwahl 2. Wahlfa:", texte(model::EFAbwahlFeld), 24, y2},
+        {&PKEntBox, "PKEntBox", &Label17, "Label17", "Projektk./ Wahlf. in Q1:", texte(model::Q1KurseFeld), 24, y3},
+        {&LitJNBox, "LitJNBox", &Label16, "Label16",
+         "künstl. Fa. in Q2:", texte(model::KMInQ2Feld, model::KMInQ2Angeboten), 466, y1},
+        {&VK12JNBox, "VK12JNBox", &Label20, "Label20", "Vertiefungsk. in Q2.2:", texte(model::VKInQ22Feld), 466, y2},
+        {&AbwKMBox, "AbwKMBox", &AbwKMLab, "AbwKMLab", "Abwahl Kun./Mus./Lit.:", texte(model::AbwahlKMEtFeld), 466, y3},
+        {&AbwEtBox, "AbwEtBox", &AbwEtLab, "AbwEtLab", "Abwahl Rel./Phil.:", texte(model::AbwahlKMEtFeld), 780, y1},
+        {&AbwWa1Box, "AbwWa1Box", &AbwWa1Lab, "AbwWa1Lab", "Abwahl 1. Wahlf.:", texte(model::AbwahlWa1Feld), 780, y2},
     };
     for (const auto& o : optionen) {
         *o.label = &add<Label>(o.labelName, {o.x, o.y + 4, 150, 18});
@@ -231,7 +232,7 @@ void TForm1::aufbauen() {
     ersatzfachPanelAufbauen();
 
     Schwerpunkt = &add<ComboBox>("Schwerpunkt", {24, 12, 260, 24});
-    Schwerpunkt->setItems({"Naturwissenschaftlicher Schwerpunkt", "Fremdsprachlicher Schwerpunkt"});
+    Schwerpunkt->setItems(texte(model::SchwerpunktFeld));
     Schwerpunkt->setItemIndex(0);
     Schwerpunkt->zugangsName = "Schwerpunkt";
     auto knopf = [&](const char* name, Rect r, const char* text, const char* hint) {
@@ -331,6 +332,7 @@ void TForm1::aufbauen() {
     abiturHandlerVerdrahten();
     schriftlichVerdrahten();
     scanPanelAufbauen();
+    dateiknoepfeVerdrahten();
     wahlHandlerVerdrahten();
     tabFolgeSetzen();
 }

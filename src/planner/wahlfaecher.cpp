@@ -1,5 +1,4 @@
 // Electives, deepening courses and project courses: the rows Wa1, Wa2, VK1, PK and VK3.
-#include "model/abifeld.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -24,61 +23,48 @@ void TForm1::WahlfachSchriftlichSetzen(RasterTyp Raster) {
 void TForm1::WahlWa1Change() {
     FachAusBoxSetzen(RasterTyp::Wa1, wahlfaecher);
     FS10TestfuerAbEFEnt();
-    OffenhaltungSetzen();
-    ZusatzkurseSetzen();
-    StundenzahlBerechnen();
-    KurszahlSetzen();
     // Only a continued elective is a course of Q1/Q2 with grades of its own.
-    M.NotenVerwerfen(M.PKEnt == 1 || M.PKEnt == 2 ? 10 : 0);
+    M.NotenVerwerfen(M.wahlfachInQ1() ? 10 : 0);
     if (model::istFremdsprache(M.fach(RasterTyp::Wa1))) {
         bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
-        int rolle = M.AbiWahl[model::abiFeld(RasterTyp::Wa1)];
-        M.schriftlich(RasterTyp::Wa1) = !q22 || (rolle >= 1 && rolle <= 3) ? 1 : 0;
+        M.schriftlich(RasterTyp::Wa1) = !q22 || model::schriftlichesAbifach(M.rolle(RasterTyp::Wa1)) ? 1 : 0;
     }
-    SchriftlichkeitSetzen();
+    NeuBerechnen();
 }
 
 void TForm1::WahlWa2Change() {
-    if (M.VK10Ent == 3)
+    if (M.VK10Ent == model::EFKurse::zweiVKs)
         FachAusBoxSetzen(RasterTyp::Wa2, vertiefungskurse);
     else
         FachAusBoxSetzen(RasterTyp::Wa2, wahlfaecher);
     FS10TestfuerAbEFEnt();
-    OffenhaltungSetzen();
-    StundenzahlBerechnen();
-    KurszahlSetzen();
     M.NotenVerwerfen(0);
     WahlfachSchriftlichSetzen(RasterTyp::Wa2);
-    SchriftlichkeitSetzen();
+    NeuBerechnen();
 }
 
 void TForm1::WahlVK10Change() {
-    if (M.VK10Ent == 2 || M.VK10Ent == 3)
+    if (M.VK10Ent == model::EFKurse::einVK || M.VK10Ent == model::EFKurse::zweiVKs)
         FachAusBoxSetzen(RasterTyp::VK1, vertiefungskurse);
     else
         FachAusBoxSetzen(RasterTyp::VK1, wahlfaecher);
-    OffenhaltungSetzen();
-    StundenzahlBerechnen();
-    KurszahlSetzen();
     M.NotenVerwerfen(0);
     WahlfachSchriftlichSetzen(RasterTyp::VK1);
-    SchriftlichkeitSetzen();
+    NeuBerechnen();
 }
 
 void TForm1::WahlPKChange() {
     // The project course is course 10 beside no continued elective, course 11 beside one.
-    if (M.PKEnt == 0) M.NotenVerwerfen(10);
-    if (M.PKEnt == 2) M.NotenVerwerfen(11);
+    if (M.PKEnt == model::Q1Kurse::Projektkurs) M.NotenVerwerfen(10);
+    if (M.PKEnt == model::Q1Kurse::ProjektkursUndWahlfach) M.NotenVerwerfen(11);
     FachAusBoxSetzen(RasterTyp::PK, projektkurse);
-    StundenzahlBerechnen();
-    KurszahlSetzen();
+    NeuBerechnen();
 }
 
 void TForm1::WahlVK30Change() {
     FachAusBoxSetzen(RasterTyp::VK3, vertiefungskurseQ2);
-    StundenzahlBerechnen();
-    KurszahlSetzen();
     M.NotenVerwerfen(0);
+    NeuBerechnen();
 }
 
 }  // namespace planner

@@ -90,7 +90,8 @@ TEST(Kursliste, ScienceFocusWithProjectCourseOnlyHasTenCourses) {
 
 TEST(Kursliste, ElectiveProjectCourseTwoAdditionalCoursesAndLiteratureMakeFourteen) {
     Liste l([](Modell& M) {
-        M.PKEnt = 2, M.ZusatzkursZahl = 2, M.ZusatzFach1 = FachTyp::Ge, M.ZusatzFach2 = FachTyp::Sw, M.LitWahl = 1;
+        M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.ZusatzkursZahl = 2, M.ZusatzFach1 = FachTyp::Ge,
+        M.ZusatzFach2 = FachTyp::Sw, M.LitWahl = model::KMInQ2::Literatur;
         M.schriftlich(RasterTyp::Wa1) = 1;
     });
     std::vector<Kurs> erwartet = stammkurse;
@@ -105,7 +106,7 @@ TEST(Kursliste, ElectiveProjectCourseTwoAdditionalCoursesAndLiteratureMakeFourte
 }
 
 TEST(Kursliste, LanguageFocusPutsTheSecondLanguageBeforeTheOnlyScience) {
-    Liste l([](Modell& M) { M.SchwerpunktWahl = 1, M.fach(RasterTyp::FS2) = FachTyp::F6; });
+    Liste l([](Modell& M) { M.SchwerpunktWahl = model::Schwerpunkt::Sprachen, M.fach(RasterTyp::FS2) = FachTyp::F6; });
     auto kurse = l.kurse();
     ASSERT_EQ(kurse.size(), 11u);
     EXPECT_EQ(kurse[1], (Kurs{"Französisch (ab 6)", "Fra", 100, Gk, "BBBB-", 1}));
@@ -123,41 +124,86 @@ TEST(Kursliste, SingleCourses) {
     };
     const Fall faelle[] = {
         {"philosophy", [](Modell& M) { M.fach(Et) = FachTyp::Pl; }, 8, {"Philosophie", "Phil", 300, Gk, "BBBB-", 0}},
-        {"Sport as LK A", [](Modell& M) { M.AbiWahl[model::abiFeld(Sp)] = 1; }, 6, {"Sport", "Spo", 600, LKs, "BBBBA", 0}},
-        {"substitute subject", [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::Ch; }, 6,
+        {"Sport as LK A",
+         [](Modell& M) { M.AbiWahl[model::abiFeld(Sp)] = model::AbiRolle::LKA; },
+         6,
+         {"Sport", "Spo", 600, LKs, "BBBBA", 0}},
+        {"substitute subject",
+         [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::Ch; },
+         6,
          {"Sport/Che", "Spo/Che", 600, Gk, "BBBB-", 0}},
-        {"substitute in EF only", [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::Ch, M.ErsatzEnde = 2; }, 6,
+        {"substitute in EF only",
+         [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::Ch, M.ErsatzEnde = 2; },
+         6,
          {"Sport", "Spo", 600, Gk, "BBBB-", 0}},
-        {"substitute from a later half-year", [](Modell& M) { M.ErsatzAktiv = 1, M.ErsatzStart = 3; }, 6,
+        {"substitute from a later half-year",
+         [](Modell& M) { M.ErsatzAktiv = 1, M.ErsatzStart = 3; },
+         6,
          {"Sport", "Spo", 600, Gk, "BBBB-", 0}},
-        {"exemption EF.1 to Q1.1", [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::leer, M.ErsatzEnde = 3; },
-         6, {"Sport", "Spo", 600, Gk, "-BBB-", 0}},
-        {"exemption Q1.2 to Q2.2", [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::leer, M.ErsatzStart = 4; },
-         6, {"Sport", "Spo", 600, Gk, "B----", 0}},
-        {"ethics dropped after Q1.2", [](Modell& M) { M.AbwahlEt = 2; }, 8,
+        {"exemption EF.1 to Q1.1",
+         [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::leer, M.ErsatzEnde = 3; },
+         6,
+         {"Sport", "Spo", 600, Gk, "-BBB-", 0}},
+        {"exemption Q1.2 to Q2.2",
+         [](Modell& M) { M.ErsatzAktiv = 1, M.fach(Sp) = FachTyp::leer, M.ErsatzStart = 4; },
+         6,
+         {"Sport", "Spo", 600, Gk, "B----", 0}},
+        {"ethics dropped after Q1.2",
+         [](Modell& M) { M.AbwahlEt = model::Abwahl::nachQ12; },
+         8,
          {"kath. Religion", "ka.Rel", 900, Gk, "BB---", 0}},
-        {"art dropped after Q2.1", [](Modell& M) { M.AbwahlKM = 3; }, 9, {"Kunst", "Kun", 500, Gk, "BBB--", 0}},
+        {"art dropped after Q2.1",
+         [](Modell& M) { M.AbwahlKM = model::Abwahl::nachQ21; },
+         9,
+         {"Kunst", "Kun", 500, Gk, "BBB--", 0}},
         // A scanned slip can carry code 1, which only the first elective knows.
-        {"ethics code 1", [](Modell& M) { M.AbwahlEt = 1; }, 8, {"kath. Religion", "ka.Rel", 900, Gk, "BBBB-", 0}},
-        {"art code 1", [](Modell& M) { M.AbwahlKM = 1; }, 9, {"Kunst", "Kun", 500, Gk, "BBBB-", 0}},
-        {"elective dropped after Q1.1", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 1; }, 10,
+        {"ethics code 1",
+         [](Modell& M) { M.AbwahlEt = model::Abwahl::nachQ11; },
+         8,
+         {"kath. Religion", "ka.Rel", 900, Gk, "BBBB-", 0}},
+        {"art code 1",
+         [](Modell& M) { M.AbwahlKM = model::Abwahl::nachQ11; },
+         9,
+         {"Kunst", "Kun", 500, Gk, "BBBB-", 0}},
+        {"elective dropped after Q1.1",
+         [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.AbwahlWa1 = model::Abwahl::nachQ11; },
+         10,
          {"Sozialwiss.", "Sowi", 300, Gk, "B----", 0}},
-        {"elective dropped after Q1.2", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 2; }, 10,
+        {"elective dropped after Q1.2",
+         [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.AbwahlWa1 = model::Abwahl::nachQ12; },
+         10,
          {"Sozialwiss.", "Sowi", 300, Gk, "BB---", 0}},
-        {"elective dropped after Q2.1", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 3; }, 10,
+        {"elective dropped after Q2.1",
+         [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.AbwahlWa1 = model::Abwahl::nachQ21; },
+         10,
          {"Sozialwiss.", "Sowi", 300, Gk, "BBB--", 0}},
-        {"elective drop without elective", [](Modell& M) { M.AbwahlWa1 = 1; }, 10,
+        {"elective drop without elective",
+         [](Modell& M) { M.AbwahlWa1 = model::Abwahl::nachQ11; },
+         10,
          {"Schüler experi.", "Sch.ex.", 1600, Pjku, "BB---", 0}},
-        {"language as elective", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = FachTyp::I8; }, 10,
+        {"language as elective",
+         [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.fach(Wa1) = FachTyp::I8; },
+         10,
          {"Italienisch (ab 8)", "Ita", 100, Gk, "BBBB-", 0}},
-        {"science as elective", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = FachTyp::Inf; }, 10,
+        {"science as elective",
+         [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.fach(Wa1) = FachTyp::Inf; },
+         10,
          {"Informatik", "Inf", 200, Gk, "BBBB-", 0}},
-        {"music as elective", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = FachTyp::Mu; }, 10,
+        {"music as elective",
+         [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.fach(Wa1) = FachTyp::Mu; },
+         10,
          {"Musik", "Mu", 500, Gk, "BBBB-", 0}},
-        {"vocal course", [](Modell& M) { M.LitWahl = 2; }, 12, {"vokalprakt. GK", "voka.pr. GK", 500, Gk, "--BB-", 0}},
-        {"instrumental course", [](Modell& M) { M.LitWahl = 3; }, 12,
+        {"vocal course",
+         [](Modell& M) { M.LitWahl = model::KMInQ2::vokalpraktisch; },
+         12,
+         {"vokalprakt. GK", "voka.pr. GK", 500, Gk, "--BB-", 0}},
+        {"instrumental course",
+         [](Modell& M) { M.LitWahl = model::KMInQ2::instrumentalpraktisch; },
+         12,
          {"instrumentalprakt. GK", "inst.pr. GK", 500, Gk, "--BB-", 0}},
-        {"music ends with Q1", [](Modell& M) { M.fach(KM) = FachTyp::Mu, M.LitWahl = 3; }, 9,
+        {"music ends with Q1",
+         [](Modell& M) { M.fach(KM) = FachTyp::Mu, M.LitWahl = model::KMInQ2::instrumentalpraktisch; },
+         9,
          {"Musik", "Mu", 500, Gk, "BB---", 0}},
     };
     for (const Fall& fall : faelle) {
@@ -169,7 +215,7 @@ TEST(Kursliste, SingleCourses) {
 
 TEST(Kursliste, GradesOfTakenHalfYearsSurviveARebuild) {
     Liste l([](Modell& M) {
-        M.AbwahlEt = 2;
+        M.AbwahlEt = model::Abwahl::nachQ12;
         for (auto& zeile : M.Auswertung.Noten) zeile.fill(10);
     });
     const auto& noten = l.p.M().Auswertung.Noten;
@@ -201,7 +247,7 @@ TEST(Kursliste, FachArtSetzenFollowsTheAbiturBox) {
         {2, 7, Gk, Gk, ZaehlartTyp::nichtbelegt},  // a role no box offers
     };
     for (auto fall : faelle) {
-        p.M().AbiWahl[2] = fall.rolle;
+        p.M().AbiWahl[2] = model::AbiRolle(fall.rolle);
         F2.FachArtSetzen(fall.raster, 3, fall.grundArt);
         EXPECT_EQ(a.FachArt[3], fall.art);
         EXPECT_EQ(a.KursZaehlArt[5][3], fall.pruefung);
@@ -212,8 +258,8 @@ TEST(Kursliste, FachArtSetzenFollowsTheAbiturBox) {
 TEST(Kursliste, BuiltFromTheModelAloneWithTheLanguageFocus) {
     Modell M;
     plaene::gueltigeWahl(M);
-    M.SchwerpunktWahl = 1, M.fach(RasterTyp::FS2) = FachTyp::F6;
-    M.AbwahlEt = 2, M.AbwahlKM = 3;
+    M.SchwerpunktWahl = model::Schwerpunkt::Sprachen, M.fach(RasterTyp::FS2) = FachTyp::F6;
+    M.AbwahlEt = model::Abwahl::nachQ12, M.AbwahlKM = model::Abwahl::nachQ21;
     M.ErsatzAktiv = 1, M.fach(RasterTyp::Sp) = FachTyp::leer, M.ErsatzStart = 4;
     check::kurslisteAufstellen(M);
     auto kurse = kursliste(M);

@@ -21,7 +21,12 @@ constexpr vcl::Color Gelb = vcl::rgb(255, 255, 0);
 constexpr vcl::Color Hellgruen = vcl::rgb(180, 250, 170);
 
 // The Abitur role of a row.
-int& rolle(Modell& M, RasterTyp r) { return M.AbiWahl[model::abiFeld(r)]; }
+// Sets the Abitur role of a row by its number.
+struct Rolle {
+    model::AbiRolle& r;
+    void operator=(int zahl) { r = model::AbiRolle(zahl); }
+};
+Rolle rolle(Modell& M, RasterTyp r) { return {M.rolle(r)}; }
 
 // Opens the report window on the model as it stands and returns the report.
 const Zeilen& pruefen(Programm& p) {
@@ -53,7 +58,7 @@ void pruefeFaelle(const std::vector<Fall>& faelle) {
 
 // Roles of the four Abitur subjects, all other boxes empty.
 void abitur(Modell& M, std::initializer_list<std::pair<RasterTyp, int>> rollen) {
-    M.AbiWahl.fill(0);
+    M.AbiWahl.fill(model::AbiRolle::keine);
     for (auto [raster, r] : rollen) rolle(M, raster) = r;
 }
 
@@ -100,51 +105,88 @@ TEST(Meldung, EachCompletenessRuleOnItsOwn) {
     using enum RasterTyp;
     using enum FachTyp;
     pruefeFaelle({
-        {"no first foreign language", [](Modell& M) { M.fach(FS1) = leer; }, {"Es wurde keine erste Fremdsprache gewählt."}},
-        {"no second language under the language focus", [](Modell& M) { M.SchwerpunktWahl = 1; }, {"Es wurde keine zweite Fremdsprache gewählt."}},
-        {"no first science", [](Modell& M) { M.fach(NW1) = leer; }, {"Es wurde keine erste Naturwissenschaft gewählt."}},
-        {"no second science", [](Modell& M) { M.fach(NW2) = leer; }, {"Es wurde keine zweite Naturwisenschaft gewählt."}},
-        {"no social science", [](Modell& M) { M.fach(GW) = leer; }, {"Es wurde keine Gesellschaftswissenschaft gewählt."}},
+        {"no first foreign language",
+         [](Modell& M) { M.fach(FS1) = leer; },
+         {"Es wurde keine erste Fremdsprache gewählt."}},
+        {"no second language under the language focus",
+         [](Modell& M) { M.SchwerpunktWahl = model::Schwerpunkt::Sprachen; },
+         {"Es wurde keine zweite Fremdsprache gewählt."}},
+        {"no first science",
+         [](Modell& M) { M.fach(NW1) = leer; },
+         {"Es wurde keine erste Naturwissenschaft gewählt."}},
+        {"no second science",
+         [](Modell& M) { M.fach(NW2) = leer; },
+         {"Es wurde keine zweite Naturwisenschaft gewählt."}},
+        {"no social science",
+         [](Modell& M) { M.fach(GW) = leer; },
+         {"Es wurde keine Gesellschaftswissenschaft gewählt."}},
         {"no ethics subject", [](Modell& M) { M.fach(Et) = leer; }, {"Es wurde kein ethisches Fach gewählt."}},
         {"no artistic subject", [](Modell& M) { M.fach(KM) = leer; }, {"Es wurde kein künstlerisches Fach gewählt."}},
         {"no first elective", [](Modell& M) { M.fach(Wa1) = leer; }, {"Es wurde kein erstes Wahlfach gewählt."}},
-        {"no first of two deepening courses", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = leer; },
+        {"no first of two deepening courses",
+         [](Modell& M) { M.VK10Ent = model::EFKurse::zweiVKs, M.fach(Wa2) = leer; },
          {"Es wurde kein erster Vertiefungskurs gewählt."}},
         {"no second elective", [](Modell& M) { M.fach(Wa2) = leer; }, {"Es wurde kein zweites Wahlfach gewählt."}},
-        {"no third elective", [](Modell& M) { M.VK10Ent = 1, M.fach(VK1) = leer; },
+        {"no third elective",
+         [](Modell& M) { M.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher, M.fach(VK1) = leer; },
          {"Es wurde kein drittes Wahlfach gewählt."}},
-        {"no deepening course", [](Modell& M) { M.fach(VK1) = leer; },
+        {"no deepening course",
+         [](Modell& M) { M.fach(VK1) = leer; },
          {"Es wurde kein erster  Vertiefungskurs gewählt."}},
-        {"no second of two deepening courses", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = VKE, M.fach(VK1) = leer; },
+        {"no second of two deepening courses",
+         [](Modell& M) { M.VK10Ent = model::EFKurse::zweiVKs, M.fach(Wa2) = VKE, M.fach(VK1) = leer; },
          {"Es wurde kein zweiter Vertiefungskurs gewählt."}},
         {"no project course", [](Modell& M) { M.fach(PK) = leer; }, {"Es wurde kein Projektkurs gewählt."}},
-        {"art project without art", [](Modell& M) { M.fach(PK) = PKKG, M.fach(KM) = Mu; },
+        {"art project without art",
+         [](Modell& M) { M.fach(PK) = PKKG, M.fach(KM) = Mu; },
          {"Zum Projektkurs Künstlerisches Gestalten fehlt das Referenzfach Kunst in JgSt Q1 (11) !"}},
-        {"Israel project without reference subject", [](Modell& M) { M.fach(PK) = PKIA, M.fach(GW) = Sw, M.fach(Wa1) = Erd, M.fach(FS1) = F6; }, {IsraelOhneReferenzfach}},
-        {"Asia project without reference subject", [](Modell& M) { M.fach(PK) = PKAP, M.fach(GW) = Sw, M.fach(Wa1) = Erd, M.fach(FS1) = F6; },
+        {"Israel project without reference subject",
+         [](Modell& M) { M.fach(PK) = PKIA, M.fach(GW) = Sw, M.fach(Wa1) = Erd, M.fach(FS1) = F6; },
+         {IsraelOhneReferenzfach}},
+        {"Asia project without reference subject",
+         [](Modell& M) { M.fach(PK) = PKAP, M.fach(GW) = Sw, M.fach(Wa1) = Erd, M.fach(FS1) = F6; },
          {"Zum Projektkurs Asienprojekt fehlt das Referenzfach in JgSt Q1 (11) !"}},
-        {"no deepening course in Q2.2", [](Modell& M) { M.fach(VK3) = leer; }, {"Es wurde kein Vertiefungskurs in JgSt Q2.2 (12.2) gewählt."}},
-        {"equal sciences", [](Modell& M) { M.fach(NW2) = Bi; }, {"Die beiden Naturwissenschaften sind nicht verschieden."}},
-        {"equal languages", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = E5; },
+        {"no deepening course in Q2.2",
+         [](Modell& M) { M.fach(VK3) = leer; },
+         {"Es wurde kein Vertiefungskurs in JgSt Q2.2 (12.2) gewählt."}},
+        {"equal sciences",
+         [](Modell& M) { M.fach(NW2) = Bi; },
+         {"Die beiden Naturwissenschaften sind nicht verschieden."}},
+        {"equal languages",
+         [](Modell& M) { M.SchwerpunktWahl = model::Schwerpunkt::Sprachen, M.fach(FS2) = E5; },
          {"Die beiden Fremdsprachen sind nicht verschieden."}},
-        {"equal deepening courses", [](Modell& M) { M.VK10Ent = 3, M.fach(Wa2) = VKD; },
+        {"equal deepening courses",
+         [](Modell& M) { M.VK10Ent = model::EFKurse::zweiVKs, M.fach(Wa2) = VKD; },
          {"Die beiden Vertiefungskurse der JgSt EF (10) sind nicht verschieden."}},
-        {"first elective repeats a row above", [](Modell& M) { M.fach(Wa1) = Ku; }, {"Das Wahlfach wurde bereits weiter oben gewählt."}},
-        {"second elective repeats a row above", [](Modell& M) { M.fach(Wa2) = Bi; }, {"Das zweite Wahlfach wurde bereits weiter oben gewählt."}},
-        {"third elective repeats a row above", [](Modell& M) { M.VK10Ent = 1, M.fach(VK1) = Ph; },
+        {"first elective repeats a row above",
+         [](Modell& M) { M.fach(Wa1) = Ku; },
+         {"Das Wahlfach wurde bereits weiter oben gewählt."}},
+        {"second elective repeats a row above",
+         [](Modell& M) { M.fach(Wa2) = Bi; },
+         {"Das zweite Wahlfach wurde bereits weiter oben gewählt."}},
+        {"third elective repeats a row above",
+         [](Modell& M) { M.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher, M.fach(VK1) = Ph; },
          {"Das dritte Wahlfach wurde bereits weiter oben gewählt."}},
-        {"Italian twice", [](Modell& M) { M.fach(Wa1) = I8, M.fach(Wa2) = I0; },
+        {"Italian twice",
+         [](Modell& M) { M.fach(Wa1) = I8, M.fach(Wa2) = I0; },
          {"Italienisch wurde in zwei verschiedenen Kursen gewählt."}},
-        {"French twice", [](Modell& M) { M.fach(Wa1) = F6, M.fach(Wa2) = F0; },
+        {"French twice",
+         [](Modell& M) { M.fach(Wa1) = F6, M.fach(Wa2) = F0; },
          {"Französisch wurde in zwei verschiedenen Kursen gewählt."}},
-        {"two new languages", [](Modell& M) { M.fach(Wa1) = I0, M.fach(Wa2) = F0; },
+        {"two new languages",
+         [](Modell& M) { M.fach(Wa1) = I0, M.fach(Wa2) = F0; },
          {"Es kann nur eine neueinsetzende Fremdsprache in JgSt EF gewählt werden."}},
-        {"no language continued through EF", [](Modell& M) { M.fach(FS1) = I0; },
+        {"no language continued through EF",
+         [](Modell& M) { M.fach(FS1) = I0; },
          {"Es wurde keine Fremdsprache aus der Sekundarstufe I in der gesamten EF fortgeführt."}},
-        {"computer science without a science in Q1 and Q2", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = F6, M.fach(NW1) = Inf; },
+        {"computer science without a science in Q1 and Q2",
+         [](Modell& M) { M.SchwerpunktWahl = model::Schwerpunkt::Sprachen, M.fach(FS2) = F6, M.fach(NW1) = Inf; },
          {"Informatik kann in Q1 und Q2 nur belegt werden, wenn darüberhinaus eine Naturwissenschaft (d. h.Biologie, "
           "Chemie oder Physik) in Q1 und Q2 durchgängig belegt ist."}},
-        {"computer science without a science in Q and in EF", [](Modell& M) { M.SchwerpunktWahl = 1, M.fach(FS2) = F6, M.fach(NW1) = Inf, M.fach(Wa2) = Erd; },
+        {"computer science without a science in Q and in EF",
+         [](Modell& M) {
+             M.SchwerpunktWahl = model::Schwerpunkt::Sprachen, M.fach(FS2) = F6, M.fach(NW1) = Inf, M.fach(Wa2) = Erd;
+         },
          {"Informatik kann in Q1 und Q2 nur belegt werden, wenn darüberhinaus eine Naturwissenschaft (d. h.Biologie, "
           "Chemie oder Physik) in Q1 und Q2 durchgängig belegt ist.",
           "Informatik kann in der EF nur belegt werden, wenn darüberhinaus eine Naturwissenschaft (d. h.Biologie, "
@@ -155,22 +197,38 @@ TEST(Meldung, EachCompletenessRuleOnItsOwn) {
         {"no fourth Abitur subject", [](Modell& M) { rolle(M, GW) = 0; }, {"Es fehlt das 4. Abifach (mündl.)."}},
         {"LK A twice", [](Modell& M) { rolle(M, FS1) = 1; }, {"Der LK 1 wurde mehrfach gewählt."}},
         {"LK B twice", [](Modell& M) { rolle(M, FS1) = 2; }, {"Der LK 2 wurde mehrfach gewählt."}},
-        {"third Abitur subject twice", [](Modell& M) { rolle(M, FS1) = 3; }, {"Das 3. Abifach (schr.) wurde mehrfach gewählt."}},
-        {"fourth Abitur subject twice", [](Modell& M) { rolle(M, FS1) = 4; }, {"Das 4. Abifach (mündl.) wurde mehrfach gewählt."}},
-        {"sport as fourth Abitur subject", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Sp) = 4; },
+        {"third Abitur subject twice",
+         [](Modell& M) { rolle(M, FS1) = 3; },
+         {"Das 3. Abifach (schr.) wurde mehrfach gewählt."}},
+        {"fourth Abitur subject twice",
+         [](Modell& M) { rolle(M, FS1) = 4; },
+         {"Das 4. Abifach (mündl.) wurde mehrfach gewählt."}},
+        {"sport as fourth Abitur subject",
+         [](Modell& M) { rolle(M, GW) = 0, rolle(M, Sp) = 4; },
          {"Sport kann nicht als 3. oder 4. Abiturfach gewählt werden."}},
-        {"artistic Abitur subject dropped after Q1", [](Modell& M) { rolle(M, GW) = 0, rolle(M, KM) = 4, M.AbwahlKM = 2; },
+        {"artistic Abitur subject dropped after Q1",
+         [](Modell& M) { rolle(M, GW) = 0, rolle(M, KM) = 4, M.AbwahlKM = model::Abwahl::nachQ12; },
          {"Das künstlerische Fach als Abiturfach kann nicht nach JgSt Q1 (11) abgewählt werden."}},
-        {"ethics Abitur subject dropped after Q1", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Et) = 4, M.AbwahlEt = 3; },
+        {"ethics Abitur subject dropped after Q1",
+         [](Modell& M) { rolle(M, GW) = 0, rolle(M, Et) = 4, M.AbwahlEt = model::Abwahl::nachQ21; },
          {"Das ethische oder gesellschaftliche Fach als Abiturfach kann nicht nach JgSt Q1 (11) abgewählt werden."}},
-        {"Q1 elective as Abitur subject dropped", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Wa1) = 4, M.PKEnt = 1, M.AbwahlWa1 = 1; },
+        {"Q1 elective as Abitur subject dropped",
+         [](Modell& M) {
+             rolle(M, GW) = 0, rolle(M, Wa1) = 4, M.PKEnt = model::Q1Kurse::Wahlfach,
+                      M.AbwahlWa1 = model::Abwahl::nachQ11;
+         },
          {"Das erste Wahlfach als Abiturfach kann nicht nach JgSt Q1 (11) oder Q2.1 (12.1) abgewählt werden."}},
-        {"elective ending after EF as Abitur subject", [](Modell& M) { rolle(M, GW) = 0, rolle(M, Wa1) = 4; },
+        {"elective ending after EF as Abitur subject",
+         [](Modell& M) { rolle(M, GW) = 0, rolle(M, Wa1) = 4; },
          {"Das erste Wahlfach als Abiturfach kann nicht nach der JgSt EF abgewählt werden."}},
-        {"literature as Abitur subject", [](Modell& M) { rolle(M, GW) = 0, rolle(M, KM) = 4, M.LitWahl = 1; },
+        {"literature as Abitur subject",
+         [](Modell& M) { rolle(M, GW) = 0, rolle(M, KM) = 4, M.LitWahl = model::KMInQ2::Literatur; },
          {"Literatur, vokalpraktischer und instrumentalpraktischr Kurs können nicht als Abiturfach gewählt werden."}},
-        {"Latin in Q1", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = L6; }, {"Latein kann nicht in JgSt 11 (Q1) gewählt werden."}},
-        {"art and music in Q1", [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = Mu; },
+        {"Latin in Q1",
+         [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.fach(Wa1) = L6; },
+         {"Latein kann nicht in JgSt 11 (Q1) gewählt werden."}},
+        {"art and music in Q1",
+         [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.fach(Wa1) = Mu; },
          {"In JgSt 11 (Q1) kann aus stundenplantechnischen Gründen nicht gleichzeitig Kunst und Musik gewählt "
           "werden."}},
     });
@@ -195,42 +253,75 @@ TEST(Meldung, EachCombinationRule) {
     using enum RasterTyp;
     using enum FachTyp;
     pruefeFaelle({
-        {"LK A not allowed", [](Modell& M) { abitur(M, {{GW, 1}, {NW1, 2}, {De, 3}, {Ma, 4}}); },
+        {"LK A not allowed",
+         [](Modell& M) {
+             abitur(M, {{GW, 1}, {NW1, 2}, {De, 3}, {Ma, 4}});
+         },
          {"Deutsch, Mathematik, Englisch, Sozialwissenschaften, Erdkunde oder Sport wurde nicht als LK A bewählt."}},
-        {"LK B not allowed", [](Modell& M) { abitur(M, {{De, 1}, {NW2, 2}, {Ma, 3}, {GW, 4}}); },
+        {"LK B not allowed",
+         [](Modell& M) {
+             abitur(M, {{De, 1}, {NW2, 2}, {Ma, 3}, {GW, 4}});
+         },
          {"Biologie,Physik, Geschichte, Mathematik, Deutsch oder Englisch wurde nicht als LK B gewählt."}},
-        {"no language or German, and fewer than two core subjects", [](Modell& M) { abitur(M, {{Ma, 1}, {NW1, 2}, {GW, 3}, {Et, 4}}); },
+        {"no language or German, and fewer than two core subjects",
+         [](Modell& M) {
+             abitur(M, {{Ma, 1}, {NW1, 2}, {GW, 3}, {Et, 4}});
+         },
          {"Eine Fremdsprache oder Deutsch muss unter den Abiturfächern sein !",
           "Unter den vier Abiturfächern müssen zwei der Fächer Deutsch, Mathematik und Fremdsprache sein !"}},
-        {"no science or mathematics", [](Modell& M) { abitur(M, {{De, 1}, {FS1, 2}, {GW, 3}, {Et, 4}}); },
+        {"no science or mathematics",
+         [](Modell& M) {
+             abitur(M, {{De, 1}, {FS1, 2}, {GW, 3}, {Et, 4}});
+         },
          {"Eine Naturwissenschaft oder Mathematik muss unter den Abiturfächern sein !"}},
-        {"no social science or religion", [](Modell& M) { abitur(M, {{De, 1}, {NW1, 2}, {Ma, 3}, {FS1, 4}}); },
+        {"no social science or religion",
+         [](Modell& M) {
+             abitur(M, {{De, 1}, {NW1, 2}, {Ma, 3}, {FS1, 4}});
+         },
          {"Eine Gesellschaftswissenschaft oder Religion muss unter den Abiturfächern sein !"}},
-        {"no core subject as LK", [](Modell& M) { abitur(M, {{Sp, 1}, {GW, 2}, {De, 3}, {Ma, 4}}); },
+        {"no core subject as LK",
+         [](Modell& M) {
+             abitur(M, {{Sp, 1}, {GW, 2}, {De, 3}, {Ma, 4}});
+         },
          {"Ein Leistungskurs muss eine fortgeführte Fremdsprache, Mathematik, Deutsch oder eine Naturwissenschaft "
           "sein !"}},
-        {"fewer than two of German, mathematics and a language", [](Modell& M) { abitur(M, {{De, 1}, {NW1, 2}, {GW, 3}, {Et, 4}}); },
+        {"fewer than two of German, mathematics and a language",
+         [](Modell& M) {
+             abitur(M, {{De, 1}, {NW1, 2}, {GW, 3}, {Et, 4}});
+         },
          {"Unter den vier Abiturfächern müssen zwei der Fächer Deutsch, Mathematik und Fremdsprache sein !"}},
-        {"sport with religion", [](Modell& M) { abitur(M, {{Sp, 1}, {De, 2}, {Ma, 3}, {Et, 4}}); },
+        {"sport with religion",
+         [](Modell& M) {
+             abitur(M, {{Sp, 1}, {De, 2}, {Ma, 3}, {Et, 4}});
+         },
          {"Sport und Religion können nicht gleichzeitig als Abiturfächer gewählt werden."}},
         // Without a deepening course in EF, an empty row VK1 is no fault of its own.
-        {"two electives without deepening course or Italian", [](Modell& M) { M.VK10Ent = 0, M.fach(VK1) = leer; }, {ZweiWahlfaecherOhneVertiefung}},
-        {"too few hours after drops", [](Modell& M) { M.StundenDifferenzQ = -1.5, M.AbwahlKM = 2; },
+        {"two electives without deepening course or Italian",
+         [](Modell& M) { M.VK10Ent = model::EFKurse::keinVKZweiWahlfaecher, M.fach(VK1) = leer; },
+         {ZweiWahlfaecherOhneVertiefung}},
+        {"too few hours after drops",
+         [](Modell& M) { M.StundenDifferenzQ = -1.5, M.AbwahlKM = model::Abwahl::nachQ12; },
          {"Da zu viele Fächer abgewählt wurden, wird die minimale Stundenzahl von 68 Stunden in der "
           "Qualifikationsphase unterschritten."}},
-        {"too few hours without drops", [](Modell& M) { M.StundenDifferenzQ = -1; },
+        {"too few hours without drops",
+         [](Modell& M) { M.StundenDifferenzQ = -1; },
          {"Wird ein Projektkurs gewählt, muss in JgSt Q2.2 (12.2) ein Vertiefungskurs gewählt werden, es sei denn es "
           "wird Italienisch als neueinsetzende Fremdsparche ab JgSt EF durchgängig belegt oder es sind 2 Zusatzkurse "
           "eingeplant. Sehr gute Schüler/innen sollen in diesem Fall statt der Wahl eines Vertiefungskurses in der "
           "Q2.2 (12.1) in der Q1.1 (11.1) ein Wahlfach fortführen."}},
         {"fewer than 38 courses", [](Modell& M) { M.KurszahlQ = 37; }, {ZuWenigKurse}},
-        {"Q1 elective dropped after Q1.1", [](Modell& M) { M.PKEnt = 1, M.AbwahlWa1 = 1; },
+        {"Q1 elective dropped after Q1.1",
+         [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.AbwahlWa1 = model::Abwahl::nachQ11; },
          {"Geschichte oder Sozialwissenschaften als Wahlfach darf nicht am Ende der JgSt Q1.1 abgewählt werden, da "
           "sonst in diesem Fach zusätzlich zur Belegung in der Q1 ein Zusatzkurs in der JgSt Q2 notwendig wäre."}},
-        {"sport LK with a Q1 elective", [](Modell& M) { M.PKEnt = 1, abitur(M, {{Sp, 1}, {De, 2}, {Ma, 3}, {GW, 4}}); },
+        {"sport LK with a Q1 elective",
+         [](Modell& M) {
+             M.PKEnt = model::Q1Kurse::Wahlfach, abitur(M, {{Sp, 1}, {De, 2}, {Ma, 3}, {GW, 4}});
+         },
          {"Aus stundenplantechnischen Gründen kann nicht gleichzeitig Sport-LK und ein Wahlfach in der Q1 (11) "
           "gewählt werden."}},
-        {"geography alone with a new language in Q2", [](Modell& M) { M.fach(FS1) = I0, M.fach(Wa1) = E5, M.fach(GW) = Erd, M.ZusatzkursZahl = 2; },
+        {"geography alone with a new language in Q2",
+         [](Modell& M) { M.fach(FS1) = I0, M.fach(Wa1) = E5, M.fach(GW) = Erd, M.ZusatzkursZahl = 2; },
          {"Aus stundenplantechnischen Gründen kann Erdkunde als einzige Gesellschaftswissenschaft in der Q1 nur "
           "gewählt werden, wenn keine neueinsetzende Fremdsprache in der JgST Q2 gewählt wird."}},
     });
@@ -262,7 +353,9 @@ TEST(Meldung, WrittenCoursesMetByARunningElective) {
     const std::function<void(Modell&)> faelle[] = {
         [](Modell& M) { M.schriftlich(NW1) = 0, M.schriftlich(Wa2) = 1, M.AbwEF = 1, M.Zeitraum = 2; },
         [](Modell& M) { M.schriftlich(GW) = 0, M.schriftlich(Wa1) = 1; },
-        [](Modell& M) { M.Stufe = 1, M.schriftlich(GW) = 0, M.PKEnt = 1, M.schriftlich(Wa1) = 1; },
+        [](Modell& M) {
+            M.Stufe = 1, M.schriftlich(GW) = 0, M.PKEnt = model::Q1Kurse::Wahlfach, M.schriftlich(Wa1) = 1;
+        },
     };
     for (const auto& aendern : faelle) {
         Programm p;
@@ -284,7 +377,7 @@ TEST(Meldung, IsraelProjectAcceptsEnglishAsContinuedElective) {
         plaene::gueltigeWahl(M);
         M.fach(RasterTyp::PK) = FachTyp::PKIA, M.fach(RasterTyp::GW) = FachTyp::Sw;
         M.fach(RasterTyp::FS1) = FachTyp::F6, M.fach(RasterTyp::Wa1) = FachTyp::E5;
-        M.PKEnt = std::uint8_t(fall.PKEnt), M.AbwahlWa1 = std::uint8_t(fall.AbwahlWa1);
+        M.PKEnt = model::Q1Kurse(fall.PKEnt), M.AbwahlWa1 = model::Abwahl(fall.AbwahlWa1);
         const Zeilen& bericht = pruefen(p);
         EXPECT_EQ(std::find(bericht.begin(), bericht.end(), IsraelOhneReferenzfach) == bericht.end(), fall.angenommen);
     }
@@ -373,10 +466,10 @@ TEST(Meldung, EveryActivationChecksTheCurrentChoiceAgain) {
     Programm p;
     auto& M = p.M();
     plaene::gueltigeWahl(M);
-    M.StartAktion = 0;
+    M.StartAktion = model::StartAktionTyp::StufeLaden;
     M.fach(RasterTyp::FS1) = FachTyp::leer;
     EXPECT_EQ(pruefen(p).size(), 2u);
-    EXPECT_EQ(M.StartAktion, 4);
+    EXPECT_EQ(M.StartAktion, model::StartAktionTyp::nachBericht);
     p.F1().show();
     M.fach(RasterTyp::FS1) = FachTyp::E5;
     EXPECT_EQ(pruefen(p).size(), 16u);

@@ -92,7 +92,8 @@ TEST(Namenseingabe, AlternativeProjectCourseRules) {
     } const faelle[] = {
         {"untouched box", [](Modell& M) { M.AlternativPK = FachTyp::leer; }, nullptr, keinAlternativerPK},
         {"same as first choice", [](Modell&) {}, "Schüler experi.", identisch},
-        {"art project without Kunst", [](Modell& M) { M.fach(KM) = FachTyp::Mu; }, "Künstl. Gestalten", keinReferenzfach},
+        {"art project without Kunst", [](Modell& M) { M.fach(KM) = FachTyp::Mu; }, "Künstl. Gestalten",
+         keinReferenzfach},
         {"art project with Kunst", [](Modell&) {}, "Künstl. Gestalten", ""},
         {"Israel project without reference",
          [](Modell& M) {
@@ -101,7 +102,8 @@ TEST(Namenseingabe, AlternativeProjectCourseRules) {
          },
          nullptr, keinReferenzfach},
         {"Asia project with English", [](Modell& M) { M.AlternativPK = FachTyp::PKAP; }, nullptr, ""},
-        {"no project course", [](Modell& M) { M.PKEnt = 1, M.AlternativPK = FachTyp::leer; }, nullptr, ""},
+        {"no project course", [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.AlternativPK = FachTyp::leer; },
+         nullptr, ""},
         {"Q1 after the first half-year",
          [](Modell& M) { M.Stufe = 1, M.Zeitraum = 3, M.Halbjahr = 2, M.AlternativPK = FachTyp::leer; }, nullptr, ""},
         {"outdated after the project course", [](Modell& M) { M.Veraltet = 1, M.AlternativPK = FachTyp::leer; },
@@ -154,7 +156,7 @@ TEST(Namenseingabe, AlternativeControlsOnlyWhileTheProjectCourseCanChange) {
     for (auto fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.PKEnt << " " << fall.Stufe << " " << fall.Zeitraum);
         Namenseingabe n([&](Modell& M) {
-            M.PKEnt = std::uint8_t(fall.PKEnt), M.Stufe = std::uint8_t(fall.Stufe), M.Zeitraum = fall.Zeitraum;
+            M.PKEnt = model::Q1Kurse(fall.PKEnt), M.Stufe = std::uint8_t(fall.Stufe), M.Zeitraum = fall.Zeitraum;
         });
         for (vcl::Control* c : std::initializer_list<vcl::Control*>{n.F2.AlternativPKCombo, n.F2.PKUebLab,
                                                                     n.F2.PKLab1, n.F2.PKLab2, n.F2.PKEdit})
@@ -180,7 +182,8 @@ TEST(Namenseingabe, LanguagesOfLowerSecondarySchool) {
         {"Italian from 8, not continued", 2, [](Modell&) {}, "keinI8Memo", false},
         {"Italian from 8 ends after EF.1", 2, [](Modell& M) { M.fach(Wa2) = I8, M.AbwEF = 1; }, "keinI8Memo", false},
         {"none, Italian from 8", 0, [](Modell& M) { M.fach(Wa1) = I8; }, "I8falschgewaehltMemo", false},
-        {"none, new language continued", 0, [](Modell& M) { M.PKEnt = 1, M.fach(Wa1) = I0; }, "", true},
+        {"none, new language continued", 0, [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.fach(Wa1) = I0; }, "",
+         true},
         {"none, new language in EF only", 0, [](Modell& M) { M.fach(Wa1) = I0; }, "keinezweiteFSMemo", false},
         {"none", 0, [](Modell&) {}, "keinezweiteFSMemo", false},
     };

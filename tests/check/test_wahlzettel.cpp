@@ -33,10 +33,12 @@ protected:
         M.fach(RasterTyp::Sp) = Bi, M.fach(RasterTyp::GW) = Ge, M.fach(RasterTyp::Et) = kR;
         M.fach(RasterTyp::KM) = Ku, M.fach(RasterTyp::Wa1) = Inf, M.fach(RasterTyp::Wa2) = Ph;
         M.fach(RasterTyp::VK1) = VKD, M.fach(RasterTyp::PK) = PKSE, M.AlternativPK = PKSF;
-        M.SchwerpunktWahl = 0, M.VK10Ent = 2, M.PKEnt = 0, M.AbwahlKM = 2, M.Sek1Fremdsprachen = 1;
+        M.SchwerpunktWahl = model::Schwerpunkt::Naturwissenschaften, M.VK10Ent = model::EFKurse::einVK,
+        M.PKEnt = model::Q1Kurse::Projektkurs, M.AbwahlKM = model::Abwahl::nachQ12, M.Sek1Fremdsprachen = 1;
         M.ZusatzkursZahl = 0;
         M.AbiWahl = {};
-        M.AbiWahl[De] = 1, M.AbiWahl[NW1] = 2, M.AbiWahl[Ma] = 3, M.AbiWahl[GW] = 4;
+        M.AbiWahl[De] = model::AbiRolle::LKA, M.AbiWahl[NW1] = model::AbiRolle::LKB,
+        M.AbiWahl[Ma] = model::AbiRolle::Drittes, M.AbiWahl[GW] = model::AbiRolle::Viertes;
         M.Schriftlich = {};
         for (auto r : {RasterTyp::FS1, RasterTyp::NW1, RasterTyp::NW2, RasterTyp::De, RasterTyp::Ma, RasterTyp::GW,
                        RasterTyp::Et, RasterTyp::Wa1})
@@ -236,7 +238,7 @@ TEST_F(Wahlzettel, SportSubstituteMovesTheLaterLinesDown) {
 TEST_F(Wahlzettel, ZusatzkurseAndDeepeningCourseInQ22) {
     M.ZusatzkursZahl = 2, M.ZusatzFach1 = FachTyp::Ge, M.ZusatzFach2 = FachTyp::Sw;
     M.VK12 = 1, M.fach(RasterTyp::VK3) = FachTyp::VKM;
-    M.LitWahl = 1;
+    M.LitWahl = model::KMInQ2::Literatur;
     const auto& c = drucken();
     EXPECT_EQ(text(c, 2, 19.35), "In JgSt Q2 werden die Zusatzkurse Geschichte und Sozialwissenschaften belegt.");
     EXPECT_EQ(text(c, 2, 20.45), "In JgSt Q2.2 ist der Vertiefungskurs Mathematik geplant.");
@@ -244,7 +246,7 @@ TEST_F(Wahlzettel, ZusatzkurseAndDeepeningCourseInQ22) {
     EXPECT_EQ(text(c, 2, planZeile(11)), "In JgSt Q2 soll statt Kunst das Fach Literatur gewählt werden.");
 
     p.plattform.gedruckt.clear();
-    M.ZusatzkursZahl = 1, M.PKEnt = 1, M.VK12 = 0;
+    M.ZusatzkursZahl = 1, M.PKEnt = model::Q1Kurse::Wahlfach, M.VK12 = 0;
     const auto& ohne = drucken();
     EXPECT_EQ(text(ohne, 2, 19.35), "In JgSt Q2 wird der Zusatzkurs Geschichte belegt.");
     EXPECT_EQ(text(ohne, 2, planZeile(5)), "");  // no project course
@@ -264,7 +266,7 @@ TEST_F(Wahlzettel, DropNotesOfEthicalAndArtisticSubject) {
     };
     for (const auto& f : faelle) {
         p.plattform.gedruckt.clear();
-        M.AbwahlEt = std::uint8_t(f.et), M.AbwahlKM = std::uint8_t(f.km);
+        M.AbwahlEt = model::Abwahl(f.et), M.AbwahlKM = model::Abwahl(f.km);
         EXPECT_EQ(text(drucken(), 2, planZeile(9)), f.text) << f.et << "/" << f.km;
     }
 }
@@ -287,8 +289,8 @@ TEST_F(Wahlzettel, OpenFocusNote) {
     };
     for (const auto& f : faelle) {
         p.plattform.gedruckt.clear();
-        M.SchwerpunktWahl = std::uint8_t(f.schwerpunkt), M.VK10Ent = std::uint8_t(f.vk10);
-        M.PKEnt = std::uint8_t(f.pkEnt), M.AbwEF = std::uint8_t(f.abwEF), M.AbwahlWa1 = std::uint8_t(f.abwahlWa1);
+        M.SchwerpunktWahl = model::Schwerpunkt(f.schwerpunkt), M.VK10Ent = model::EFKurse(f.vk10);
+        M.PKEnt = model::Q1Kurse(f.pkEnt), M.AbwEF = std::uint8_t(f.abwEF), M.AbwahlWa1 = model::Abwahl(f.abwahlWa1);
         M.fach(RasterTyp::Wa1) = f.wa1, M.fach(RasterTyp::Wa2) = f.wa2;
         const auto& c = drucken();
         EXPECT_EQ(text(c, 2, 6.45), f.text) << model::FachKennung(f.wa1) << "/" << model::FachKennung(f.wa2);
@@ -303,17 +305,18 @@ TEST_F(Wahlzettel, FirstElectiveCarriedIntoQualificationPhase) {
                                 "soll am Ende des 1. Halbjahres der Q1 abgewählt werden",
                                 "soll am Ende des 2. Halbjahres der Q1 abgewählt werden",
                                 "soll am Ende des 1. Halbjahres der Q2 abgewählt werden"};
-    M.PKEnt = 1;
+    M.PKEnt = model::Q1Kurse::Wahlfach;
     for (int abwahl = 0; abwahl <= 3; ++abwahl) {
         p.plattform.gedruckt.clear();
-        M.AbwahlWa1 = std::uint8_t(abwahl);
+        M.AbwahlWa1 = model::Abwahl(abwahl);
         EXPECT_EQ(text(drucken(), 2, zeile(12)), "10. Informatik (schriftl., " + ende[abwahl] + ")");
     }
 }
 
 TEST_F(Wahlzettel, WrittenChoiceInQ2) {
     M.Stufe = 2, M.Zeitraum = 3, M.Halbjahr = 2, M.HalbjahrNr = 6;
-    M.PKEnt = 2, M.AbwahlWa1 = 2, M.AbwahlEt = 2, M.LitWahl = 2, M.AbwahlKM = 0;
+    M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.AbwahlWa1 = model::Abwahl::nachQ12,
+    M.AbwahlEt = model::Abwahl::nachQ12, M.LitWahl = model::KMInQ2::vokalpraktisch, M.AbwahlKM = model::Abwahl::keine;
     M.ZusatzkursZahl = 2, M.ZusatzFach1 = FachTyp::Ge, M.ZusatzFach2 = FachTyp::Sw;
     M.VK12 = 1, M.fach(RasterTyp::VK3) = FachTyp::VKE;
     const auto& c = drucken();

@@ -1,47 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <functional>
 
-#include "files/scantabellen.h"
-#include "files/zettelcode.h"
-#include "testkit/dateien.h"
+#include "testkit/befehlszeile.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
 
 namespace {
 
-struct Lauf {
-    int status;
-    std::string aus, fehler;
-};
-
-std::string zitiert(const std::string& s) {
-    std::string z = "'";
-    for (char c : s) z += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return z + "'";
-}
-
-// Runs the tool with these arguments in the C locale's decimal point-free environment, after the
-// shell commands given (limits for the process).
-Lauf cli(const std::vector<std::string>& argumente, const TempVerzeichnis& tmp, const std::string& vorher = "") {
-    std::string befehl = vorher + "LC_ALL=de_DE.UTF-8 " + KURSLOTSE_CLI;
-    for (const auto& a : argumente) befehl += " " + zitiert(a);
-    auto fehlerDatei = tmp.pfad / "stderr.txt";
-    befehl += " 2>" + zitiert(fehlerDatei.string());
-    Lauf lauf{};
-    FILE* rohr = popen(befehl.c_str(), "r");
-    char puffer[4096];
-    for (size_t n; (n = fread(puffer, 1, sizeof puffer, rohr)) > 0;) lauf.aus.append(puffer, n);
-    lauf.status = WEXITSTATUS(pclose(rohr));
-    lauf.fehler = dateiLesen(fehlerDatei);
-    return lauf;
-}
-
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+// The student file of a checked-in case.
+std::filesystem::path fallPlan(const std::string& fall) {
+    return std::filesystem::path(KURSLOTSE_FAELLE) / fall / "plan.abi";
+}
 
 // A year group as a teacher's machine holds it: a class list with umlauts, a recognised and an
 // unrecognised student, and one damaged file.
@@ -64,57 +38,22 @@ protected:
         std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
         liste += files::nachWindows1252("\"1\";\"1\";\"w\";\"EF\";\"a\";\"Müller\";\"Annabell\";\"2006\"") + "\r\n";
         dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), liste);
-        planSpeichern(ef() / files::pfadAusText("Müller_Anna.abi"), "Müller", "Annabell");
+        std::filesystem::copy_file(fallPlan("gueltige_ef_wahl"), ef() / files::pfadAusText("Müller_Anna.abi"));
         planSpeichern(ef() / "Fremd_Max.abi", "Fremd", "Max");
-        dateiSchreiben(ef() / "Kaputt_X.abi", std::string(920, '\x63'));
+        std::filesystem::copy_file(fallPlan("beschaedigte_datei"), ef() / "Kaputt_X.abi");
     }
     std::string datei(const std::string& name) const { return files::textAusPfad(ef() / files::pfadAusText(name)); }
 };
 
-const std::string Erfolg = "Die Wahl ist nach den Berechnungen des Computers so möglich.";
-
 }  // namespace
 
-TEST_F(Jahrgang, PruefenReportsThePlanWithTheWindowsWordsAndStatus) {
-    Lauf gut = cli({"pruefen", datei("Müller_Anna.abi"), "--datum", "01.02.2021"}, tmp);
-    EXPECT_EQ(gut.status, 0) << gut.fehler << gut.aus;
-    EXPECT_TRUE(enthaelt(gut.aus, Erfolg)) << gut.aus;
-
-    Lauf kaputt = cli({"pruefen", datei("Kaputt_X.abi")}, tmp);
-    EXPECT_EQ(kaputt.status, 2);
-    EXPECT_TRUE(enthaelt(kaputt.fehler, "Kaputt_X.abi")) << kaputt.fehler;
-
+TEST_F(Jahrgang, PruefenRejectsAMissingFileABadDateAndAnUnknownCommand) {
     Lauf fehlt = cli({"pruefen", (tmp.pfad / "fehlt.abi").string()}, tmp);
     EXPECT_EQ(fehlt.status, 2);
     EXPECT_TRUE(enthaelt(fehlt.fehler, "fehlt.abi"));
 
     EXPECT_EQ(cli({"pruefen", datei("Fremd_Max.abi"), "--datum", "31.02.2021"}, tmp).status, 2);
     EXPECT_EQ(cli({"unbekannt"}, tmp).status, 2);
-}
-
-TEST_F(Jahrgang, PruefenFailsForAPlanWithBrokenRules) {
-    Programm leer;
-    ASSERT_TRUE(leer.anwendung->Dateien->DateiSpeichern(tmp.pfad / "leer.abi"));
-    Lauf lauf = cli({"pruefen", (tmp.pfad / "leer.abi").string(), "--datum", "01.02.2021"}, tmp);
-    EXPECT_EQ(lauf.status, 1);
-    EXPECT_FALSE(enthaelt(lauf.aus, Erfolg));
-}
-
-TEST_F(Jahrgang, PruefenJsonHoldsWhatTheWindowShows) {
-    Lauf lauf = cli({"pruefen", datei("Müller_Anna.abi"), "--datum", "01.02.2021", "--json"}, tmp);
-    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-
-    Programm p;
-    ASSERT_TRUE(p.anwendung->Dateien->SchuelerLaden(ef() / files::pfadAusText("Müller_Anna.abi"), "Müller_Anna.abi"));
-    p.F1().AbiFaecherPruefen->click();
-    const auto& M = p.M();
-    EXPECT_TRUE(enthaelt(lauf.aus, "\"moeglich\": true"));
-    EXPECT_TRUE(enthaelt(lauf.aus, "\"drucken_moeglich\": true"));
-    EXPECT_TRUE(enthaelt(lauf.aus, "\"Kennung1\": \"" + M.Kennung1 + "\""));
-    EXPECT_TRUE(enthaelt(lauf.aus, "\"NW1\": \"Bi\""));
-    EXPECT_TRUE(enthaelt(lauf.aus, "\"KurszahlQ\": " + std::to_string(M.KurszahlQ)));
-    for (const auto& zeile : p.anwendung->Form2->Textfeld->lines)
-        EXPECT_TRUE(enthaelt(lauf.aus, "\"" + zeile + "\"")) << zeile;
 }
 
 TEST_F(Jahrgang, CodeGivesTheSlipCodeInDigitsAndCharacters) {
@@ -160,81 +99,12 @@ TEST_F(Jahrgang, StufeListsEveryFileAndGoesOnPastADamagedOne) {
     EXPECT_EQ(cli({"stufe", (tmp.pfad / "EF").string()}, tmp).status, 2);
 }
 
-// What a scanner types for a slip code: the characters that the keyboard and name corrections
-// turn back into the code's values.
-std::string getippt(const files::ZettelCode& Z) {
-    std::string bytes;
-    for (int i = 1; i <= files::ZettelCodeLaenge; ++i)
-        for (int c = 32; c < 256; ++c) {
-            auto wert = files::ScanTastaturKorrektur(std::uint8_t(c - 32));
-            if (i >= 17) wert = files::ScanNamenKorrektur(wert);
-            if (wert == Z[i]) {
-                bytes += char(c);
-                break;
-            }
-        }
-    return files::ausWindows1252(bytes);
-}
-
 TEST_F(Jahrgang, ScanThenCodeGivesBackTheScannedPlan) {
-    Programm p;
-    ASSERT_TRUE(p.anwendung->Dateien->SchuelerLaden(ef() / files::pfadAusText("Müller_Anna.abi"), "Müller_Anna.abi"));
-    std::string text = getippt(files::ZettelCodeBilden(p.M()));
+    const std::string text = dateiLesen(std::filesystem::path(KURSLOTSE_FAELLE) / "scan_gueltig" / "scan.txt");
     auto gescannt = tmp.pfad / "gescannt.abi";
     Lauf scan = cli({"scan", text, "--ausgabe", gescannt.string()}, tmp);
     ASSERT_EQ(scan.status, 0) << scan.fehler;
     EXPECT_EQ(cli({"code", gescannt.string()}, tmp).aus, cli({"code", datei("Müller_Anna.abi")}, tmp).aus);
-
-    EXPECT_EQ(cli({"scan", "zu kurz", "--ausgabe", gescannt.string()}, tmp).status, 2);
-    std::string falscheMarke = text;
-    falscheMarke.back() = 'C';
-    Lauf fehlscan = cli({"scan", falscheMarke, "--ausgabe", (tmp.pfad / "nie.abi").string()}, tmp);
-    EXPECT_EQ(fehlscan.status, 1);
-    EXPECT_TRUE(enthaelt(fehlscan.fehler, "Fehlscan ! "));
-    EXPECT_FALSE(std::filesystem::exists(tmp.pfad / "nie.abi"));
-}
-
-namespace {
-// The plan of Müller_Anna.abi with every grade of the qualification phase and the examinations.
-void alleNotenEintragen(model::Modell& M) {
-    auto& A = M.Auswertung;
-    for (int p = 1; p <= A.KursAnzahl; ++p)
-        for (int h = 1; h <= model::NotenZeilen; ++h)
-            if (A.KursZaehlArt[h][p] != model::ZaehlartTyp::nichtbelegt) A.Noten[h][p] = 8 + (p + h) % 5;
-}
-}  // namespace
-
-TEST_F(Jahrgang, AbiturnoteComputesWhatTheGradeWindowComputes) {
-    auto mitNoten = tmp.pfad / "noten.abi";
-    auto ohneNoten = tmp.pfad / "ohne.abi";
-    double fensterNote = 0;
-    {
-        Programm p;
-        ASSERT_TRUE(p.anwendung->Dateien->SchuelerLaden(ef() / files::pfadAusText("Müller_Anna.abi"), "x"));
-        p.anwendung->Form2->BerechnungVorbereiten();
-        ASSERT_TRUE(p.anwendung->Dateien->DateiSpeichern(ohneNoten));
-        alleNotenEintragen(p.M());
-        ASSERT_TRUE(p.anwendung->Dateien->DateiSpeichern(mitNoten));
-        p.F1().AbiFaecherPruefen->click();
-        p.anwendung->Form2->NotenBerechnungBut->click();
-        p.anwendung->Form4->AbiturNoteBerechnenBut->click();
-        ASSERT_EQ(p.M().NoteBerechnet, 1);
-        fensterNote = double(p.M().AbiturNote);
-    }
-    Lauf lauf = cli({"abiturnote", mitNoten.string(), "--datum", "01.02.2021", "--json"}, tmp);
-    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-    char note[32];
-    std::snprintf(note, sizeof note, "\"AbiturNote\": %g", fensterNote);
-    EXPECT_TRUE(enthaelt(lauf.aus, note)) << lauf.aus;
-    EXPECT_TRUE(enthaelt(lauf.aus, "\"Seiten\""));
-
-    Lauf text = cli({"abiturnote", mitNoten.string(), "--datum", "01.02.2021"}, tmp);
-    EXPECT_EQ(text.status, 0);
-    EXPECT_FALSE(text.aus.empty());
-
-    Lauf fehlend = cli({"abiturnote", ohneNoten.string(), "--datum", "01.02.2021"}, tmp);
-    EXPECT_EQ(fehlend.status, 2);
-    EXPECT_TRUE(enthaelt(fehlend.fehler, "fehlende Noten")) << fehlend.fehler;
 }
 
 namespace {
@@ -255,7 +125,7 @@ const std::string Datum = "01.02.2021";
 TEST_F(Jahrgang, ZettelSaysWhyASlipIsNotPrinted) {
     planSpeichern(tmp.pfad / "ohneFS.abi", "Ohne", "Fs", [](model::Modell& m) { m.Sek1Fremdsprachen = 0; });
     planSpeichern(tmp.pfad / "nurI8.abi", "Nur", "Itala", [](model::Modell& m) { m.Sek1Fremdsprachen = 2; });
-    planSpeichern(tmp.pfad / "klein.abi", "Klein", "lena");
+    std::filesystem::copy_file(fallPlan("vorname_klein"), tmp.pfad / "klein.abi");
     const std::string gut = datei("Müller_Anna.abi");
     const auto alt = tmp.pfad / "alt.pdf";
     struct Fall {
@@ -294,13 +164,6 @@ TEST_F(Jahrgang, ZettelSaysWhyASlipIsNotPrinted) {
         for (const auto& e : std::filesystem::directory_iterator(tmp.pfad))
             EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();  // no new file left behind
     }
-
-    // The report names the same reason where it tells whether the plan can be printed.
-    Lauf json = cli({"pruefen", (tmp.pfad / "klein.abi").string(), "--datum", Datum, "--json"}, tmp);
-    EXPECT_TRUE(enthaelt(json.aus, "\"drucken_moeglich\": true"));
-    EXPECT_TRUE(enthaelt(json.aus, "\"zettel_verweigert\": \"Vor- und Nachnamen müssen mit Großbuchstaben beginnen !\""))
-        << json.aus;
-    EXPECT_TRUE(enthaelt(cli({"pruefen", gut, "--datum", Datum, "--json"}, tmp).aus, "\"zettel_verweigert\": null"));
 }
 
 TEST_F(Jahrgang, BadInputGetsItsOwnGermanMessage) {
@@ -372,15 +235,6 @@ TEST_F(Jahrgang, StufeReportsEachBadFileOnItsOwnLine) {
     EXPECT_EQ(ordner.status, 2);
     EXPECT_TRUE(enthaelt(ordner.fehler, "Schüler EF.txt\" konnte nicht geöffnet werden (Das ist ein Verzeichnis)"))
         << ordner.fehler;
-}
-
-TEST_F(Jahrgang, AScannedSlipNoPlanPrintsStillOpens) {
-    auto ziel = tmp.pfad / "r.abi";
-    Lauf scan = cli({"scan", "--ausgabe", ziel.string(), "--", " Vä&-N     G$KM?AAAAABBBBBB"}, tmp);
-    ASSERT_EQ(scan.status, 0) << scan.fehler;
-    Lauf pruefen = cli({"pruefen", ziel.string(), "--json"}, tmp);
-    EXPECT_NE(pruefen.status, 2) << pruefen.fehler;
-    EXPECT_TRUE(enthaelt(pruefen.aus, "\"AbwahlEt\": 0"));
 }
 
 }  // namespace

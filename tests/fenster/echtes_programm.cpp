@@ -1,6 +1,6 @@
 #include "echtes_programm.h"
 
-#include "files/lehrer_umgebung.h"
+#include "lehrer/lehrer_umgebung.h"
 #include "testkit/plaene.h"
 
 #include <QAbstractItemView>

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "echtes_programm.h"
-#include "files/lehrer_umgebung.h"
+#include "lehrer/lehrer_umgebung.h"
 
 namespace fs = std::filesystem;
 

@@ -37,13 +37,14 @@ model::Modell zufallsModell(std::mt19937& zufall) {
     };
     model::Modell M;
     for (auto& f : M.FachWahl) f = FachTyp(wuerfel(0, model::FachAnzahl - 1));
-    for (int i = 1; i <= 11; ++i) M.AbiWahl[i] = wuerfel(0, 4);
-    M.SchwerpunktWahl = wuerfel(0, 1), M.AlternativPK = FachTyp(wuerfel(0, 36)), M.LitWahl = wuerfel(0, 3);
+    for (int i = 1; i <= 11; ++i) M.AbiWahl[i] = model::AbiRolle(wuerfel(0, 4));
+    M.SchwerpunktWahl = model::Schwerpunkt(wuerfel(0, 1)), M.AlternativPK = FachTyp(wuerfel(0, 36)),
+    M.LitWahl = model::KMInQ2(wuerfel(0, 3));
     M.VK12 = wuerfel(0, 1), M.AbwEF = wuerfel(0, 1), M.ErsatzAktiv = wuerfel(0, 1);
-    M.Sek1Fremdsprachen = wuerfel(0, 3), M.AbwahlWa1 = wuerfel(0, 3);
+    M.Sek1Fremdsprachen = wuerfel(0, 3), M.AbwahlWa1 = model::Abwahl(wuerfel(0, 3));
     const int abwahl[] = {0, 2, 3};
-    M.AbwahlEt = abwahl[wuerfel(0, 2)], M.AbwahlKM = abwahl[wuerfel(0, 2)];
-    M.PKEnt = wuerfel(0, 2), M.VK10Ent = wuerfel(0, 3);
+    M.AbwahlEt = model::Abwahl(abwahl[wuerfel(0, 2)]), M.AbwahlKM = model::Abwahl(abwahl[wuerfel(0, 2)]);
+    M.PKEnt = model::Q1Kurse(wuerfel(0, 2)), M.VK10Ent = model::EFKurse(wuerfel(0, 3));
     auto& A = M.Auswertung;
     for (int h = 1; h <= 5; ++h)
         for (int k = 1; k <= 15; ++k) {
@@ -110,8 +111,8 @@ TEST(Satz, ZufaelligeModelleKommenUnveraendertZurueck) {
 TEST(Satz, FelderStehenAnIhrenStellen) {
     model::Modell M;
     M.FachWahl[14] = FachTyp::VKE;
-    M.AbiWahl[11] = 4;
-    M.VK10Ent = 3;
+    M.AbiWahl[11] = model::AbiRolle::Viertes;
+    M.VK10Ent = model::EFKurse::zweiVKs;
     M.Auswertung.Noten[5][15] = 13;
     M.Auswertung.KursAnzahl = 12;
     M.ErsatzStart = 2, M.ErsatzEnde = 5;

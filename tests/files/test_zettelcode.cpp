@@ -14,6 +14,18 @@ using model::RasterTyp;
 
 namespace {
 
+// The options a slip carries both ways.
+void optionenGleich(const model::Modell& M, const model::Modell& plan) {
+    EXPECT_EQ(M.VK10Ent, plan.VK10Ent);
+    EXPECT_EQ(M.VK12, plan.VK12);
+    EXPECT_EQ(M.LitWahl, plan.LitWahl);
+    EXPECT_EQ(M.AbwEF, plan.AbwEF);
+    EXPECT_EQ(M.AbwahlWa1, plan.AbwahlWa1);
+    EXPECT_EQ(M.AbwahlEt, plan.AbwahlEt);
+    EXPECT_EQ(M.AbwahlKM, plan.AbwahlKM);
+    EXPECT_EQ(M.Sek1Fremdsprachen, plan.Sek1Fremdsprachen);
+}
+
 // AbiWahl positions of the Abitur boxes.
 enum { De = 1, FS1, FS2, Ma, NW1, NW2, GW, Et, KM, Sp, Wa1 };
 
@@ -25,10 +37,13 @@ model::Modell beispielPlan() {
     M.fach(RasterTyp::Sp) = Bi, M.fach(RasterTyp::GW) = Ge, M.fach(RasterTyp::Et) = kR;
     M.fach(RasterTyp::KM) = Ku, M.fach(RasterTyp::Wa1) = Inf, M.fach(RasterTyp::Wa2) = Ph;
     M.fach(RasterTyp::VK1) = VKD, M.fach(RasterTyp::PK) = PKSE, M.AlternativPK = PKSF;
-    M.SchwerpunktWahl = 0, M.VK10Ent = 2, M.PKEnt = 0, M.VK12 = 0, M.LitWahl = 0, M.AbwEF = 0;
+    M.SchwerpunktWahl = model::Schwerpunkt::Naturwissenschaften, M.VK10Ent = model::EFKurse::einVK,
+    M.PKEnt = model::Q1Kurse::Projektkurs, M.VK12 = 0, M.LitWahl = model::KMInQ2::bleibt, M.AbwEF = 0;
     M.ErsatzAktiv = 0, M.ErsatzStart = 1, M.ErsatzEnde = 6;
-    M.AbwahlWa1 = 0, M.AbwahlEt = 0, M.AbwahlKM = 2, M.Sek1Fremdsprachen = 1;
-    M.AbiWahl[De] = 1, M.AbiWahl[NW1] = 2, M.AbiWahl[Ma] = 3, M.AbiWahl[GW] = 4;
+    M.AbwahlWa1 = model::Abwahl::keine, M.AbwahlEt = model::Abwahl::keine, M.AbwahlKM = model::Abwahl::nachQ12,
+    M.Sek1Fremdsprachen = 1;
+    M.AbiWahl[De] = model::AbiRolle::LKA, M.AbiWahl[NW1] = model::AbiRolle::LKB,
+    M.AbiWahl[Ma] = model::AbiRolle::Drittes, M.AbiWahl[GW] = model::AbiRolle::Viertes;
     for (auto r : {RasterTyp::FS1, RasterTyp::NW1, RasterTyp::NW2, RasterTyp::GW, RasterTyp::Et, RasterTyp::Wa1})
         M.schriftlich(r) = 1;
     M.Nachname = "Müller", M.Vorname = "Jo";
@@ -91,11 +106,10 @@ TEST(ZettelCode, SamplePlanDecodes) {
     EXPECT_EQ(M.AlternativPK, plan.AlternativPK);
     EXPECT_EQ(M.Schriftlich, plan.Schriftlich);
     EXPECT_EQ(M.AbiWahl, plan.AbiWahl);  // NW1, the later LK box, is "LK B" again
-    for (auto feld :
-         {&model::Modell::SchwerpunktWahl, &model::Modell::VK10Ent, &model::Modell::PKEnt, &model::Modell::VK12,
-          &model::Modell::LitWahl, &model::Modell::AbwEF, &model::Modell::ErsatzAktiv, &model::Modell::AbwahlWa1,
-          &model::Modell::AbwahlEt, &model::Modell::AbwahlKM, &model::Modell::Sek1Fremdsprachen})
-        EXPECT_EQ(M.*feld, plan.*feld);
+    EXPECT_EQ(M.SchwerpunktWahl, plan.SchwerpunktWahl);
+    EXPECT_EQ(M.PKEnt, plan.PKEnt);
+    EXPECT_EQ(M.ErsatzAktiv, plan.ErsatzAktiv);
+    optionenGleich(M, plan);
     EXPECT_EQ(M.ErsatzStart, 1);
     EXPECT_EQ(M.ErsatzEnde, 6);
     EXPECT_EQ(M.Nachname, "Mülle");
@@ -174,69 +188,70 @@ TEST(ZettelCode, SportSubstitutePeriodAndEmptyRows) {
 TEST(ZettelCode, FocusDecidesWhichThirdRowIsCarried) {
     // Language focus: the third value carries FS2 and its Abitur box; NW2 comes back empty.
     auto plan = beispielPlan();
-    plan.SchwerpunktWahl = 1;
-    plan.fach(RasterTyp::FS2) = FachTyp::I0, plan.schriftlich(RasterTyp::FS2) = 1, plan.AbiWahl[FS2] = 3;
-    plan.AbiWahl[Ma] = 0;
+    plan.SchwerpunktWahl = model::Schwerpunkt::Sprachen;
+    plan.fach(RasterTyp::FS2) = FachTyp::I0, plan.schriftlich(RasterTyp::FS2) = 1,
+    plan.AbiWahl[FS2] = model::AbiRolle::Drittes;
+    plan.AbiWahl[Ma] = model::AbiRolle::keine;
     auto Z = files::ZettelCodeBilden(plan);
     EXPECT_EQ(Z[3], 3 + 6 * 2);
     EXPECT_EQ(Z[9], 2 + 4);
     EXPECT_EQ(Z[14] & 1, 0);
     auto M = gelesen(Z);
-    EXPECT_EQ(M.SchwerpunktWahl, 1);
+    EXPECT_EQ(M.SchwerpunktWahl, model::Schwerpunkt::Sprachen);
     EXPECT_EQ(M.fach(RasterTyp::FS2), FachTyp::I0);
     EXPECT_EQ(M.fach(RasterTyp::NW2), FachTyp::leer);
-    EXPECT_EQ(M.AbiWahl[FS2], 3);
-    EXPECT_EQ(M.AbiWahl[NW2], 0);
+    EXPECT_EQ(M.AbiWahl[FS2], model::AbiRolle::Drittes);
+    EXPECT_EQ(M.AbiWahl[NW2], model::AbiRolle::keine);
     EXPECT_EQ(M.schriftlich(RasterTyp::NW2), 0);
 
     // Science focus: the reverse, even when the model still holds a second language.
-    plan.SchwerpunktWahl = 0;
+    plan.SchwerpunktWahl = model::Schwerpunkt::Naturwissenschaften;
     M = gelesen(files::ZettelCodeBilden(plan));
     EXPECT_EQ(M.fach(RasterTyp::NW2), FachTyp::Ch);
     EXPECT_EQ(M.fach(RasterTyp::FS2), FachTyp::leer);
-    EXPECT_EQ(M.AbiWahl[FS2], 0);
+    EXPECT_EQ(M.AbiWahl[FS2], model::AbiRolle::keine);
 }
 
 TEST(ZettelCode, ProjectCourseOptions) {
     auto plan = beispielPlan();
-    plan.PKEnt = 1;  // elective instead of the project course
+    plan.PKEnt = model::Q1Kurse::Wahlfach;  // elective instead of the project course
     auto Z = files::ZettelCodeBilden(plan);
     EXPECT_EQ(Z[5] / 8, 0);
     EXPECT_EQ(Z[6] / 4 % 8, 0);
     EXPECT_EQ(Z[15] / 4 % 4, 2);
     auto M = gelesen(Z);
-    EXPECT_EQ(M.PKEnt, 1);
+    EXPECT_EQ(M.PKEnt, model::Q1Kurse::Wahlfach);
     EXPECT_EQ(M.fach(RasterTyp::PK), FachTyp::leer);
     EXPECT_EQ(M.AlternativPK, FachTyp::leer);
 
     // Both: project course and its alternative come back; no alternative yet is code 7.
-    plan.PKEnt = 2, plan.fach(RasterTyp::PK) = FachTyp::PKSO, plan.AlternativPK = FachTyp::leer;
+    plan.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, plan.fach(RasterTyp::PK) = FachTyp::PKSO,
+    plan.AlternativPK = FachTyp::leer;
     Z = files::ZettelCodeBilden(plan);
     EXPECT_EQ(Z[5] / 8, 7);
     M = gelesen(Z);
-    EXPECT_EQ(M.PKEnt, 2);
+    EXPECT_EQ(M.PKEnt, model::Q1Kurse::ProjektkursUndWahlfach);
     EXPECT_EQ(M.fach(RasterTyp::PK), FachTyp::PKSO);
     EXPECT_EQ(M.AlternativPK, FachTyp::leer);
 }
 
 TEST(ZettelCode, OptionsAndRowsThatDependOnThem) {
     auto plan = beispielPlan();
-    plan.VK10Ent = 3, plan.fach(RasterTyp::Wa2) = FachTyp::VKF, plan.fach(RasterTyp::VK1) = FachTyp::VKL;
+    plan.VK10Ent = model::EFKurse::zweiVKs, plan.fach(RasterTyp::Wa2) = FachTyp::VKF,
+    plan.fach(RasterTyp::VK1) = FachTyp::VKL;
     plan.VK12 = 1, plan.fach(RasterTyp::VK3) = FachTyp::VKE;
-    plan.LitWahl = 3, plan.AbwEF = 1, plan.AbwahlWa1 = 3, plan.AbwahlEt = 2, plan.AbwahlKM = 3;
+    plan.LitWahl = model::KMInQ2::instrumentalpraktisch, plan.AbwEF = 1, plan.AbwahlWa1 = model::Abwahl::nachQ21,
+    plan.AbwahlEt = model::Abwahl::nachQ12, plan.AbwahlKM = model::Abwahl::nachQ21;
     plan.Sek1Fremdsprachen = 3;
     plan.fach(RasterTyp::Et) = FachTyp::Pl, plan.fach(RasterTyp::KM) = FachTyp::Mu;
     plan.schriftlich(RasterTyp::Wa2) = 1, plan.schriftlich(RasterTyp::VK1) = 1;
     auto M = gelesen(files::ZettelCodeBilden(plan));
     EXPECT_EQ(M.FachWahl, plan.FachWahl);
     EXPECT_EQ(M.Schriftlich, plan.Schriftlich);
-    for (auto feld : {&model::Modell::VK10Ent, &model::Modell::VK12, &model::Modell::LitWahl, &model::Modell::AbwEF,
-                      &model::Modell::AbwahlWa1, &model::Modell::AbwahlEt, &model::Modell::AbwahlKM,
-                      &model::Modell::Sek1Fremdsprachen})
-        EXPECT_EQ(M.*feld, plan.*feld);
+    optionenGleich(M, plan);
 
     // No deepening course in EF: VK1 is not carried and comes back empty.
-    plan.VK10Ent = 0, plan.fach(RasterTyp::Wa2) = FachTyp::Ph;
+    plan.VK10Ent = model::EFKurse::keinVKZweiWahlfaecher, plan.fach(RasterTyp::Wa2) = FachTyp::Ph;
     M = gelesen(files::ZettelCodeBilden(plan));
     EXPECT_EQ(M.fach(RasterTyp::VK1), FachTyp::leer);
     EXPECT_EQ(M.fach(RasterTyp::Wa2), FachTyp::Ph);
@@ -249,7 +264,8 @@ TEST(ZettelCode, LeistungskursBlocksBothWays) {
     for (auto [lkA, lkB, L] : faelle) {
         auto plan = beispielPlan();
         plan.AbiWahl = {};
-        plan.AbiWahl[lkA] = 1, plan.AbiWahl[lkB] = 2, plan.AbiWahl[GW] = 3, plan.AbiWahl[Et] = 4;
+        plan.AbiWahl[lkA] = model::AbiRolle::LKA, plan.AbiWahl[lkB] = model::AbiRolle::LKB,
+        plan.AbiWahl[GW] = model::AbiRolle::Drittes, plan.AbiWahl[Et] = model::AbiRolle::Viertes;
         auto Z = files::ZettelCodeBilden(plan);
         EXPECT_EQ(Z[6] >> 5 & 1, L) << lkA << "/" << lkB;
         EXPECT_EQ(gelesen(Z).AbiWahl, plan.AbiWahl) << lkA << "/" << lkB;
@@ -259,16 +275,17 @@ TEST(ZettelCode, LeistungskursBlocksBothWays) {
     for (int rolle : {1, 2}) {
         auto plan = beispielPlan();
         plan.AbiWahl = {};
-        plan.AbiWahl[Sp] = rolle;
+        plan.AbiWahl[Sp] = model::AbiRolle(rolle);
         EXPECT_EQ(gelesen(files::ZettelCodeBilden(plan)).AbiWahl, plan.AbiWahl) << rolle;
     }
 }
 
 TEST(ZettelCode, GarbageInTheModelStillPrintsAValidSymbol) {
     model::Modell M;
-    M.VK10Ent = 255, M.PKEnt = 200, M.AbwahlKM = 255, M.AbwahlEt = 255, M.LitWahl = 255, M.Sek1Fremdsprachen = 255;
+    M.VK10Ent = model::EFKurse(255), M.PKEnt = model::Q1Kurse(200), M.AbwahlKM = model::Abwahl(255);
+    M.AbwahlEt = model::Abwahl(255), M.LitWahl = model::KMInQ2(255), M.Sek1Fremdsprachen = 255;
     M.ErsatzStart = std::numeric_limits<int>::min(), M.ErsatzEnde = std::numeric_limits<int>::max();
-    M.AbiWahl.fill(-1);
+    M.AbiWahl.fill(model::AbiRolle(-1));
     M.Nachname = "\xff\xfe李", M.Vorname = std::string("\x01\t", 2);
     auto druck = gedruckt(M);
     for (int i = 1; i <= files::ZettelCodeLaenge; ++i) EXPECT_LE(druck[i], 95) << i;
@@ -278,7 +295,7 @@ TEST(ZettelCode, GarbageInTheModelStillPrintsAValidSymbol) {
     Z.fill(255);
     Z[27] = files::FormatKennung;
     ASSERT_TRUE(files::ZettelCodeLesen(Z, gelesenesModell));
-    EXPECT_LE(gelesenesModell.AbwahlKM, 3);
+    EXPECT_LE(gelesenesModell.AbwahlKM, model::Abwahl::nachQ21);
     EXPECT_LE(gelesenesModell.Sek1Fremdsprachen, 3);
     EXPECT_EQ(gelesenesModell.Nachname, "?????");
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "testkit/plaene.h"
 #include "grades/kurslisten.h"
 #include "grades/tform4.h"
 #include "testkit/programm.h"
@@ -315,7 +316,7 @@ TEST_F(Notenfenster, TableInWordsSaysDeficitsHowSlotsCountAndWhereTheMarkerIs) {
 TEST_F(Notenfenster, CourseListFromTheGridIsEstimated) {
     using model::FachTyp;
     using model::RasterTyp;
-    M.SchwerpunktWahl = 0;
+    M.SchwerpunktWahl = model::Schwerpunkt::Naturwissenschaften;
     M.fach(RasterTyp::FS1) = FachTyp::E5;
     M.fach(RasterTyp::NW1) = FachTyp::Bi;
     M.fach(RasterTyp::NW2) = FachTyp::Ch;
@@ -323,10 +324,10 @@ TEST_F(Notenfenster, CourseListFromTheGridIsEstimated) {
     M.fach(RasterTyp::Et) = FachTyp::kR;
     M.fach(RasterTyp::KM) = FachTyp::Ku;
     M.fach(RasterTyp::PK) = FachTyp::PKSF;
-    M.PKEnt = 0;
+    M.PKEnt = model::Q1Kurse::Projektkurs;
     M.ZusatzkursZahl = 0;
-    M.LitWahl = 0;
-    M.AbiWahl = {0, 3, 0, 0, 2, 1, 0, 4, 0, 0, 0, 0};  // Bi and Ma LK, De third, Ge fourth
+    M.LitWahl = model::KMInQ2::bleibt;
+    M.AbiWahl = plaene::rollen({0, 3, 0, 0, 2, 1, 0, 4, 0, 0, 0, 0});  // Bi and Ma LK, De third, Ge fourth
     programm.anwendung->Form2->BerechnungVorbereiten();
     ASSERT_EQ(M.Auswertung.KursAnzahl, 10);
 

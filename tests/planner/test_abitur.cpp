@@ -60,7 +60,7 @@ TEST(AbiturFaecher, RoleSetsWrittenFlagByLevel) {
 
         F.zeile(zeile).abi->choose(fall.rolle);
 
-        EXPECT_EQ(M.AbiWahl[fall.abiIndex], F.zeile(zeile).abi->indexOf(fall.rolle));
+        EXPECT_EQ(int(M.AbiWahl[fall.abiIndex]), F.zeile(zeile).abi->indexOf(fall.rolle));
         EXPECT_EQ(M.schriftlich(zeile), fall.flagNachher);
         vorher[model::ord(zeile)] = std::uint8_t(fall.flagNachher);
         EXPECT_EQ(M.Schriftlich, vorher) << "another row's flag changed";
@@ -85,7 +85,7 @@ TEST(AbiturFaecher, BoxWithoutSelectionFallsBackToNoRole) {
     F.AbiKM->choose(LKA);
     F.AbiKM->choose(-1);
     EXPECT_EQ(F.AbiKM->itemIndex(), 0);
-    EXPECT_EQ(p.M().AbiWahl[9], 0);
+    EXPECT_EQ(p.M().AbiWahl[9], model::AbiRolle::keine);
 }
 
 TEST(AbiturFaecher, ClearingRolesKeepsWrittenFlags) {
@@ -102,7 +102,7 @@ TEST(AbiturFaecher, ClearingRolesKeepsWrittenFlags) {
     F.Button1->click();
 
     for (int i = 1; i <= 11; ++i) {
-        EXPECT_EQ(M.AbiWahl[i], 0);
+        EXPECT_EQ(M.AbiWahl[i], model::AbiRolle::keine);
         EXPECT_EQ(F.zeile(F.AbiZeile(i)).abi->text(), "");
         EXPECT_EQ(F.zeile(F.AbiZeile(i)).abi->itemIndex(), 0);
     }
@@ -149,7 +149,7 @@ TEST_F(AbiLeereVerbergen, ButtonTogglesEmptyBoxes) {
 
 TEST_F(AbiLeereVerbergen, ShowingAgainFollowsTheFocus) {
     F.AufraeumenBut->click();
-    M.SchwerpunktWahl = 1;
+    M.SchwerpunktWahl = model::Schwerpunkt::Sprachen;
     F.AufraeumenBut->click();
     EXPECT_TRUE(F.AbiFS2->visible);
     EXPECT_FALSE(F.AbiNW2->visible);
@@ -215,7 +215,7 @@ TEST(AbiturFaecher, RowWrittenFlagIsDerivedFromLevelSubjectAndRole) {
         for (int i = 1; i <= 11; ++i)
             if (planner::TForm1::AbiZeile(i) == fall.zeile) abiIndex = i;
         M.fach(fall.zeile) = fall.fach;
-        M.AbiWahl[abiIndex] = fall.rolle;
+        M.AbiWahl[abiIndex] = model::AbiRolle(fall.rolle);
         M.schriftlich(fall.zeile) = std::uint8_t(fall.flagVorher);
         p.F1().ZeileSchriftlichHerleiten(fall.zeile, abiIndex);
         EXPECT_EQ(M.schriftlich(fall.zeile), fall.flagNachher);
@@ -228,22 +228,22 @@ TEST(AbiturFaecher, CompulsoryWrittenCoursesOfEF) {
     M.Schriftlich.fill(0);
     M.schriftlich(RasterTyp::Sp) = 1;
     M.fach(RasterTyp::Wa2) = FachTyp::E5;
-    M.fach(RasterTyp::VK1) = FachTyp::F6;  // a third elective only when VK10Ent = 1
-    M.VK10Ent = 2;
+    M.fach(RasterTyp::VK1) = FachTyp::F6;  // a third elective only when VK10Ent = model::EFKurse::keinVKDreiWahlfaecher
+    M.VK10Ent = model::EFKurse::einVK;
     p.F1().PflichtklausurenHerleiten();
     for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2, RasterTyp::Wa2})
         EXPECT_EQ(M.schriftlich(r), 1) << model::RasterKennung(r);
     EXPECT_EQ(M.schriftlich(RasterTyp::VK1), 0);
     EXPECT_EQ(M.schriftlich(RasterTyp::Sp), 0) << "Sport is oral without a substitute";
 
-    M.VK10Ent = 1;
+    M.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher;
     M.ErsatzAktiv = 1;
     M.schriftlich(RasterTyp::Sp) = 1;
     p.F1().PflichtklausurenHerleiten();
     EXPECT_EQ(M.schriftlich(RasterTyp::VK1), 1);
     EXPECT_EQ(M.schriftlich(RasterTyp::Sp), 1) << "a written substitute keeps its flag";
 
-    M.VK10Ent = 3;  // row Wa2 holds a deepening course
+    M.VK10Ent = model::EFKurse::zweiVKs;  // row Wa2 holds a deepening course
     M.schriftlich(RasterTyp::Wa2) = 0;
     p.F1().PflichtklausurenHerleiten();
     EXPECT_EQ(M.schriftlich(RasterTyp::Wa2), 0);
@@ -255,11 +255,11 @@ TEST(AbiturFaecher, ContinuedElectiveIsWrittenOnlyWhenItReachesQ1) {
         Programm p;
         auto& M = p.M();
         stufeSetzen(M, 1, 1);
-        M.PKEnt = std::uint8_t(pkEnt);
+        M.PKEnt = model::Q1Kurse(pkEnt);
         M.fach(RasterTyp::Wa1) = FachTyp::Ge;
-        M.AbiWahl[11] = 4;
+        M.AbiWahl[11] = model::AbiRolle::Viertes;
         M.schriftlich(RasterTyp::Wa1) = 0;
-        M.AbiWahl[7] = 3;
+        M.AbiWahl[7] = model::AbiRolle::Drittes;
         p.F1().PflichtklausurenHerleiten();
         EXPECT_EQ(M.schriftlich(RasterTyp::Wa1), pkEnt == 0 ? 0 : 1);
         EXPECT_EQ(M.schriftlich(RasterTyp::GW), 1);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "testkit/plaene.h"
 #include "testkit/programm.h"
 
 using model::FachTyp;
@@ -74,11 +75,11 @@ TEST_F(Darstellen, DeepeningCourseOptionOfEF) {
         Programm frisch;
         auto& m = frisch.M();
         auto& f = frisch.F1();
-        m.VK10Ent = std::uint8_t(fall.vorher);
+        m.VK10Ent = model::EFKurse(fall.vorher);
         m.AbwEF = 1;
         f.LaufbahnDarstellen();
 
-        m.VK10Ent = std::uint8_t(fall.vk10Ent);
+        m.VK10Ent = model::EFKurse(fall.vk10Ent);
         m.AbwEF = std::uint8_t(fall.abwEF);
         m.fach(RasterTyp::FS1) = fall.fs1;
         m.fach(RasterTyp::Wa1) = fall.wa1;
@@ -103,10 +104,17 @@ TEST_F(Darstellen, DeepeningCourseOptionOfEF) {
 }
 
 TEST_F(Darstellen, UnknownOptionValuesLeaveTheirBoxes) {
-    laden([](model::Modell& m) { m.VK10Ent = 3, m.PKEnt = 1, m.LitWahl = 2, m.AbwahlEt = 2; });
+    laden([](model::Modell& m) {
+        m.VK10Ent = model::EFKurse::zweiVKs, m.PKEnt = model::Q1Kurse::Wahlfach,
+        m.LitWahl = model::KMInQ2::vokalpraktisch, m.AbwahlEt = model::Abwahl::nachQ12;
+    });
     const std::string vk10 = F.VK10EntBox->text(), pk = F.PKEntBox->text(), lit = F.LitJNBox->text();
     ASSERT_EQ(vk10, Zwei);
-    laden([](model::Modell& m) { m.VK10Ent = 7, m.PKEnt = 9, m.LitWahl = 4; });
+    // Decoded at the file's edge, a value outside an option's range keeps the model's value.
+    laden([](model::Modell& m) {
+        m.VK10Ent = model::optionAusZahl(7, m.VK10Ent), m.PKEnt = model::optionAusZahl(9, m.PKEnt);
+        m.LitWahl = model::optionAusZahl(4, m.LitWahl);
+    });
     EXPECT_EQ(F.VK10EntBox->text(), vk10);
     EXPECT_EQ(F.PKEntBox->text(), pk);
     EXPECT_EQ(F.LitJNBox->text(), lit);
@@ -127,7 +135,7 @@ TEST_F(Darstellen, ProjectCourseOption) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.pkEnt);
         laden([&](model::Modell& m) {
-            m.PKEnt = std::uint8_t(fall.pkEnt);
+            m.PKEnt = model::Q1Kurse(fall.pkEnt);
             m.fach(RasterTyp::Wa1) = FachTyp::Erd;
             m.fach(RasterTyp::PK) = fall.projektkurs ? FachTyp::PKLT : FachTyp::leer;
         });
@@ -179,7 +187,7 @@ TEST_F(Darstellen, DamagedSubjectShowsNoName) {
 TEST_F(Darstellen, OptionBoxesShowTheirValues) {
     const char* lit[] = {"Ku./Mu. bleibt", "Literatur", "vok.prak. GK", "inst.prak. GK"};
     for (int w = 0; w <= 3; ++w) {
-        laden([&](model::Modell& m) { m.LitWahl = std::uint8_t(w); });
+        laden([&](model::Modell& m) { m.LitWahl = model::KMInQ2(w); });
         EXPECT_EQ(F.LitJNBox->text(), lit[w]);
     }
     laden([](model::Modell& m) { m.VK12 = 1, m.fach(RasterTyp::VK3) = FachTyp::VKM; });
@@ -194,18 +202,18 @@ TEST_F(Darstellen, OptionBoxesShowTheirValues) {
     // The hours may undo a drop; the boxes show what the model holds afterwards.
     const std::map<int, std::string> abwahl = {{0, "keine Abw."}, {1, "nach Q1.1"}, {2, "nach Q1.2"}, {3, "nach Q2.1"}};
     for (int w : {2, 3, 0}) {
-        laden([&](model::Modell& m) { m.AbwahlEt = m.AbwahlKM = std::uint8_t(w), m.AbwahlWa1 = std::uint8_t(w); });
-        EXPECT_EQ(F.AbwEtBox->text(), abwahl.at(M.AbwahlEt));
-        EXPECT_EQ(F.AbwKMBox->text(), abwahl.at(M.AbwahlKM));
-        EXPECT_EQ(F.AbwWa1Box->text(), abwahl.at(M.AbwahlWa1));
+        laden([&](model::Modell& m) { m.AbwahlEt = m.AbwahlKM = model::Abwahl(w), m.AbwahlWa1 = model::Abwahl(w); });
+        EXPECT_EQ(F.AbwEtBox->text(), abwahl.at(int(M.AbwahlEt)));
+        EXPECT_EQ(F.AbwKMBox->text(), abwahl.at(int(M.AbwahlKM)));
+        EXPECT_EQ(F.AbwWa1Box->text(), abwahl.at(int(M.AbwahlWa1)));
     }
 }
 
 TEST_F(Darstellen, AbiturRolesAndFocus) {
     F.AbiFaecherPruefen->click();  // hides the empty boxes
     laden([](model::Modell& m) {
-        m.SchwerpunktWahl = 1;
-        m.AbiWahl = {0, 1, 2, 4, 0, 0, 0, 3, 0, 0, 0, 99};
+        m.SchwerpunktWahl = model::Schwerpunkt::Sprachen;
+        m.AbiWahl = plaene::rollen({0, 1, 2, 4, 0, 0, 0, 3, 0, 0, 0, 99});
     });
     EXPECT_EQ(F.AbiDeu->text(), "LK A");
     EXPECT_EQ(F.AbiFS1->itemIndex(), 2);
@@ -224,7 +232,7 @@ TEST_F(Darstellen, AbiturRolesAndFocus) {
     EXPECT_EQ(M.AbiLeereVerborgen, 0);
     EXPECT_EQ(F.AufraeumenBut->caption, "leere Abiturfächer verbergen");
 
-    laden([](model::Modell& m) { m.SchwerpunktWahl = 0; });
+    laden([](model::Modell& m) { m.SchwerpunktWahl = model::Schwerpunkt::Naturwissenschaften; });
     EXPECT_EQ(F.Schwerpunkt->text(), "Naturwissenschaftlicher Schwerpunkt");
     EXPECT_TRUE(F.NW21->visible);
     EXPECT_FALSE(F.FS21->visible);
@@ -287,7 +295,7 @@ protected:
 };
 
 TEST_F(DarstellenSkaliert, WidthsFollowTheWindowScale) {
-    laden([](model::Modell& m) { m.VK10Ent = 1, m.AbwEF = 1; });
+    laden([](model::Modell& m) { m.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher, m.AbwEF = 1; });
     EXPECT_EQ(F.VK11->rect.width, 162);
     EXPECT_EQ(F.Wa21->rect.width, 290);
 }

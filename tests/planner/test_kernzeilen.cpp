@@ -81,20 +81,20 @@ TEST_F(Kernzeilen, BoxThatLostItsSelectionFallsBackToTheFirstSubject) {
 TEST_F(Kernzeilen, LanguageFocusMovesTheFirstScienceToPositionThree) {
     F.WahlNW1->choose("Physik");
     F.WahlNW2->choose("Chemie");
-    F.AbiNW2->setItemIndex(2), M.AbiWahl[6] = 2;
+    F.AbiNW2->setItemIndex(2), M.AbiWahl[6] = model::AbiRolle::LKB;
     notenNachPosition();
 
     F.Schwerpunkt->choose(Sprachen);
 
-    EXPECT_EQ(M.SchwerpunktWahl, 1);
+    EXPECT_EQ(M.SchwerpunktWahl, model::Schwerpunkt::Sprachen);
     EXPECT_EQ(noten(3), std::vector<int>(5, 2));
     EXPECT_EQ(noten(2), alleMinusEins);
     EXPECT_EQ(noten(1), std::vector<int>(5, 1));
     EXPECT_EQ(M.NoteBerechnet, 0);
     EXPECT_EQ(M.fach(RasterTyp::NW1), FachTyp::Ph);
     EXPECT_EQ(M.fach(RasterTyp::NW2), FachTyp::leer);
-    EXPECT_EQ(M.AbiWahl[3], 0);
-    EXPECT_EQ(M.AbiWahl[6], 0);
+    EXPECT_EQ(M.AbiWahl[3], model::AbiRolle::keine);
+    EXPECT_EQ(M.AbiWahl[6], model::AbiRolle::keine);
     EXPECT_EQ(M.schriftlich(RasterTyp::NW2), 0);
     for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.NW20, F.WahlNW2, F.NW21, F.NW22, F.NW23, F.AbiNW2})
         EXPECT_FALSE(c->visible) << c->name;
@@ -112,19 +112,19 @@ TEST_F(Kernzeilen, LanguageFocusMovesTheFirstScienceToPositionThree) {
 TEST_F(Kernzeilen, ScienceFocusMovesTheFirstScienceBackAndHidesTheSecondLanguage) {
     F.Schwerpunkt->choose(Sprachen);
     F.WahlFS2->choose("Italienisch (ab 8)");
-    F.AbiFS2->setItemIndex(4), M.AbiWahl[3] = 4;
+    F.AbiFS2->setItemIndex(4), M.AbiWahl[3] = model::AbiRolle::Viertes;
     notenNachPosition();
 
     F.Schwerpunkt->choose(Naturwiss);
 
-    EXPECT_EQ(M.SchwerpunktWahl, 0);
+    EXPECT_EQ(M.SchwerpunktWahl, model::Schwerpunkt::Naturwissenschaften);
     EXPECT_EQ(noten(2), std::vector<int>(5, 3));
     EXPECT_EQ(noten(3), alleMinusEins);
     EXPECT_EQ(M.fach(RasterTyp::FS2), FachTyp::leer);
     for (vcl::Edit* e : {F.FS21, F.FS22, F.FS23}) EXPECT_EQ(e->text(), "");
     EXPECT_FALSE(F.WahlFS2->visible);
     EXPECT_FALSE(F.AbiFS2->visible);
-    EXPECT_EQ(M.AbiWahl[3], 0);
+    EXPECT_EQ(M.AbiWahl[3], model::AbiRolle::keine);
     EXPECT_EQ(M.schriftlich(RasterTyp::FS2), 1);
     EXPECT_TRUE(F.WahlNW2->visible);
     EXPECT_TRUE(F.NW21->visible);
@@ -133,14 +133,14 @@ TEST_F(Kernzeilen, ScienceFocusMovesTheFirstScienceBackAndHidesTheSecondLanguage
 TEST_F(Kernzeilen, SameFocusAgainKeepsGradesButDropsTheSecondRowsAbiturRole) {
     F.WahlNW1->choose("Physik");
     F.WahlNW2->choose("Chemie");
-    F.AbiNW2->setItemIndex(1), M.AbiWahl[6] = 1;
+    F.AbiNW2->setItemIndex(1), M.AbiWahl[6] = model::AbiRolle::LKA;
     notenNachPosition();
 
     F.Schwerpunkt->choose(Naturwiss);
 
     for (int pos = 1; pos <= model::MaxKurse; ++pos) EXPECT_EQ(noten(pos), std::vector<int>(5, pos)) << pos;
     EXPECT_EQ(M.fach(RasterTyp::NW2), FachTyp::Ch);  // the shown row keeps its subject
-    EXPECT_EQ(M.AbiWahl[6], 0);
+    EXPECT_EQ(M.AbiWahl[6], model::AbiRolle::keine);
     EXPECT_EQ(F.AbiNW2->itemIndex(), 0);
     EXPECT_EQ(M.fach(RasterTyp::FS2), FachTyp::leer);
     // The Abitur role is gone, so an earlier estimate is stale.
@@ -148,7 +148,7 @@ TEST_F(Kernzeilen, SameFocusAgainKeepsGradesButDropsTheSecondRowsAbiturRole) {
 }
 
 TEST_F(Kernzeilen, NewlyStartedLanguageEndsTheSecondElectiveAfterEF1) {
-    ASSERT_EQ(M.VK10Ent, 2);
+    ASSERT_EQ(M.VK10Ent, model::EFKurse::einVK);
     F.WahlFS1->choose("Italienisch (ab 10)");
     EXPECT_TRUE(F.AbwEFBox->visible);
     EXPECT_TRUE(F.AbwEFLab->visible);
@@ -268,7 +268,7 @@ TEST_F(Kernzeilen, FocusHintFollowsTheContinuedElectiveIntoQ1AndQ2) {
 
     // Dropping the continued elective after Q1.2 keeps the focus open only into Q1.
     F.AbwWa1Box->choose("nach Q1.2");
-    ASSERT_EQ(M.AbwahlWa1, 2) << "needs an hour reserve that allows a drop";
+    ASSERT_EQ(M.AbwahlWa1, model::Abwahl::nachQ12) << "needs an hour reserve that allows a drop";
     EXPECT_EQ(F.Offenhaltung1->caption, "Offenhaltung fremd-");
     EXPECT_EQ(F.Offenhaltung2->caption, "sprachl. Schwerpunkt");
     EXPECT_EQ(F.Offenhaltung3->caption, "bis in JgSt Q1");

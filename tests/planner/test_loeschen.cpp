@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "testkit/plaene.h"
 #include "testkit/programm.h"
 
 using model::FachTyp;
@@ -11,15 +12,16 @@ namespace {
 // a continued elective, Literatur, a deepening course in Q2.2, drops, a substitute for Sport,
 // Abitur roles, written flags and grades.
 void vollerPlan(model::Modell& M) {
-    M.SchwerpunktWahl = 1;
+    M.SchwerpunktWahl = model::Schwerpunkt::Sprachen;
     auto setze = [&](RasterTyp r, FachTyp f) { M.fach(r) = f; };
     setze(RasterTyp::FS1, FachTyp::E5), setze(RasterTyp::FS2, FachTyp::I0), setze(RasterTyp::NW1, FachTyp::Ph);
     setze(RasterTyp::GW, FachTyp::Ge), setze(RasterTyp::Et, FachTyp::Pl), setze(RasterTyp::KM, FachTyp::Mu);
     setze(RasterTyp::Wa1, FachTyp::Ch), setze(RasterTyp::Wa2, FachTyp::VKD), setze(RasterTyp::VK1, FachTyp::VKM);
     setze(RasterTyp::VK3, FachTyp::VKE), setze(RasterTyp::Sp, FachTyp::Ku);
-    M.VK10Ent = 3, M.PKEnt = 1, M.LitWahl = 1, M.VK12 = 1, M.AbwahlEt = 2, M.AbwahlWa1 = 3, M.AbwEF = 1;
+    M.VK10Ent = model::EFKurse::zweiVKs, M.PKEnt = model::Q1Kurse::Wahlfach, M.LitWahl = model::KMInQ2::Literatur,
+    M.VK12 = 1, M.AbwahlEt = model::Abwahl::nachQ12, M.AbwahlWa1 = model::Abwahl::nachQ21, M.AbwEF = 1;
     M.ErsatzAktiv = 1, M.ErsatzStart = 3, M.ErsatzEnde = 4;
-    M.AbiWahl = {0, 1, 2, 4, 0, 3, 0, 0, 0, 0, 0, 0};
+    M.AbiWahl = plaene::rollen({0, 1, 2, 4, 0, 3, 0, 0, 0, 0, 0, 0});
     M.Schriftlich.fill(1);
     M.AlternativPK = FachTyp::PKSF;
     M.Vorname = "Anna", M.Nachname = "Muster";

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Optionen, BackFromTwoDeepeningCoursesEmptiesBothRowsAndReloadsTheElectives) {
     F.VK10EntBox->choose(ZweiVK);
-    EXPECT_EQ(M.VK10Ent, 3);
+    EXPECT_EQ(M.VK10Ent, model::EFKurse::zweiVKs);
     EXPECT_EQ(F.Wa20->caption, "1.Vertief.k. Jg10");
     EXPECT_EQ(F.VK10->caption, "2.Vertief.k. Jg10");
     F.WahlWa2->choose("VK Deutsch");
@@ -48,7 +48,7 @@ TEST_F(Optionen, BackFromTwoDeepeningCoursesEmptiesBothRowsAndReloadsTheElective
 
     F.VK10EntBox->choose(EinVK);
 
-    EXPECT_EQ(M.VK10Ent, 2);
+    EXPECT_EQ(M.VK10Ent, model::EFKurse::einVK);
     EXPECT_EQ(M.fach(RasterTyp::Wa2), FachTyp::leer);
     EXPECT_EQ(M.fach(RasterTyp::VK1), FachTyp::leer);
     EXPECT_EQ(F.Wa21->text(), "");
@@ -74,7 +74,7 @@ TEST_F(Optionen, OneDeepeningCourseKeepsTheSecondElective) {
 
 TEST_F(Optionen, ThreeElectivesEndTheThirdAfterEF1UnlessKept) {
     F.VK10EntBox->choose(KeinVK3Wa);
-    EXPECT_EQ(M.VK10Ent, 1);
+    EXPECT_EQ(M.VK10Ent, model::EFKurse::keinVKDreiWahlfaecher);
     EXPECT_EQ(F.VK10->caption, "3. Wahlfach");
     EXPECT_EQ(F.WahlVK10->items(), elektive);
     vk1Sichtbar(true);
@@ -102,7 +102,7 @@ TEST_F(Optionen, NoDeepeningCourseHidesTheThirdRow) {
     F.VK10EntBox->choose(KeinVK3Wa);
     F.WahlVK10->choose("Kunst");
     F.VK10EntBox->choose(KeinVK2Wa);
-    EXPECT_EQ(M.VK10Ent, 0);
+    EXPECT_EQ(M.VK10Ent, model::EFKurse::keinVKZweiWahlfaecher);
     vk1Sichtbar(false);
     EXPECT_EQ(F.VK10->caption, "");
     EXPECT_EQ(M.fach(RasterTyp::VK1), FachTyp::leer);
@@ -137,7 +137,7 @@ TEST_F(Optionen, ContinuedElectiveReplacesTheProjectCourse) {
 
     F.PKEntBox->choose("Wahlfach");
 
-    EXPECT_EQ(M.PKEnt, 1);
+    EXPECT_EQ(M.PKEnt, model::Q1Kurse::Wahlfach);
     EXPECT_EQ(verworfen(), std::vector<int>{10});
     EXPECT_EQ(M.NoteBerechnet, 0);
     for (vcl::Edit* e : {F.Wa11, F.Wa12, F.Wa13}) EXPECT_EQ(e->text(), "Geschichte");
@@ -171,7 +171,7 @@ TEST_F(Optionen, ProjectCourseAndElectiveDiscardBothPositions) {
 
     F.PKEntBox->choose("Pro.ku. + Wa.fa.");
 
-    EXPECT_EQ(M.PKEnt, 2);
+    EXPECT_EQ(M.PKEnt, model::Q1Kurse::ProjektkursUndWahlfach);
     EXPECT_EQ(verworfen(), (std::vector<int>{10, 11}));
     for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.PK0, F.WahlPK, F.PK1, F.Wa12, F.Wa13})
         EXPECT_TRUE(c->visible) << c->name;
@@ -183,7 +183,7 @@ TEST_F(Optionen, ProjectCourseAndElectiveDiscardBothPositions) {
 
 TEST_F(Optionen, ContinuedElectiveWithAnAbiturRoleIsWritten) {
     F.WahlWa1->choose("Erdkunde");
-    M.AbiWahl[11] = 4;
+    M.AbiWahl[11] = model::AbiRolle::Viertes;
     F.PKEntBox->choose("Wahlfach");
     EXPECT_EQ(M.schriftlich(RasterTyp::Wa1), 1);
 }
@@ -192,13 +192,13 @@ TEST_F(Optionen, BackToTheProjectCourseUndoesTheElectivesDrop) {
     F.WahlWa1->choose("Englisch (ab 5)");
     F.PKEntBox->choose("Pro.ku. + Wa.fa.");
     F.AbwWa1Box->choose("nach Q1.1");
-    ASSERT_EQ(M.AbwahlWa1, 1) << "needs an hour reserve that allows a drop";
+    ASSERT_EQ(M.AbwahlWa1, model::Abwahl::nachQ11) << "needs an hour reserve that allows a drop";
     notenEintragen();
 
     F.PKEntBox->choose("Projektkurs");
 
-    EXPECT_EQ(M.PKEnt, 0);
-    EXPECT_EQ(M.AbwahlWa1, 0);
+    EXPECT_EQ(M.PKEnt, model::Q1Kurse::Projektkurs);
+    EXPECT_EQ(M.AbwahlWa1, model::Abwahl::keine);
     EXPECT_EQ(verworfen(), std::vector<int>{10});
     EXPECT_FALSE(F.Wa12->visible);
     EXPECT_FALSE(F.Wa13->visible);
@@ -231,7 +231,7 @@ TEST_F(Optionen, ReplacementOfTheArtisticSubjectInQ2) {
         SCOPED_TRACE(fall.text);
         notenEintragen();
         F.LitJNBox->choose(fall.text);
-        EXPECT_EQ(M.LitWahl, fall.litWahl);
+        EXPECT_EQ(M.LitWahl, model::KMInQ2(fall.litWahl));
         EXPECT_EQ(F.KM3->text(), fall.km3);
         EXPECT_TRUE(F.KM3->visible);
         EXPECT_EQ(verworfen(), std::vector<int>{12});
@@ -243,18 +243,18 @@ TEST_F(Optionen, ReplacedArtisticSubjectCannotBeDropped) {
     F.WahlWa1->choose("Englisch (ab 5)");
     F.PKEntBox->choose("Pro.ku. + Wa.fa.");
     F.AbwKMBox->choose("nach Q2.1");
-    ASSERT_EQ(M.AbwahlKM, 3) << "needs an hour reserve that allows a drop";
+    ASSERT_EQ(M.AbwahlKM, model::Abwahl::nachQ21) << "needs an hour reserve that allows a drop";
     F.LitJNBox->choose("Literatur");
-    EXPECT_EQ(M.AbwahlKM, 0);
+    EXPECT_EQ(M.AbwahlKM, model::Abwahl::keine);
     EXPECT_EQ(F.AbwKMBox->text(), "keine Abw.");
 }
 
 TEST_F(Optionen, DroppedArtisticSubjectGivesUpLiteratur) {
     F.WahlKM->choose("Kunst");
     F.LitJNBox->choose("Literatur");
-    ASSERT_EQ(M.LitWahl, 1);
+    ASSERT_EQ(M.LitWahl, model::KMInQ2::Literatur);
     F.AbwKMBox->choose("nach Q1.2");
-    EXPECT_EQ(M.LitWahl, 0);
+    EXPECT_EQ(M.LitWahl, model::KMInQ2::bleibt);
     EXPECT_EQ(F.LitJNBox->text(), "Ku./Mu. bleibt");
     EXPECT_EQ(F.KM3->text(), "Kunst");
 }
@@ -280,16 +280,16 @@ TEST_F(Optionen, DropBoxesSetTheirVariableByText) {
     struct Fall {
         vcl::ComboBox* planner::TForm1::*box;
         const char* text;
-        std::uint8_t Modell::*wert;
-        int erwartet;
+        model::Abwahl Modell::*wert;
+        model::Abwahl erwartet;
     };
     const Fall faelle[] = {
-        {&planner::TForm1::AbwEtBox, "nach Q1.2", &Modell::AbwahlEt, 2},
-        {&planner::TForm1::AbwEtBox, "nach Q2.1", &Modell::AbwahlEt, 3},
-        {&planner::TForm1::AbwKMBox, "nach Q1.2", &Modell::AbwahlKM, 2},
-        {&planner::TForm1::AbwWa1Box, "nach Q1.1", &Modell::AbwahlWa1, 1},
-        {&planner::TForm1::AbwWa1Box, "nach Q2.1", &Modell::AbwahlWa1, 3},
-        {&planner::TForm1::AbwWa1Box, "keine Abw.", &Modell::AbwahlWa1, 0},
+        {&planner::TForm1::AbwEtBox, "nach Q1.2", &Modell::AbwahlEt, model::Abwahl::nachQ12},
+        {&planner::TForm1::AbwEtBox, "nach Q2.1", &Modell::AbwahlEt, model::Abwahl::nachQ21},
+        {&planner::TForm1::AbwKMBox, "nach Q1.2", &Modell::AbwahlKM, model::Abwahl::nachQ12},
+        {&planner::TForm1::AbwWa1Box, "nach Q1.1", &Modell::AbwahlWa1, model::Abwahl::nachQ11},
+        {&planner::TForm1::AbwWa1Box, "nach Q2.1", &Modell::AbwahlWa1, model::Abwahl::nachQ21},
+        {&planner::TForm1::AbwWa1Box, "keine Abw.", &Modell::AbwahlWa1, model::Abwahl::keine},
     };
     // A continued elective beside the project course leaves room for one drop.
     F.WahlWa1->choose("Englisch (ab 5)");
@@ -307,6 +307,6 @@ TEST_F(Optionen, DropBoxesSetTheirVariableByText) {
 
 TEST_F(Optionen, DropIsUndoneWithoutHourReserve) {
     F.AbwEtBox->choose("nach Q1.2");
-    EXPECT_EQ(M.AbwahlEt, 0);
+    EXPECT_EQ(M.AbwahlEt, model::Abwahl::keine);
     EXPECT_EQ(F.AbwEtBox->text(), "keine Abw.");
 }

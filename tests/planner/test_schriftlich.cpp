@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "regeln/schriftlichkeit.h"
 #include "testkit/programm.h"
 
 using model::FachTyp;
@@ -39,137 +40,224 @@ struct SchriftlichFall {
 
 const SchriftlichFall faelle[] = {
     // ---- EF
-    {"EFStartUp", 0, 1, [](Modell&) {},
-     {{R::FS1, 1, false, true}, {R::FS2, 1, false, false}, {R::NW1, 0, true, true}, {R::NW2, 0, true, true},
-      {R::De, 1, false, true}, {R::Ma, 1, false, true}, {R::Sp, 0, false, true}, {R::GW, 0, true, true},
-      {R::Et, 0, true, true}, {R::KM, 0, true, true}, {R::Wa1, 0, true, true}, {R::Wa2, 0, true, true},
+    {"EFStartUp",
+     0,
+     1,
+     [](Modell&) {},
+     {{R::FS1, 1, false, true},
+      {R::FS2, 1, false, false},
+      {R::NW1, 0, true, true},
+      {R::NW2, 0, true, true},
+      {R::De, 1, false, true},
+      {R::Ma, 1, false, true},
+      {R::Sp, 0, false, true},
+      {R::GW, 0, true, true},
+      {R::Et, 0, true, true},
+      {R::KM, 0, true, true},
+      {R::Wa1, 0, true, true},
+      {R::Wa2, 0, true, true},
       {R::VK1, 0, false, false}}},
-    {"EFForcesLanguagesSportAndMissingThirdElective", 0, 1,
+    {"EFForcesLanguagesSportAndMissingThirdElective",
+     0,
+     1,
      [](Modell& M) {
          M.schriftlich(R::FS1) = 0, M.schriftlich(R::Sp) = 1, M.schriftlich(R::VK1) = 1;
          M.schriftlich(R::NW1) = 1, M.schriftlich(R::Wa2) = 1;
      },
-     {{R::FS1, 1, false, true}, {R::Sp, 0, false, true}, {R::VK1, 0, false, false}, {R::NW1, 1, true, true},
+     {{R::FS1, 1, false, true},
+      {R::Sp, 0, false, true},
+      {R::VK1, 0, false, false},
+      {R::NW1, 1, true, true},
       {R::Wa2, 1, true, true}}},
-    {"EFLanguageFocusShowsSecondLanguageHidesSecondScience", 0, 1, [](Modell& M) { M.SchwerpunktWahl = 1; },
+    {"EFLanguageFocusShowsSecondLanguageHidesSecondScience",
+     0,
+     1,
+     [](Modell& M) { M.SchwerpunktWahl = model::Schwerpunkt::Sprachen; },
      {{R::FS2, 1, false, true}, {R::NW2, 0, true, false}}},
-    {"EFSportSubstituteCoversTheHalfYear", 0, 2,
+    {"EFSportSubstituteCoversTheHalfYear",
+     0,
+     2,
      [](Modell& M) {
          M.ErsatzAktiv = 1, M.ErsatzStart = 2, M.ErsatzEnde = 6;
          M.schriftlich(R::Sp) = 1;
      },
      {{R::Sp, 1, true, true}}},
-    {"EFSportSubstituteStartsLater", 0, 2,
+    {"EFSportSubstituteStartsLater",
+     0,
+     2,
      [](Modell& M) {
          M.ErsatzAktiv = 1, M.ErsatzStart = 3, M.ErsatzEnde = 6;
          M.schriftlich(R::Sp) = 1;
      },
      {{R::Sp, 0, false, true}}},
-    {"EFLanguageAsFirstElectiveLocksItsBox", 0, 1,
+    {"EFLanguageAsFirstElectiveLocksItsBox",
+     0,
+     1,
      [](Modell& M) {
          M.fach(R::Wa1) = FachTyp::E5;
          M.schriftlich(R::Wa1) = 1;
      },
      {{R::Wa1, 1, false, true}}},
-    {"EFScienceAsFirstElectiveKeepsTheFlag", 0, 1,
+    {"EFScienceAsFirstElectiveKeepsTheFlag",
+     0,
+     1,
      [](Modell& M) {
          M.fach(R::Wa1) = FachTyp::Bi;
          M.schriftlich(R::Wa1) = 1;
      },
      {{R::Wa1, 1, true, true}}},
-    {"EFTwoDeepeningCoursesRemoveSecondElective", 0, 1,
+    {"EFTwoDeepeningCoursesRemoveSecondElective",
+     0,
+     1,
      [](Modell& M) {
-         M.VK10Ent = 3;
+         M.VK10Ent = model::EFKurse::zweiVKs;
          M.fach(R::Wa2) = FachTyp::VKD;
          M.schriftlich(R::Wa2) = 1;
      },
      {{R::Wa2, 0, false, false}, {R::VK1, 0, false, false}}},
-    {"EFThirdElectiveLanguagesAreWritten", 0, 1,
+    {"EFThirdElectiveLanguagesAreWritten",
+     0,
+     1,
      [](Modell& M) {
-         M.VK10Ent = 1;
+         M.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher;
          M.fach(R::Wa2) = FachTyp::F6, M.fach(R::VK1) = FachTyp::I0;
      },
      {{R::Wa2, 1, false, true}, {R::VK1, 1, false, true}}},
-    {"EFThirdElectiveChosenFreely", 0, 1,
+    {"EFThirdElectiveChosenFreely",
+     0,
+     1,
      [](Modell& M) {
-         M.VK10Ent = 1;
+         M.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher;
          M.fach(R::VK1) = FachTyp::Ku;
      },
      {{R::VK1, 0, true, true}}},
-    {"EFSecondElectiveEndedAfterEF1KeepsItsFlag", 0, 2,
+    {"EFSecondElectiveEndedAfterEF1KeepsItsFlag",
+     0,
+     2,
      [](Modell& M) {
          M.AbwEF = 1;
          M.fach(R::Wa2) = FachTyp::Ge;
          M.schriftlich(R::Wa2) = 1;
      },
      {{R::Wa2, 1, true, false}}},
-    {"EFThirdElectiveEndedAfterEF1", 0, 2,
+    {"EFThirdElectiveEndedAfterEF1",
+     0,
+     2,
      [](Modell& M) {
-         M.VK10Ent = 1, M.AbwEF = 1;
+         M.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher, M.AbwEF = 1;
          M.fach(R::Wa2) = FachTyp::Ge, M.fach(R::VK1) = FachTyp::Ku;
      },
      {{R::Wa2, 0, true, true}, {R::VK1, 0, true, false}}},
     {"EFEndedElectiveStaysInFirstHalfYear", 0, 1, [](Modell& M) { M.AbwEF = 1; }, {{R::Wa2, 0, true, true}}},
 
     // ---- Q1
-    {"Q1FlagsKeptFreeRowsEnabled", 1, 1,
+    {"Q1FlagsKeptFreeRowsEnabled",
+     1,
+     1,
      [](Modell& M) {
          M.schriftlich(R::FS1) = 0, M.schriftlich(R::NW1) = 1, M.schriftlich(R::GW) = 1;
          M.schriftlich(R::Wa2) = 1;
      },
-     {{R::FS1, 0, false, true}, {R::FS2, 1, false, false}, {R::NW1, 1, true, true}, {R::NW2, 0, true, true},
-      {R::De, 1, false, true}, {R::Ma, 1, false, true}, {R::Sp, 0, false, true}, {R::GW, 1, true, true},
-      {R::Et, 0, true, true}, {R::KM, 0, true, true}, {R::Wa1, 0, true, false}, {R::Wa2, 1, false, false},
+     {{R::FS1, 0, false, true},
+      {R::FS2, 1, false, false},
+      {R::NW1, 1, true, true},
+      {R::NW2, 0, true, true},
+      {R::De, 1, false, true},
+      {R::Ma, 1, false, true},
+      {R::Sp, 0, false, true},
+      {R::GW, 1, true, true},
+      {R::Et, 0, true, true},
+      {R::KM, 0, true, true},
+      {R::Wa1, 0, true, false},
+      {R::Wa2, 1, false, false},
       {R::VK1, 0, false, false}}},
-    {"Q1AbiturRowsBoldAndLocked", 1, 1,
+    {"Q1AbiturRowsBoldAndLocked",
+     1,
+     1,
      [](Modell& M) {
-         M.AbiWahl[1] = 1, M.AbiWahl[2] = 2, M.AbiWahl[5] = 3, M.AbiWahl[7] = 4, M.AbiWahl[10] = 4;
+         M.AbiWahl[1] = model::AbiRolle::LKA, M.AbiWahl[2] = model::AbiRolle::LKB,
+         M.AbiWahl[5] = model::AbiRolle::Drittes, M.AbiWahl[7] = model::AbiRolle::Viertes,
+         M.AbiWahl[10] = model::AbiRolle::Viertes;
          M.schriftlich(R::NW1) = 1, M.schriftlich(R::GW) = 1;
      },
-     {{R::De, 1, false, true, true}, {R::FS1, 1, false, true, true}, {R::NW1, 1, false, true, true},
-      {R::GW, 1, false, true, true}, {R::Sp, 1, false, true, true}, {R::Ma, 1, false, true, false},
+     {{R::De, 1, false, true, true},
+      {R::FS1, 1, false, true, true},
+      {R::NW1, 1, false, true, true},
+      {R::GW, 1, false, true, true},
+      {R::Sp, 1, false, true, true},
+      {R::Ma, 1, false, true, false},
       {R::Et, 0, true, true, false}}},
-    {"Q1SportSubstitute", 1, 2,
+    {"Q1SportSubstitute",
+     1,
+     2,
      [](Modell& M) {
          M.ErsatzAktiv = 1, M.ErsatzStart = 4, M.ErsatzEnde = 4;
          M.schriftlich(R::Sp) = 1;
      },
      {{R::Sp, 1, true, true}}},
-    {"Q1ContinuedElectiveDroppedAfterQ11", 1, 2,
+    {"Q1ContinuedElectiveDroppedAfterQ11",
+     1,
+     2,
      [](Modell& M) {
-         M.PKEnt = 1, M.AbwahlWa1 = 1;
+         M.PKEnt = model::Q1Kurse::Wahlfach, M.AbwahlWa1 = model::Abwahl::nachQ11;
          M.fach(R::Wa1) = FachTyp::E5;
      },
      {{R::Wa1, 0, true, false}}},
-    {"Q1ContinuedElectiveStillRunsInQ11", 1, 1,
+    {"Q1ContinuedElectiveStillRunsInQ11",
+     1,
+     1,
      [](Modell& M) {
-         M.PKEnt = 2, M.AbwahlWa1 = 1;
+         M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.AbwahlWa1 = model::Abwahl::nachQ11;
          M.fach(R::Wa1) = FachTyp::E5;  // a language is no longer locked in Q1
      },
      {{R::Wa1, 0, true, true}}},
-    {"Q1ArtisticReplacementOnlyMattersInQ2", 1, 1, [](Modell& M) { M.LitWahl = 1; }, {{R::KM, 0, true, true}}},
-    {"Q1DropsAfterQ12StillRun", 1, 2, [](Modell& M) { M.AbwahlEt = 2, M.AbwahlKM = 3; },
+    {"Q1ArtisticReplacementOnlyMattersInQ2",
+     1,
+     1,
+     [](Modell& M) { M.LitWahl = model::KMInQ2::Literatur; },
+     {{R::KM, 0, true, true}}},
+    {"Q1DropsAfterQ12StillRun",
+     1,
+     2,
+     [](Modell& M) { M.AbwahlEt = model::Abwahl::nachQ12, M.AbwahlKM = model::Abwahl::nachQ21; },
      {{R::Et, 0, true, true}, {R::KM, 0, true, true}}},
 
     // ---- Q2
-    {"Q21LiteratureLocksArtisticRow", 2, 1,
+    {"Q21LiteratureLocksArtisticRow",
+     2,
+     1,
      [](Modell& M) {
-         M.LitWahl = 1, M.AbiWahl[9] = 4;
+         M.LitWahl = model::KMInQ2::Literatur, M.AbiWahl[9] = model::AbiRolle::Viertes;
          M.schriftlich(R::KM) = 1;
      },
      {{R::KM, 1, false, true, false}}},
-    {"Q21DropsAfterQ12Hidden", 2, 1, [](Modell& M) { M.AbwahlEt = 2, M.AbwahlKM = 3, M.PKEnt = 1, M.AbwahlWa1 = 2; },
-     {{R::Et, 0, true, false}, {R::KM, 0, true, true}, {R::Wa1, 0, true, false}}},
-    {"Q22ChoiceLocked", 2, 2,
+    {"Q21DropsAfterQ12Hidden",
+     2,
+     1,
      [](Modell& M) {
-         M.AbwahlKM = 3;
+         M.AbwahlEt = model::Abwahl::nachQ12, M.AbwahlKM = model::Abwahl::nachQ21, M.PKEnt = model::Q1Kurse::Wahlfach,
+         M.AbwahlWa1 = model::Abwahl::nachQ12;
+     },
+     {{R::Et, 0, true, false}, {R::KM, 0, true, true}, {R::Wa1, 0, true, false}}},
+    {"Q22ChoiceLocked",
+     2,
+     2,
+     [](Modell& M) {
+         M.AbwahlKM = model::Abwahl::nachQ21;
+         M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach;  // a reserve that allows the drop
          M.ErsatzAktiv = 1, M.ErsatzStart = 1, M.ErsatzEnde = 6;
-         M.AbiWahl[6] = 4, M.schriftlich(R::NW2) = 0;
+         M.AbiWahl[6] = model::AbiRolle::Viertes, M.schriftlich(R::NW2) = 0;
          M.schriftlich(R::GW) = 1;
          M.schriftlich(R::FS1) = 0, M.schriftlich(R::De) = 0, M.schriftlich(R::Ma) = 0;
      },
-     {{R::NW1, 0, false, true}, {R::NW2, 0, false, true, true}, {R::GW, 1, false, true}, {R::Sp, 0, false, true},
-      {R::KM, 0, false, false}, {R::FS1, 0, false, true}, {R::De, 0, false, true}, {R::Ma, 0, false, true}}},
+     {{R::NW1, 0, false, true},
+      {R::NW2, 0, false, true, true},
+      {R::GW, 1, false, true},
+      {R::Sp, 0, false, true},
+      {R::KM, 0, false, false},
+      {R::FS1, 0, false, true},
+      {R::De, 0, false, true},
+      {R::Ma, 0, false, true}}},
 };
 
 class Schriftlichkeit : public ::testing::TestWithParam<SchriftlichFall> {};
@@ -183,7 +271,7 @@ TEST_P(Schriftlichkeit, FlagsAndBoxes) {
     auto& F = p.F1();
     halbjahrSetzen(M, fall.stufe, fall.halbjahr);
     fall.wahl(M);
-    F.SchriftlichkeitSetzen();
+    F.NeuBerechnen();
 
     for (const Box& b : fall.erwartet) {
         SCOPED_TRACE(model::RasterKennung(b.zeile));
@@ -206,7 +294,7 @@ TEST(Schriftlich, EFShowsGermanAndMathsWrittenWhateverTheFlag) {
     // The rows are written by rule in EF; the boxes have no handler, so the flags stay as they are.
     Programm p;
     p.M().schriftlich(R::De) = 0;
-    p.F1().SchriftlichkeitSetzen();
+    p.F1().NeuBerechnen();
     EXPECT_TRUE(p.F1().DeuBoxSchriftl->checked());
     EXPECT_EQ(p.F1().DeuBoxSchriftl->caption, "schriftl.");
     EXPECT_EQ(p.M().schriftlich(R::De), 0);
@@ -244,7 +332,8 @@ TEST(Schriftlich, ZeileLaeuftByLevelAndPeriod) {
     Programm p;
     for (const auto& c : faelle) {
         p.M().Stufe = std::uint8_t(c.stufe), p.M().Zeitraum = c.zeitraum;
-        EXPECT_EQ(p.F1().ZeileLaeuft(c.abwahl), c.laeuft) << c.stufe << "/" << c.zeitraum << "/" << c.abwahl;
+        EXPECT_EQ(regeln::zeileLaeuft(p.M(), model::Abwahl(c.abwahl)), c.laeuft)
+            << c.stufe << "/" << c.zeitraum << "/" << c.abwahl;
     }
 }
 
@@ -253,6 +342,6 @@ TEST(Schriftlich, WahlFreiExceptInQ22) {
     for (int stufe = 0; stufe <= 2; ++stufe)
         for (int halbjahr = 1; halbjahr <= 2; ++halbjahr) {
             halbjahrSetzen(p.M(), stufe, halbjahr);
-            EXPECT_EQ(p.F1().WahlFrei(), !(stufe == 2 && halbjahr == 2)) << stufe << "." << halbjahr;
+            EXPECT_EQ(regeln::schriftlichWahlFrei(p.M()), !(stufe == 2 && halbjahr == 2)) << stufe << "." << halbjahr;
         }
 }

@@ -13,7 +13,7 @@ TEST(Start, EmptyGridAfterStartUp) {
     auto& M = p.M();
     EXPECT_EQ(M.fach(RasterTyp::Sp), FachTyp::Bi);
     EXPECT_EQ(M.fach(RasterTyp::FS1), FachTyp::leer);
-    EXPECT_EQ(M.VK10Ent, 2);
+    EXPECT_EQ(M.VK10Ent, model::EFKurse::einVK);
     EXPECT_EQ(p.F1().WahlFS1->text(), "Englisch (ab 5)");
     EXPECT_EQ(p.F1().VersionsLab->caption, "Abiturjahrgang 2024 G8 - Version 21.2a");
 
@@ -141,7 +141,7 @@ TEST(Start, FachSetzenColoursTheFirstElective) {
         EXPECT_EQ(F.Wa12->text(), "vorher");
         EXPECT_EQ(F.Wa13->text(), "vorher");
     }
-    p.M().PKEnt = 1;
+    p.M().PKEnt = model::Q1Kurse::Wahlfach;
     F.FachSetzen(RasterTyp::Wa1, FachTyp::Ku, "Kunst");
     EXPECT_EQ(F.Wa12->text(), "Kunst");
     EXPECT_EQ(F.Wa13->text(), "Kunst");

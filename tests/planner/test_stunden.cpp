@@ -20,8 +20,7 @@ class Stunden : public HauptfensterTest {
 protected:
     void rechnen(const std::function<void(Modell&)>& wahl) {
         wahl(M);
-        F.ZusatzkurseSetzen();
-        F.StundenzahlBerechnen();
+        F.NeuBerechnen();
     }
 };
 
@@ -90,67 +89,141 @@ struct StundenFall {
 const StundenFall stundenFaelle[] = {
     {"ElectiveInsteadOfProjectCourseCoversBothSocialSciences",
      [](Modell& M) {
-         M.PKEnt = 1;
+         M.PKEnt = model::Q1Kurse::Wahlfach;
          M.fach(RasterTyp::GW) = FachTyp::Ge, M.fach(RasterTyp::Wa1) = FachTyp::Sw;
      },
-     0, {0, 27, 26, 26, 26, 26, 24}, 40, "0", "Stunden", "zu viel", "kein Kurs mehr", false,
+     0,
+     {0, 27, 26, 26, 26, 26, 24},
+     40,
+     "0",
+     "Stunden",
+     "zu viel",
+     "kein Kurs mehr",
+     false,
      "W12(WF,0 ZK, keine Abwahlkurse) 0-0 = 0 St."},
     {"BothOptionsWithTwoAdditionalCourses",
      [](Modell& M) {
-         M.PKEnt = 2;
+         M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach;
          M.fach(RasterTyp::GW) = FachTyp::Erd, M.fach(RasterTyp::Wa1) = FachTyp::Bi;
      },
-     8, {0, 27, 26, 28, 27, 30, 28}, 46, "8", "Stunden", "zu viel", "fünf Kurse noch", true,
+     8,
+     {0, 27, 26, 28, 27, 30, 28},
+     46,
+     "8",
+     "Stunden",
+     "zu viel",
+     "fünf Kurse noch",
+     true,
      "B4(PK+WF,2 ZK, keine Abwahlkurse) 8-0 = 8 St."},
-    {"SportExemptFromQ11ToQ22", [](Modell& M) { sportBefreit(M, 3, 6); },
-     -7, {0, 27, 26, 24, 23, 24, 22}, 36, "7", "Stunden", "zu wenig", "kein Kurs mehr", false,
+    {"SportExemptFromQ11ToQ22",
+     [](Modell& M) { sportBefreit(M, 3, 6); },
+     -7,
+     {0, 27, 26, 24, 23, 24, 22},
+     36,
+     "7",
+     "Stunden",
+     "zu wenig",
+     "kein Kurs mehr",
+     false,
      "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St."},
-    {"SportExemptInEFLowersOnlyEF", [](Modell& M) { sportBefreit(M, 1, 2); },
-     -1, {0, 25, 24, 26, 25, 26, 24}, 40, "1", "Stunde", "zu wenig", "kein Kurs mehr", false, nullptr},
+    {"SportExemptInEFLowersOnlyEF",
+     [](Modell& M) { sportBefreit(M, 1, 2); },
+     -1,
+     {0, 25, 24, 26, 25, 26, 24},
+     40,
+     "1",
+     "Stunde",
+     "zu wenig",
+     "kein Kurs mehr",
+     false,
+     nullptr},
     {"ReserveOfExactlyOneCourseKeepsTheDrop",
      [](Modell& M) {
-         M.PKEnt = 1;
+         M.PKEnt = model::Q1Kurse::Wahlfach;
          M.fach(RasterTyp::GW) = FachTyp::Ge, M.fach(RasterTyp::Wa1) = FachTyp::Bi;
          sportBefreit(M, 6, 6);
-         M.AbwahlEt = 2;
+         M.AbwahlEt = model::Abwahl::nachQ12;
      },
-     -1.5, {0, 27, 26, 26, 26, 26, 22}, 39, "1,5", "Stunden", "zu wenig", "kein Kurs mehr", true,
+     -1.5,
+     {0, 27, 26, 26, 26, 26, 22},
+     39,
+     "1,5",
+     "Stunden",
+     "zu wenig",
+     "kein Kurs mehr",
+     true,
      "W8(WF,1 ZK, Abwahl 2 Kurse) 3-3 = 0 St."},
     {"ReserveOfOneHourClearsEveryDrop",
      [](Modell& M) {
          M.fach(RasterTyp::FS1) = FachTyp::I0;
-         M.AbwahlKM = 2, M.AbwahlEt = 3;
+         M.AbwahlKM = model::Abwahl::nachQ12, M.AbwahlEt = model::Abwahl::nachQ21;
      },
-     1, {0, 28, 27, 27, 26, 27, 25}, 40, "1", "Stunde", "zu viel", "kein Kurs mehr", false,
+     1,
+     {0, 28, 27, 27, 26, 27, 25},
+     40,
+     "1",
+     "Stunde",
+     "zu viel",
+     "kein Kurs mehr",
+     false,
      "P6(PK,FS10,1 ZK, keine Abwahlkurse) 1-0 = 1 St."},
     {"HalfHourShortfallShowsOneDecimal",
      [](Modell& M) {
          M.fach(RasterTyp::FS1) = FachTyp::I0;
          sportBefreit(M, 6, 6);
      },
-     -0.5, {0, 28, 27, 27, 26, 27, 23}, 39, "0,5", "Stunden", "zu wenig", "kein Kurs mehr", false, nullptr},
+     -0.5,
+     {0, 28, 27, 27, 26, 27, 23},
+     39,
+     "0,5",
+     "Stunden",
+     "zu wenig",
+     "kein Kurs mehr",
+     false,
+     nullptr},
     {"NewLanguageAsContinuedElectiveDroppedAfterQ11",
      [](Modell& M) {
-         M.PKEnt = 1;
+         M.PKEnt = model::Q1Kurse::Wahlfach;
          M.fach(RasterTyp::GW) = FachTyp::Ge, M.fach(RasterTyp::Wa1) = FachTyp::I0;
-         M.AbwahlWa1 = 1;
+         M.AbwahlWa1 = model::Abwahl::nachQ11;
      },
-     -1, {0, 28, 27, 27, 24, 26, 24}, 39, "1", "Stunde", "zu wenig", "kein Kurs mehr", true,
+     -1,
+     {0, 28, 27, 27, 24, 26, 24},
+     39,
+     "1",
+     "Stunde",
+     "zu wenig",
+     "kein Kurs mehr",
+     true,
      "W6(WF,FS10,1 ZK, Abwahl 3 FS0 Kurse) 5-6 = -1 St."},
     {"NewLanguageDropAndArtisticDrop",
      [](Modell& M) {
-         M.PKEnt = 1;
+         M.PKEnt = model::Q1Kurse::Wahlfach;
          M.fach(RasterTyp::GW) = FachTyp::Ge, M.fach(RasterTyp::Wa1) = FachTyp::I0;
-         M.AbwahlWa1 = 1, M.AbwahlKM = 3;
+         M.AbwahlWa1 = model::Abwahl::nachQ11, M.AbwahlKM = model::Abwahl::nachQ21;
      },
-     -2.5, {0, 28, 27, 27, 24, 26, 22}, 38, "2,5", "Stunden", "zu wenig", "kein Kurs mehr", true,
+     -2.5,
+     {0, 28, 27, 27, 24, 26, 22},
+     38,
+     "2,5",
+     "Stunden",
+     "zu wenig",
+     "kein Kurs mehr",
+     true,
      "W6(WF,FS10,1 ZK, Abwahl 1 + 3 FS0 Kurse) 5-7,5 = -2,5 St."},
     {"DeepeningCourseInQ22AndThreeElectivesInEF",
      [](Modell& M) {
-         M.VK12 = 1, M.VK10Ent = 1, M.AbwEF = 1;
+         M.VK12 = 1, M.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher, M.AbwEF = 1;
          M.fach(RasterTyp::VK1) = FachTyp::F0;
      },
-     0, {0, 28, 26, 26, 25, 26, 26}, 40, "0", "Stunden", "zu viel", "kein Kurs mehr", false,
+     0,
+     {0, 28, 26, 26, 25, 26, 26},
+     40,
+     "0",
+     "Stunden",
+     "zu viel",
+     "kein Kurs mehr",
+     false,
      "P7(PK,VKQ2,1 ZK, keine Abwahlkurse) 0-0 = 0 St."},
 };
 
@@ -181,11 +254,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StundenTabelle, ::testing::ValuesIn(stundenFael
 TEST_F(Stunden, ShortReserveResetsDropsAndTheirBoxes) {
     rechnen([](Modell& M) {
         M.fach(RasterTyp::FS1) = FachTyp::I0;
-        M.AbwahlKM = 2, M.AbwahlEt = 3, M.AbwahlWa1 = 2;
+        M.AbwahlKM = model::Abwahl::nachQ12, M.AbwahlEt = model::Abwahl::nachQ21, M.AbwahlWa1 = model::Abwahl::nachQ12;
     });
-    EXPECT_EQ(M.AbwahlKM, 0);
-    EXPECT_EQ(M.AbwahlEt, 0);
-    EXPECT_EQ(M.AbwahlWa1, 0);
+    EXPECT_EQ(M.AbwahlKM, model::Abwahl::keine);
+    EXPECT_EQ(M.AbwahlEt, model::Abwahl::keine);
+    EXPECT_EQ(M.AbwahlWa1, model::Abwahl::keine);
     for (vcl::ComboBox* box : {F.AbwEtBox, F.AbwKMBox, F.AbwWa1Box}) {
         EXPECT_EQ(box->text(), "keine Abw.") << box->name;
         EXPECT_EQ(box->itemIndex(), 0) << box->name;
@@ -193,28 +266,42 @@ TEST_F(Stunden, ShortReserveResetsDropsAndTheirBoxes) {
 }
 
 TEST_F(Stunden, FirstElectiveDropNeedsTheElectiveInQ) {
-    rechnen([](Modell& M) { M.fach(RasterTyp::GW) = FachTyp::Erd, M.AbwahlWa1 = 1; });  // reserve 2, PKEnt 0
+    rechnen([](Modell& M) {
+        M.fach(RasterTyp::GW) = FachTyp::Erd, M.AbwahlWa1 = model::Abwahl::nachQ11;
+    });  // reserve 2, PKEnt 0
     EXPECT_TRUE(F.AbwEtBox->enabled);
     EXPECT_FALSE(F.AbwWa1Box->enabled);
     EXPECT_FALSE(F.AbwWa1Lab->enabled);
-    EXPECT_EQ(M.AbwahlWa1, 0);
+    EXPECT_EQ(M.AbwahlWa1, model::Abwahl::keine);
 
-    rechnen([](Modell& M) { M.PKEnt = 2, M.AbwahlWa1 = 1; });
+    rechnen([](Modell& M) { M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.AbwahlWa1 = model::Abwahl::nachQ11; });
     EXPECT_TRUE(F.AbwWa1Box->enabled);
-    EXPECT_EQ(M.AbwahlWa1, 1);
+    EXPECT_EQ(M.AbwahlWa1, model::Abwahl::nachQ11);
 }
 
 TEST(StundenPanel, ReserveNamesTheCoursesStillDroppable) {
     // Each course that can still be dropped is worth 1.5 hours of the reserve after the drops.
     const std::pair<std::function<void(Modell&)>, const char*> faelle[] = {
-        {[](Modell& M) { M.fach(RasterTyp::FS1) = FachTyp::I0, M.VK12 = 1; }, "ein Kurs noch"},  // 2
+        {[](Modell& M) { M.fach(RasterTyp::FS1) = FachTyp::I0, M.VK12 = 1; }, "ein Kurs noch"},    // 2
         {[](Modell& M) { M.fach(RasterTyp::GW) = FachTyp::Erd, M.VK12 = 1; }, "zwei Kurse noch"},  // 3
-        {[](Modell& M) { M.PKEnt = 2, M.fach(RasterTyp::GW) = FachTyp::Erd, M.AbwahlEt = 2; }, "drei Kurse noch"},
-        {[](Modell& M) { M.PKEnt = 2, M.fach(RasterTyp::GW) = FachTyp::Erd, M.AbwahlEt = 3; }, "vier Kurse noch"},
-        {[](Modell& M) { M.PKEnt = 2, M.fach(RasterTyp::GW) = FachTyp::Erd; }, "fünf Kurse noch"},  // 8
-        {[](Modell& M) { M.PKEnt = 2, M.fach(RasterTyp::GW) = FachTyp::Erd, M.VK12 = 1; }, "sechs Kurse noch"},
         {[](Modell& M) {
-             M.PKEnt = 2, M.fach(RasterTyp::GW) = FachTyp::Erd, M.VK12 = 1;
+             M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.fach(RasterTyp::GW) = FachTyp::Erd,
+             M.AbwahlEt = model::Abwahl::nachQ12;
+         },
+         "drei Kurse noch"},
+        {[](Modell& M) {
+             M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.fach(RasterTyp::GW) = FachTyp::Erd,
+             M.AbwahlEt = model::Abwahl::nachQ21;
+         },
+         "vier Kurse noch"},
+        {[](Modell& M) { M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.fach(RasterTyp::GW) = FachTyp::Erd; },
+         "fünf Kurse noch"},  // 8
+        {[](Modell& M) {
+             M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.fach(RasterTyp::GW) = FachTyp::Erd, M.VK12 = 1;
+         },
+         "sechs Kurse noch"},
+        {[](Modell& M) {
+             M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.fach(RasterTyp::GW) = FachTyp::Erd, M.VK12 = 1;
              M.fach(RasterTyp::FS1) = FachTyp::F0;
          },
          "sieben Kurse noch"},  // 11
@@ -222,8 +309,7 @@ TEST(StundenPanel, ReserveNamesTheCoursesStillDroppable) {
     for (const auto& [wahl, text] : faelle) {
         Programm p;
         wahl(p.M());
-        p.F1().ZusatzkurseSetzen();
-        p.F1().StundenzahlBerechnen();
+        p.F1().NeuBerechnen();
         EXPECT_EQ(p.F1().KursAbwahlLabel->caption, text) << p.M().StundenDifferenzQ;
     }
 }
@@ -256,8 +342,8 @@ TEST_F(Stunden, AdditionalCoursesForHistoryAndSocialScience) {
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
         M.fach(RasterTyp::GW) = c.gw, M.fach(RasterTyp::Wa1) = c.wa1;
-        M.PKEnt = std::uint8_t(c.pkEnt), M.AbwahlWa1 = std::uint8_t(c.abwahlWa1);
-        F.ZusatzkurseSetzen();
+        M.PKEnt = model::Q1Kurse(c.pkEnt), M.AbwahlWa1 = model::Abwahl(c.abwahlWa1);
+        F.NeuBerechnen();
         EXPECT_EQ(M.ZusatzFach1, c.zusatz1);
         EXPECT_EQ(M.ZusatzFach2, c.zusatz2);
         EXPECT_EQ(M.ZusatzkursZahl, c.zahl);
@@ -280,27 +366,30 @@ struct KurszahlFall {
 
 TEST_F(Stunden, CourseCountsUnderTheGrid) {
     const KurszahlFall faelle[] = {
-        {"three electives, last ends after EF.1", [](Modell& M) { M.VK10Ent = 1, M.AbwEF = 1; }, "12/11 GKs",
+        {"three electives, last ends after EF.1",
+         [](Modell& M) { M.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher, M.AbwEF = 1; }, "12/11 GKs",
          "2 LKs + 7 GKs + 1 PK", "2 LKs + 8 GKs"},
-        {"no deepening course", [](Modell& M) { M.VK10Ent = 0; }, "11 GKs", "2 LKs + 7 GKs + 1 PK", "2 LKs + 8 GKs"},
-        {"two deepening courses", [](Modell& M) { M.VK10Ent = 3; }, "10 GKs + 2 VKs", "2 LKs + 7 GKs + 1 PK",
+        {"no deepening course", [](Modell& M) { M.VK10Ent = model::EFKurse::keinVKZweiWahlfaecher; }, "11 GKs",
+         "2 LKs + 7 GKs + 1 PK", "2 LKs + 8 GKs"},
+        {"two deepening courses", [](Modell& M) { M.VK10Ent = model::EFKurse::zweiVKs; }, "10 GKs + 2 VKs",
+         "2 LKs + 7 GKs + 1 PK", "2 LKs + 8 GKs"},
+        {"second elective ends after EF.1", [](Modell& M) { M.AbwEF = 1; }, "11/10 GKs + 1 VK", "2 LKs + 7 GKs + 1 PK",
          "2 LKs + 8 GKs"},
-        {"second elective ends after EF.1", [](Modell& M) { M.AbwEF = 1; }, "11/10 GKs + 1 VK",
-         "2 LKs + 7 GKs + 1 PK", "2 LKs + 8 GKs"},
         {"elective dropped after Q1.1",
          [](Modell& M) {
-             M.PKEnt = 1, M.fach(RasterTyp::GW) = FachTyp::Ge, M.fach(RasterTyp::Wa1) = FachTyp::Bi;
-             M.AbwahlWa1 = 1;
+             M.PKEnt = model::Q1Kurse::Wahlfach, M.fach(RasterTyp::GW) = FachTyp::Ge,
+             M.fach(RasterTyp::Wa1) = FachTyp::Bi;
+             M.AbwahlWa1 = model::Abwahl::nachQ11;
          },
          "11 GKs + 1 VK", "2 LKs + 8/7 GKs", "2 LKs + 8 GKs"},
         {"both options, VK in Q2.2, art dropped after Q2.1",
          [](Modell& M) {
-             M.PKEnt = 2, M.VK12 = 1, M.fach(RasterTyp::GW) = FachTyp::Erd;
-             M.AbwahlKM = 3;
+             M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.VK12 = 1, M.fach(RasterTyp::GW) = FachTyp::Erd;
+             M.AbwahlKM = model::Abwahl::nachQ21;
          },
          "11 GKs + 1 VK", "2 LKs + 8 GKs + 1 PK", "2 LKs + 10/9 GKs + 1 VK"},
-        {"Sport exempt in EF.2", [](Modell& M) { sportBefreit(M, 2, 2); }, "11/10 GKs + 1 VK",
-         "2 LKs + 7 GKs + 1 PK", "2 LKs + 8 GKs"},
+        {"Sport exempt in EF.2", [](Modell& M) { sportBefreit(M, 2, 2); }, "11/10 GKs + 1 VK", "2 LKs + 7 GKs + 1 PK",
+         "2 LKs + 8 GKs"},
         {"Sport substituted: no exemption",
          [](Modell& M) {
              sportBefreit(M, 1, 6);
@@ -312,8 +401,7 @@ TEST_F(Stunden, CourseCountsUnderTheGrid) {
         SCOPED_TRACE(c.name);
         Programm frisch;
         c.wahl(frisch.M());
-        frisch.F1().ZusatzkurseSetzen();
-        frisch.F1().StundenzahlBerechnen();
+        frisch.F1().NeuBerechnen();
         EXPECT_EQ(frisch.F1().KurszahlEFLab->caption, c.ef);
         EXPECT_EQ(frisch.F1().KurszahlQ1Lab->caption, c.q1);
         EXPECT_EQ(frisch.F1().KurszahlQ2Lab->caption, c.q2);
@@ -351,10 +439,10 @@ TEST(Skalierung, WidthsSetAtRunTimeFollowTheScale) {
     for (auto [screen, voll, kurz] : {Fall{{1280, 800}, 145, 81}, Fall{{1920, 1080}, 196, 109}}) {
         Programm p({1, 2, 2021, 10, 0}, screen);
         auto& F = p.F1();
-        p.M().PKEnt = 2;  // reserve 5: every drop possible
-        p.M().AbwahlEt = 3, p.M().AbwahlKM = 2, p.M().AbwahlWa1 = 1;
-        F.ZusatzkurseSetzen();
-        F.StundenzahlBerechnen();
+        p.M().PKEnt = model::Q1Kurse::ProjektkursUndWahlfach;  // reserve 5: every drop possible
+        p.M().AbwahlEt = model::Abwahl::nachQ21, p.M().AbwahlKM = model::Abwahl::nachQ12,
+        p.M().AbwahlWa1 = model::Abwahl::nachQ11;
+        F.NeuBerechnen();
         EXPECT_EQ(F.Et3->rect.width, kurz);
         EXPECT_TRUE(F.Et3->visible);
         EXPECT_EQ(F.KM3->rect.width, voll);
@@ -364,14 +452,14 @@ TEST(Skalierung, WidthsSetAtRunTimeFollowTheScale) {
         EXPECT_EQ(F.Wa13->rect.width, voll);
         EXPECT_FALSE(F.Wa13->visible);
 
-        p.M().AbwahlWa1 = 3;
-        F.StundenzahlBerechnen();
+        p.M().AbwahlWa1 = model::Abwahl::nachQ21;
+        F.NeuBerechnen();
         EXPECT_EQ(F.Wa12->rect.width, voll);
         EXPECT_EQ(F.Wa13->rect.width, kurz);
         EXPECT_TRUE(F.Wa13->visible);
 
-        p.M().PKEnt = 0;
-        F.StundenzahlBerechnen();
+        p.M().PKEnt = model::Q1Kurse::Projektkurs;
+        F.NeuBerechnen();
         EXPECT_FALSE(F.Wa12->visible);
         EXPECT_FALSE(F.Wa13->visible);
         EXPECT_EQ(F.Wa13->rect.width, voll);

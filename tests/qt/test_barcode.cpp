@@ -9,6 +9,7 @@
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
 
+#include "testkit/plaene.h"
 #include "check/wahlzettel.h"
 #include "files/barcode.h"
 #include "qt/zeichnen.h"
@@ -32,8 +33,9 @@ void beispielPlan(model::Modell& M) {
     M.fach(R::FS1) = E5, M.fach(R::NW1) = Bi, M.fach(R::NW2) = Ch, M.fach(R::Sp) = Bi, M.fach(R::GW) = Ge;
     M.fach(R::Et) = kR, M.fach(R::KM) = Ku, M.fach(R::Wa1) = Inf, M.fach(R::Wa2) = Ph, M.fach(R::VK1) = VKD;
     M.fach(R::PK) = PKSE, M.AlternativPK = PKSF;
-    M.VK10Ent = 2, M.PKEnt = 0, M.AbwahlKM = 2, M.Sek1Fremdsprachen = 1;
-    M.AbiWahl = {0, 1, 0, 0, 3, 2, 0, 4, 0, 0, 0, 0};
+    M.VK10Ent = model::EFKurse::einVK, M.PKEnt = model::Q1Kurse::Projektkurs, M.AbwahlKM = model::Abwahl::nachQ12,
+    M.Sek1Fremdsprachen = 1;
+    M.AbiWahl = plaene::rollen({0, 1, 0, 0, 3, 2, 0, 4, 0, 0, 0, 0});
     M.Schriftlich = {};
     for (auto r : {R::FS1, R::NW1, R::NW2, R::GW, R::Et, R::Wa1}) M.schriftlich(r) = 1;
 }

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "files/lehrer_umgebung.h"
+#include "lehrer/lehrer_umgebung.h"
 #include "gebundenes_programm.h"
 
 namespace fs = std::filesystem;
@@ -76,10 +76,10 @@ TEST_F(ScanTastatur, GetippterZettelWirdAlsSchuelerdateiGespeichert) {
     };
     model::Modell erwartet;
     for (auto [raster, fach] : faecher) erwartet.fach(raster) = fach;
-    erwartet.AbiWahl[1] = 1;  // Deutsch
-    erwartet.AbiWahl[5] = 2;  // Biologie
-    erwartet.AbiWahl[4] = 3;  // Mathematik
-    erwartet.AbiWahl[7] = 4;  // Geschichte
+    erwartet.AbiWahl[1] = model::AbiRolle::LKA;      // Deutsch
+    erwartet.AbiWahl[5] = model::AbiRolle::LKB;      // Biologie
+    erwartet.AbiWahl[4] = model::AbiRolle::Drittes;  // Mathematik
+    erwartet.AbiWahl[7] = model::AbiRolle::Viertes;  // Geschichte
     EXPECT_EQ(plan.FachWahl, erwartet.FachWahl);
     EXPECT_EQ(plan.AbiWahl, erwartet.AbiWahl);
     EXPECT_EQ(plan.AlternativPK, FachTyp::PKSF);

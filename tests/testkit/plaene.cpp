@@ -6,10 +6,10 @@ using model::FachTyp;
 using model::RasterTyp;
 
 void gueltigeWahl(model::Modell& M) {
-    M.SchwerpunktWahl = 0;
-    M.VK10Ent = 2, M.AbwEF = 0, M.AbwEF2Gewaehlt = 0;
-    M.PKEnt = 0, M.LitWahl = 0, M.VK12 = 1;
-    M.AbwahlKM = 0, M.AbwahlEt = 0, M.AbwahlWa1 = 0;
+    M.SchwerpunktWahl = model::Schwerpunkt::Naturwissenschaften;
+    M.VK10Ent = model::EFKurse::einVK, M.AbwEF = 0, M.AbwEF2Gewaehlt = 0;
+    M.PKEnt = model::Q1Kurse::Projektkurs, M.LitWahl = model::KMInQ2::bleibt, M.VK12 = 1;
+    M.AbwahlKM = model::Abwahl::keine, M.AbwahlEt = model::Abwahl::keine, M.AbwahlWa1 = model::Abwahl::keine;
     M.ErsatzAktiv = 0, M.ErsatzStart = 1, M.ErsatzEnde = 6;
 
     M.FachWahl.fill(FachTyp::leer);
@@ -21,11 +21,11 @@ void gueltigeWahl(model::Modell& M) {
     };
     for (auto [raster, fach] : wahl) M.fach(raster) = fach;
 
-    M.AbiWahl.fill(0);
-    M.AbiWahl[1] = 1;  // Deutsch
-    M.AbiWahl[5] = 2;  // Biologie
-    M.AbiWahl[4] = 3;  // Mathematik
-    M.AbiWahl[7] = 4;  // Geschichte
+    M.AbiWahl.fill(model::AbiRolle::keine);
+    M.AbiWahl[1] = model::AbiRolle::LKA;      // Deutsch
+    M.AbiWahl[5] = model::AbiRolle::LKB;      // Biologie
+    M.AbiWahl[4] = model::AbiRolle::Drittes;  // Mathematik
+    M.AbiWahl[7] = model::AbiRolle::Viertes;  // Geschichte
 
     M.Schriftlich.fill(0);
     for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma, RasterTyp::NW1, RasterTyp::GW})

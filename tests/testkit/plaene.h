@@ -4,6 +4,13 @@
 // Ready-made choices written straight into the model, for tests that need a plan to start from.
 namespace plaene {
 
+// Abitur roles by their numbers (0 none, 1 LK A, 2 LK B, 3 third, 4 fourth), box 0 first.
+inline std::array<model::AbiRolle, model::AbiFelder + 1> rollen(const std::array<int, model::AbiFelder + 1>& zahlen) {
+    std::array<model::AbiRolle, model::AbiFelder + 1> r{};
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] = model::AbiRolle(zahlen[i]);
+    return r;
+}
+
 // A clean EF choice that the course-path check accepts: natural-science focus, English, Biologie
 // and Chemie, Geschichte, kath. Religion, Kunst, electives Sozialwiss. and Physik with one
 // deepening course in EF, a project course in Q1 and a deepening course in Q2.2; Abitur

@@ -1,0 +1,99 @@
+#include "lehrer/tform5.h"
+
+#include "files/namensliste.h"
+#include "files/pfad.h"
+
+namespace lehrer {
+
+using namespace vcl;
+using files::pfadAusText;
+using files::StufenText;
+using files::textAusPfad;
+using model::StartAktionTyp;
+
+TForm5::TForm5(Desktop& desktop, model::Modell& modell, Plattform& plattform)
+    : Form(desktop, "Form5", 936, 539), M(modell), P(plattform) {
+    caption = "Schüler auswählen";
+    font.height = 19;
+    auto label = [&](const char* name, Rect r, const char* text) {
+        auto& l = add<Label>(name, r);
+        l.caption = text;
+        return &l;
+    };
+    auto knopf = [&](const char* name, Rect r, const char* text, void (TForm5::*klick)()) {
+        auto& b = add<Button>(name, r);
+        b.caption = text;
+        b.onClick = [this, klick] { (this->*klick)(); };
+        return &b;
+    };
+    StufenverzeichnisLab = label("StufenverzeichnisLab", {128, 22, 146, 23}, "Stufenverzeichnis");
+    StufenLab = label("StufenLab", {128, 51, 44, 23}, "Stufe");
+    SchuelerzahlLab = label("SchuelerzahlLab", {536, 51, 187, 23}, "Schülerzahl der Stufe:");
+    SchuelerCombo = &add<ComboBox>("SchuelerCombo", {128, 88, 369, 31});
+    SchuelerCombo->setText("Schüler");
+    SchuelerCombo->onClick = [this] { SchuelerComboClick(); };
+    SchuelerCombo->zugangsName = "Schüler";
+    OeffnenBut = knopf("OeffnenBut", {536, 86, 313, 35}, "Öffnen", &TForm5::OeffnenButClick);
+    InAnderenverzeichnissenSuchenBut = knopf("InAnderenverzeichnissenSuchenBut", {536, 127, 313, 34},
+                                             "In anderen Verzeichnissen suchen",
+                                             &TForm5::InAnderenverzeichnissenSuchenButClick);
+    LehrerModusBut =
+        knopf("LehrerModusBut", {536, 167, 313, 34}, "Lehrermodus ausschalten", &TForm5::LehrerModusButClick);
+    SchliessenBut = knopf("SchliessenBut", {536, 207, 313, 34}, "Schließen", &TForm5::SchliessenButClick);
+    NichtErkanntBox = &add<ListBox>("NichtErkanntBox", {536, 296, 313, 193});
+    NichtErkanntBox->zugangsName = "Nicht erkannte Schüler/innen";
+    NichtErkanntBox->font.height = 15;
+}
+
+void TForm5::OnActivate() {
+    SchuelerzahlLab->caption = "Schülerzahl der Stufe: " + std::to_string(M.ListenSchuelerZahl());
+    SchuelerCombo->clear();
+    NichtErkanntBox->items = {"Nicht erkannte Schüler/innen", "mit vermutlich falsch geschriebenem Namen:",
+                              "(in der Namensliste mit * gekennzeichnet)"};
+    NichtErkanntBox->visible = false;
+    std::string stufe = StufenText(M.Stufe);
+    StufenLab->caption = "Stufe " + stufe + ", " + std::to_string(M.StufenDateiZahl()) + " Schüler/innen gefunden";
+    StufenverzeichnisLab->caption =
+        "Stufenverzeichnis: " + textAusPfad(pfadAusText(M.Stammverzeichnis) / pfadAusText(stufe));
+
+    for (const auto& eintrag : M.StufenDateien) {
+        std::string name = eintrag.Vorname + " " + eintrag.Nachname;
+        bool erkannt = eintrag.ListenNr >= 1;
+        if (!erkannt) {
+            NichtErkanntBox->items.push_back(name);
+            NichtErkanntBox->visible = true;
+        }
+        SchuelerCombo->addItem((erkannt ? "" : "* ") + name);
+    }
+    if (M.StufenDateien.empty()) {
+        SchuelerCombo->setText("keine Schülerdatei vorhanden");
+        M.AktSchueler = 0;
+    } else {
+        const auto& erster = M.StufenDateien.front();
+        SchuelerCombo->setText(erster.Vorname + " " + erster.Nachname);
+        M.AktSchueler = 1;
+    }
+}
+
+void TForm5::SchuelerComboClick() { M.AktSchueler = SchuelerCombo->itemIndex() + 1; }
+
+void TForm5::schliessenMit(StartAktionTyp StartAktion) {
+    M.StartAktion = StartAktion;
+    close();
+}
+
+void TForm5::OeffnenButClick() { schliessenMit(StartAktionTyp::SchuelerLaden); }
+
+void TForm5::InAnderenverzeichnissenSuchenButClick() {
+    M.StufenModus = false;
+    schliessenMit(StartAktionTyp::AnderesVerzeichnis);
+}
+
+void TForm5::SchliessenButClick() { schliessenMit(StartAktionTyp::keine); }
+
+void TForm5::LehrerModusButClick() {
+    M.Lehrermodus = 0;
+    schliessenMit(StartAktionTyp::keine);
+}
+
+}  // namespace lehrer

@@ -1,0 +1,63 @@
+// The buttons for student files, the year group and scanning, and what the scan panel shows.
+#include "planner/tform1.h"
+
+namespace planner {
+
+using namespace vcl;
+namespace f = vcl::farbe;
+
+void TForm1::dateiknoepfeVerdrahten() {
+    auto knopf = [](Button* b, const std::function<void()>& aktion) {
+        b->onClick = [&aktion] {
+            if (aktion) aktion();
+        };
+    };
+    knopf(Button3, aktionen.oeffnen);
+    knopf(Button5, aktionen.speichern);
+    knopf(VorherigerSchuelerBut, aktionen.vorheriger);
+    knopf(NaechsterSchuelerBut, aktionen.naechster);
+    knopf(ScanBut, aktionen.scanStarten);
+    ImStufenVerzeichnisSuchenBut->onClick = [this] {
+        ImStufenVerzeichnisSuchenBut->visible = false;
+        if (aktionen.imStufenverzeichnisSuchen) aktionen.imStufenverzeichnisSuchen();
+    };
+    ScanEdit->onChange = [this] {
+        if (aktionen.scanTextGeaendert) aktionen.scanTextGeaendert(ScanEdit->text());
+    };
+    Button6->onClick = [this] {
+        ScanEdit->setText("");
+        setFocus(*ScanEdit);
+    };
+    Button7->onClick = [this] { ScanPanelSchliessen(); };
+    // The check boxes are read at scan time; a click only gives the focus back to the scanner.
+    SpeichernCheckBox->onClick = [this] { setFocus(*ScanEdit); };
+    NachScanZurueckCheckBox->onClick = [this] { setFocus(*ScanEdit); };
+}
+
+void TForm1::ScanErgebnisZeigen(const ScanAnzeige& anzeige) {
+    using Stand = ScanAnzeige::Stand;
+    if (anzeige.stand == Stand::offen) {
+        ScanPanel->visible = true;
+        setFocus(*ScanEdit);
+    } else {
+        ScanEdit->setText("");  // the next slip starts on an empty text
+    }
+    ScanPanel->color = anzeige.stand == Stand::gelesen ? f::lime : anzeige.stand == Stand::Fehlscan ? f::red
+                                                                                                   : f::inactiveCaption;
+    const std::pair<Label*, const std::optional<std::string>&> texte[] = {
+        {ScanVerzeichnisLab, anzeige.verzeichnis}, {ScanSchuelerLab, anzeige.schuelerZahl},
+        {ScanZahlLab, anzeige.zettelZahl},         {SpeicherNameLab, anzeige.speichername},
+        {ScanLab, anzeige.meldung},                {ScanTextIntLab, anzeige.codefolge},
+    };
+    for (const auto& [label, text] : texte)
+        if (text) label->caption = *text;
+}
+
+void TForm1::ScanPanelSchliessen() { ScanPanel->visible = false; }
+
+void TForm1::StufenverzeichnisAnbieten(const std::string& Stufe) {
+    ImStufenVerzeichnisSuchenBut->caption = "im Verzeichnis " + Stufe + " suchen";
+    ImStufenVerzeichnisSuchenBut->visible = true;
+}
+
+}  // namespace planner

@@ -1,0 +1,127 @@
+#include "regeln/schriftlichkeit.h"
+
+#include <optional>
+
+namespace regeln {
+
+using model::Abwahl;
+using model::Modell;
+using R = model::RasterTyp;
+
+bool zeileLaeuft(const Modell& M, Abwahl abwahl) {
+    switch (abwahl) {
+        case Abwahl::nachQ11: return M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3);
+        case Abwahl::nachQ12: return M.Stufe < 2;
+        case Abwahl::nachQ21: return M.Stufe < 2 || (M.Stufe == 2 && M.Zeitraum < 3);
+        case Abwahl::keine: break;
+    }
+    return true;
+}
+
+bool schriftlichWahlFrei(const Modell& M) { return !(M.Stufe == 2 && M.Halbjahr == 2); }
+
+namespace {
+
+// One row's rule: a flag it forces, or none, and how its box is shown. German and mathematics in
+// EF are shown written whatever their flag.
+struct Zeilenregel {
+    std::optional<std::uint8_t> erzwungen;
+    SchriftlichAnzeige anzeige;
+    bool immerGeschrieben = false;
+};
+
+std::array<Zeilenregel, model::SchriftlichAnzahl> zeilenregeln(const Modell& M) {
+    std::array<Zeilenregel, model::SchriftlichAnzahl> z{};
+    auto zeigen = [&](R r, SchriftlichAnzeige d) { z[model::ord(r)].anzeige = d; };
+    auto erzwingen = [&](R r, int flag, SchriftlichAnzeige d) {
+        z[model::ord(r)].erzwungen = std::uint8_t(flag);
+        zeigen(r, d);
+    };
+    auto sprache = [&](R r) { return model::istFremdsprache(M.fach(r)); };
+    bool sportErsetzt = M.ErsatzAktiv == 1 && M.ErsatzStart <= M.HalbjahrNr && M.HalbjahrNr <= M.ErsatzEnde;
+    bool sprachSchwerpunkt = M.sprachFokus();
+    using model::EFKurse;
+
+    if (M.Stufe == 0) {
+        erzwingen(R::FS1, 1, {});
+        erzwingen(R::FS2, 1, {.sichtbar = sprachSchwerpunkt});
+        zeigen(R::NW1, {.aktiv = true});
+        zeigen(R::NW2, {.aktiv = true, .sichtbar = !sprachSchwerpunkt});
+        z[model::ord(R::De)].immerGeschrieben = true;
+        z[model::ord(R::Ma)].immerGeschrieben = true;
+        if (sportErsetzt)
+            zeigen(R::Sp, {.aktiv = true});
+        else
+            erzwingen(R::Sp, 0, {});
+        zeigen(R::GW, {.aktiv = true});
+        zeigen(R::Et, {.aktiv = true, .sichtbar = zeileLaeuft(M, M.AbwahlEt)});
+        zeigen(R::KM, {.aktiv = true, .sichtbar = zeileLaeuft(M, M.AbwahlKM)});
+        zeigen(R::Wa1, {.aktiv = !sprache(R::Wa1), .sichtbar = zeileLaeuft(M, M.AbwahlWa1)});
+        // The last elective of EF ends after EF.1 when it is dropped early.
+        bool endetNachEF1 = M.Halbjahr == 2 && M.AbwEF;
+        bool wa2Endet = M.VK10Ent == EFKurse::einVK && endetNachEF1;
+        if (M.VK10Ent == EFKurse::zweiVKs)
+            erzwingen(R::Wa2, 0, {.sichtbar = false});  // row Wa2 holds a deepening course
+        else if (sprache(R::Wa2))
+            erzwingen(R::Wa2, 1, {.sichtbar = !wa2Endet});
+        else
+            zeigen(R::Wa2, {.aktiv = true, .sichtbar = !wa2Endet});
+        if (M.VK10Ent != EFKurse::keinVKDreiWahlfaecher)
+            erzwingen(R::VK1, 0, {.sichtbar = false});  // no third elective
+        else if (sprache(R::VK1))
+            erzwingen(R::VK1, 1, {.sichtbar = !endetNachEF1});
+        else
+            zeigen(R::VK1, {.aktiv = true, .sichtbar = !endetNachEF1});
+    } else {
+        // Rows with an Abitur role are shown in bold and locked.
+        auto abi = [&](R r) { return model::istAbifach(M.rolle(r)); };
+        auto waehlbar = [&](R r, bool sichtbar = true) {
+            return abi(r) ? SchriftlichAnzeige{.fett = true, .sichtbar = sichtbar}
+                          : SchriftlichAnzeige{.aktiv = schriftlichWahlFrei(M), .sichtbar = sichtbar};
+        };
+        zeigen(R::FS1, {.fett = abi(R::FS1)});
+        zeigen(R::FS2, {.fett = abi(R::FS2), .sichtbar = sprachSchwerpunkt});
+        zeigen(R::NW1, waehlbar(R::NW1));
+        zeigen(R::NW2, waehlbar(R::NW2, !sprachSchwerpunkt));
+        zeigen(R::De, {.fett = abi(R::De)});
+        zeigen(R::Ma, {.fett = abi(R::Ma)});
+        if (abi(R::Sp))
+            erzwingen(R::Sp, 1, {.fett = true});
+        else if (sportErsetzt)
+            zeigen(R::Sp, {.aktiv = schriftlichWahlFrei(M)});
+        else
+            erzwingen(R::Sp, 0, {});
+        zeigen(R::GW, waehlbar(R::GW));
+        zeigen(R::Et, waehlbar(R::Et, zeileLaeuft(M, M.AbwahlEt)));
+        // Literatur or a music-practical course replaces the artistic subject in Q2.
+        if (M.Stufe == 2 && M.LitWahl != model::KMInQ2::bleibt)
+            zeigen(R::KM, {.sichtbar = zeileLaeuft(M, M.AbwahlKM)});
+        else
+            zeigen(R::KM, waehlbar(R::KM, zeileLaeuft(M, M.AbwahlKM)));
+        zeigen(R::Wa1, waehlbar(R::Wa1, M.wahlfachInQ1() && zeileLaeuft(M, M.AbwahlWa1)));
+        // These rows end with EF.
+        zeigen(R::Wa2, {.sichtbar = false});
+        zeigen(R::VK1, {.sichtbar = false});
+    }
+    return z;
+}
+
+}  // namespace
+
+void schriftlichErzwingen(Modell& M) {
+    auto regeln = zeilenregeln(M);
+    for (int r = 0; r < model::SchriftlichAnzahl; ++r)
+        if (regeln[r].erzwungen) M.Schriftlich[r] = *regeln[r].erzwungen;
+}
+
+std::array<SchriftlichAnzeige, model::SchriftlichAnzahl> schriftlichAnzeige(const Modell& M) {
+    std::array<SchriftlichAnzeige, model::SchriftlichAnzahl> anzeige{};
+    auto regeln = zeilenregeln(M);
+    for (int r = 0; r < model::SchriftlichAnzahl; ++r) {
+        anzeige[r] = regeln[r].anzeige;
+        anzeige[r].angehakt = regeln[r].immerGeschrieben || M.Schriftlich[r] == 1;
+    }
+    return anzeige;
+}
+
+}  // namespace regeln

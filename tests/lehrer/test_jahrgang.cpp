@@ -1,0 +1,269 @@
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "lehrer_umgebung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Jahrgang = LehrerUmgebung;
+
+TEST_F(Jahrgang, OhneKlassenlisteBleibtDerSchuelermodus) {
+    schuelerdatei("Müller_Anna.abi");  // a level directory alone is not enough
+    starten();
+    EXPECT_EQ(M.Lehrermodus, 0);
+    EXPECT_FALSE(M.StufenModus);
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.ScanBut, F.NaechsterSchuelerBut,
+                                                                F.VorherigerSchuelerBut, F.LehrerVersionsLab})
+        EXPECT_FALSE(c->visible) << c->name;
+    F.Button3->click();
+    EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 1u);
+    EXPECT_FALSE(p.anwendung->Form5->visible());
+}
+
+TEST_F(Jahrgang, KlassenlisteNurMitKopfzeile) {
+    klassenliste({});
+    schuelerdatei("Müller_Anna.abi");
+    starten();
+    EXPECT_EQ(M.Lehrermodus, 1);
+    EXPECT_TRUE(M.StufenModus);
+    EXPECT_EQ(M.ListenSchuelerZahl(), 0);
+    ASSERT_EQ(M.StufenDateiZahl(), 1);
+    EXPECT_FALSE(M.StufenDateien[0].Erkannt);
+    EXPECT_EQ(M.StufenDateien[0].ListenNr, 0);
+    EXPECT_TRUE(F.ScanBut->visible);
+    EXPECT_EQ(F.LehrerVersionsLab->caption, " G8 - Version 21.2a");
+}
+
+TEST_F(Jahrgang, DateienWerdenInDerKlassenlisteErkannt) {
+    klassenliste({
+        listenZeile("EF", "Müller", "Annabell"),    // 1
+        listenZeile("10a", "Schmidt", "Lena"),      // not kept: its slot goes to the next line
+        listenZeile("Q1", "Schmidt", "Lenara"),     // 2
+        listenZeile("EF", "Müllerova", "Annalena"),  // 3
+        "\"kurz\";\"EF\"",                          // too few fields: no level, not kept
+    });
+    for (const char* name : {"Müller_Annab.abi", "Müller_Anna.abi", "Schmidt_Lena.abi", "Notizen.abi",
+                             "beta_c.abi", "liesmich.txt"})
+        schuelerdatei(name);
+    fs::create_directories(ef() / "ordner.abi");
+    starten();
+
+    EXPECT_EQ(M.ListenZeilenZahl, 5);
+    EXPECT_EQ(M.ListenSchuelerZahl(), 3);
+    EXPECT_EQ(M.Namensliste[1].Vorname, "Lenara");
+
+    struct Erwartet {
+        const char* datei;
+        const char* vorname;
+        const char* nachname;
+        int listenNr;
+    };
+    const Erwartet erwartet[] = {
+        // alphabetical without regard to case
+        {"beta_c.abi", "c", "beta", 0},
+        {"Müller_Anna.abi", "Annalena", "Müllerova", 3},  // two entries match: the later wins
+        {"Müller_Annab.abi", "Annabell", "Müller", 1},
+        {"Notizen.abi", "Notizen", "", 0},  // no "_": never recognised
+        {"Schmidt_Lena.abi", "Lenara", "Schmidt", 2},
+    };
+    ASSERT_EQ(M.StufenDateiZahl(), int(std::size(erwartet)));
+    for (std::size_t j = 0; j < std::size(erwartet); ++j) {
+        const auto& e = M.StufenDateien[j];
+        EXPECT_EQ(e.Dateiname, erwartet[j].datei);
+        EXPECT_EQ(e.Vorname, erwartet[j].vorname) << e.Dateiname;
+        EXPECT_EQ(e.Nachname, erwartet[j].nachname) << e.Dateiname;
+        EXPECT_EQ(e.ListenNr, erwartet[j].listenNr) << e.Dateiname;
+        EXPECT_EQ(e.Erkannt, erwartet[j].listenNr > 0) << e.Dateiname;
+    }
+}
+
+TEST_F(Jahrgang, BeliebigVieleZeilenUndDateien) {
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < 320; ++i) zeilen.push_back(listenZeile("EF", "Name" + std::to_string(i), "Vor"));
+    klassenliste(zeilen);
+    for (int i = 0; i < 270; ++i) dateiSchreiben(ef() / ("Name" + std::to_string(i) + "_Vor.abi"), "");
+    starten();
+    EXPECT_EQ(M.ListenSchuelerZahl(), 320);
+    ASSERT_EQ(M.StufenDateiZahl(), 270);
+    for (const auto& e : M.StufenDateien) EXPECT_TRUE(e.Erkannt) << e.Dateiname;
+}
+
+// A year group of three files, the middle one not in the class list.
+class Auswahl : public LehrerUmgebung {
+protected:
+    lehrer::TForm5& F5 = *p.anwendung->Form5;
+    void SetUp() override {
+        klassenliste({listenZeile("EF", "Adler", "Anna"), listenZeile("EF", "Zander", "Zoe")});
+        for (const char* name : {"Adler_Anna.abi", "Falsch_Geschrieben.abi", "Zander_Zoe.abi"}) schuelerdatei(name);
+        starten();
+    }
+    void zuruecknachHauptfenster() {  // another window of the program was active in between
+        p.anwendung->Form3->show();
+        p.anwendung->Form3->close();
+    }
+};
+
+TEST_F(Auswahl, OeffnenZeigtDieStufe) {
+    F.Button3->click();
+    ASSERT_TRUE(F5.visible());
+    EXPECT_TRUE(p.plattform.oeffnenDialoge.empty());
+    EXPECT_EQ(F5.caption, "Schüler auswählen");
+    EXPECT_EQ(F5.StufenLab->caption, "Stufe EF, 3 Schüler/innen gefunden");
+    EXPECT_EQ(F5.SchuelerzahlLab->caption, "Schülerzahl der Stufe: 2");
+    EXPECT_EQ(F5.StufenverzeichnisLab->caption, "Stufenverzeichnis: " + files::textAusPfad(ef()));
+    EXPECT_EQ(F5.SchuelerCombo->items(),
+              (std::vector<std::string>{"Anna Adler", "* Geschrieben Falsch", "Zoe Zander"}));
+    EXPECT_EQ(F5.SchuelerCombo->text(), "Anna Adler");
+    EXPECT_TRUE(F5.NichtErkanntBox->visible);
+    EXPECT_EQ(F5.NichtErkanntBox->items.back(), "Geschrieben Falsch");
+    EXPECT_EQ(F5.NichtErkanntBox->items.size(), 4u);
+}
+
+TEST_F(Auswahl, GewaehlterSchuelerWirdGeladen) {
+    F.Button3->click();
+    F5.SchuelerCombo->choose(2);
+    F5.OeffnenBut->click();
+    EXPECT_FALSE(F5.visible());
+    EXPECT_EQ(M.Nachname, "Zander_Zoe.abi");
+    EXPECT_EQ(M.DateiName, "Zander_Zoe.abi");
+    EXPECT_EQ(M.DateiPfad, files::textAusPfad(ef() / "Zander_Zoe.abi"));
+    EXPECT_EQ(F.VersionsLab->caption, "Zoe Zander, Abi 2024");
+
+    F5.show();
+    F5.SchuelerCombo->choose(1);
+    F5.OeffnenBut->click();
+    EXPECT_EQ(F.VersionsLab->caption, "Falsch_Geschrieben.abi");  // not recognised: the file name
+}
+
+TEST_F(Auswahl, OeffnenOhneWahlNimmtDenErsten) {
+    F.Button3->click();
+    F5.OeffnenBut->click();
+    EXPECT_EQ(M.Nachname, "Adler_Anna.abi");
+}
+
+TEST_F(Auswahl, GeladenerSchuelerWirdBeimZurueckkehrenNichtNeuGeladen) {
+    F.Button3->click();
+    F5.OeffnenBut->click();
+    M.Nachname = "geändert";
+    zuruecknachHauptfenster();
+    EXPECT_EQ(M.Nachname, "geändert");
+}
+
+TEST_F(Auswahl, AndereVerzeichnisse) {
+    F.Button3->click();
+    p.plattform.oeffnenAntworten.push_back(files::textAusPfad(ef() / "Zander_Zoe.abi"));
+    F5.InAnderenverzeichnissenSuchenBut->click();
+    EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 1u);
+    EXPECT_EQ(M.Nachname, "Zander_Zoe.abi");
+    EXPECT_FALSE(M.StufenModus);
+    EXPECT_TRUE(F.ImStufenVerzeichnisSuchenBut->visible);
+    EXPECT_EQ(F.ImStufenVerzeichnisSuchenBut->caption, "im Verzeichnis EF suchen");
+
+    zuruecknachHauptfenster();  // the dialog does not come again
+    EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 1u);
+    F.Button3->click();  // outside the level directory "Öffnen" is the dialog
+    EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 2u);
+
+    F.ImStufenVerzeichnisSuchenBut->click();
+    EXPECT_TRUE(M.StufenModus);
+    EXPECT_FALSE(F.ImStufenVerzeichnisSuchenBut->visible);
+    EXPECT_TRUE(F5.visible());
+}
+
+TEST_F(Auswahl, LehrermodusAusschalten) {
+    F.Button3->click();
+    F5.LehrerModusBut->click();
+    EXPECT_EQ(M.Lehrermodus, 0);
+    EXPECT_FALSE(F.ScanBut->visible);
+    EXPECT_FALSE(F.NaechsterSchuelerBut->visible);
+    F.Button3->click();
+    EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 1u);
+}
+
+TEST_F(Auswahl, SchliessenLaedtNichts) {
+    F.Button3->click();
+    F5.SchliessenBut->click();
+    EXPECT_EQ(M.Nachname, "");
+    EXPECT_EQ(M.StartAktion, model::StartAktionTyp::keine);
+}
+
+TEST_F(Auswahl, NaechsterUndVorherigerSchuelerAnDenEnden) {
+    F.VorherigerSchuelerBut->click();  // nothing chosen yet: nothing before
+    EXPECT_EQ(M.DateiName, "");
+    F.NaechsterSchuelerBut->click();  // nothing chosen yet: the first
+    EXPECT_EQ(M.Nachname, "Adler_Anna.abi");
+    F.VorherigerSchuelerBut->click();
+    EXPECT_EQ(M.AktSchueler, 1);
+    EXPECT_EQ(M.Nachname, "Adler_Anna.abi");
+    F.NaechsterSchuelerBut->click();
+    F.NaechsterSchuelerBut->click();
+    EXPECT_EQ(M.Nachname, "Zander_Zoe.abi");
+    M.Nachname = "bearbeitet";
+    F.NaechsterSchuelerBut->click();  // the last: nothing after
+    EXPECT_EQ(M.AktSchueler, 3);
+    EXPECT_EQ(M.Nachname, "bearbeitet");
+    F.VorherigerSchuelerBut->click();
+    EXPECT_EQ(M.DateiName, "Falsch_Geschrieben.abi");
+}
+
+TEST_F(Auswahl, SpeichernSchlaegtDasStufenverzeichnisVor) {
+    F.NaechsterSchuelerBut->click();
+    F.Button5->click();
+    ASSERT_EQ(p.plattform.speichernDialoge.size(), 1u);
+    EXPECT_EQ(p.plattform.speichernDialoge[0].verzeichnis, files::textAusPfad(ef()));
+    EXPECT_EQ(p.plattform.speichernDialoge[0].dateiName, "Adler_Anna.abi");
+}
+
+}  // namespace
+
+namespace {
+
+// Only a class list that is a regular file turns teacher mode on; a FIFO must not hang the start.
+TEST_F(Jahrgang, KlassenlisteMussEineGewoehnlicheDateiSein) {
+    const fs::path liste = ef() / files::pfadAusText("Schüler EF.txt");
+    struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+    };
+    const Fall faelle[] = {
+        {"directory", [&] { fs::create_directories(liste); }},
+        {"FIFO", [&] {
+             fs::create_directories(ef());
+             ASSERT_EQ(::mkfifo(liste.c_str(), 0644), 0);
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(ef());
+        f.anlegen();
+        Programm programm;
+        programm.plattform.verzeichnis = tmp.text();
+        programm.anwendung->starten();
+        EXPECT_EQ(programm.M().Lehrermodus, 0);
+        EXPECT_FALSE(programm.F1().ScanBut->visible);
+    }
+}
+
+// Entries that merely carry the name of a student file are listed, so that opening one says why
+// it is none; directories are no entries.
+TEST_F(Jahrgang, SonderdateienStehenInDerListeUndMeldenSichBeimOeffnen) {
+    klassenliste({});
+    schuelerdatei("Anna_A.abi");
+    ASSERT_EQ(::mkfifo((ef() / "Rohr_R.abi").c_str(), 0644), 0);
+    fs::create_directories(ef() / "Ordner_O.abi");
+    starten();
+    ASSERT_EQ(M.StufenDateiZahl(), 2);
+    EXPECT_EQ(M.StufenDateien[1].Dateiname, "Rohr_R.abi");
+
+    F.NaechsterSchuelerBut->click();
+    EXPECT_EQ(M.Nachname, "Anna_A.abi");
+    F.NaechsterSchuelerBut->click();
+    EXPECT_EQ(M.Nachname, "Anna_A.abi");  // nothing of the FIFO was taken
+    ASSERT_EQ(p.plattform.fehlerMeldungen.size(), 1u);
+    EXPECT_NE(p.plattform.fehlerMeldungen[0].find("keine gewöhnliche Datei"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include "lehrer_umgebung.h"
+#include "model/utf8.h"
+
+namespace fs = std::filesystem;
+using model::FachTyp;
+using model::RasterTyp;
+
+namespace {
+
+// What a scanner typing with the US key positions delivers under the German layout for the
+// printed slip of the sample plan (Müller, Jo): "-" arrives as "ß", "(" as ")", "'" as "ä",
+// "@" as a double quote, "*" as "(", and the ü printed as "9".
+const std::string Vorsatz = " nß ) $E$ä$N\"!6K";  // positions 1..16
+std::string zettel(const std::string& namen = "M9lleJo(((", const std::string& kennung = "B") {
+    return Vorsatz + namen + kennung;
+}
+
+class Scan : public LehrerUmgebung {
+protected:
+    void SetUp() override {
+        klassenliste({listenZeile("EF", "Müller", "Johanna"), listenZeile("EF", "Schmidt", "Lena")});
+        starten();
+        F.ScanBut->click();
+    }
+    // The scanner types one character after the other.
+    void scannen(const std::string& text) {
+        for (char32_t z : model::utf8Dekodieren(text)) F.ScanEdit->type(model::utf8Kodieren(std::u32string(1, z)));
+    }
+    std::size_t dateienInEF() const {
+        return std::distance(fs::directory_iterator(ef()), fs::directory_iterator()) - 1;  // without the class list
+    }
+};
+
+TEST_F(Scan, ScanknopfOeffnetDasFeld) {
+    EXPECT_TRUE(F.ScanPanel->showing());
+    EXPECT_TRUE(F.ScanEdit->focused);
+    EXPECT_EQ(F.ScanSchuelerLab->caption, "Bisher gescannte Schüler der Stufe: 0");
+    EXPECT_EQ(F.ScanZahlLab->caption, "In dieser Sitzung gescannte Wahlzettel: 0");
+    EXPECT_TRUE(F.ScanVerzeichnisLab->caption.ends_with("AbiScan\\EF"));
+    F.ScanEdit->setText("abc");
+    F.Button6->click();
+    EXPECT_EQ(F.ScanEdit->text(), "");
+    F.Button7->click();
+    EXPECT_FALSE(F.ScanPanel->visible);
+}
+
+TEST_F(Scan, ErstDasSiebenundzwanzigsteZeichenLoestAus) {
+    std::u32string zeichen = model::utf8Dekodieren(zettel());
+    scannen(model::utf8Kodieren(zeichen.substr(0, 26)));
+    EXPECT_EQ(model::utf8Dekodieren(F.ScanEdit->text()).size(), 26u);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 0);
+    EXPECT_EQ(M.Nachname, "");
+
+    scannen(model::utf8Kodieren(zeichen.substr(26)));
+    EXPECT_EQ(F.ScanEdit->text(), "");
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 1);
+    EXPECT_EQ(M.Nachname, "Müller");
+}
+
+TEST_F(Scan, BeispielzettelWirdGelesenUndGespeichert) {
+    M.Auswertung.Noten[1][1] = 12;
+    M.Auswertung.KursAnzahl = 14;
+    M.AbiturNote = 2.0L;
+    M.NoteBerechnet = 1;
+    F.SpeichernCheckBox->setChecked(true);
+    scannen(zettel("M9lleXaver"));  // a student not in the class list
+
+    EXPECT_EQ(F.ScanPanel->color, vcl::farbe::lime);
+    EXPECT_EQ(F.ScanLab->caption, "Letzter Scan: " + zettel("M9lleXaver"));
+    EXPECT_EQ(F.ScanTextIntLab->caption,
+              "0, 78, 13, 0, 8, 0, 4, 37, 4, 7, 4, 46, 32, 1, 22, 43, 45, 220, 76, 76, 69, 56, 65, 86, 69, 82, 34");
+    EXPECT_EQ(F.ScanZahlLab->caption, "Bisher gescannte Wahlzettel: 1");
+    EXPECT_EQ(F.SpeicherNameLab->caption, "Speichername: Mülle_Xaver");
+    EXPECT_EQ(M.fach(RasterTyp::Wa1), FachTyp::Inf);
+    EXPECT_EQ(M.AlternativPK, FachTyp::PKSF);
+    EXPECT_EQ(M.Sek1Fremdsprachen, 1);
+    EXPECT_EQ(F.Wa11->text(), "Informatik");  // shown on the grid
+
+    // The slip has no grades: none from the student before are kept or saved.
+    EXPECT_EQ(M.Auswertung.Noten[1][1], -1);
+    EXPECT_EQ(M.Auswertung.KursAnzahl, 0);
+    EXPECT_EQ(M.AbiturNote, 0.0L);
+    EXPECT_EQ(M.NoteBerechnet, 0);
+
+    EXPECT_EQ(M.DateiName, "Mülle_Xaver.abi");
+    EXPECT_EQ(F.VersionsLab->caption, "Mülle_Xaver.abi");
+    EXPECT_EQ(dateiLesen(ef() / files::pfadAusText("Mülle_Xaver.abi")), satzText(files::SatzBilden(M)));
+    ASSERT_EQ(M.StufenDateiZahl(), 1);
+    EXPECT_FALSE(M.StufenDateien[0].Erkannt);
+    EXPECT_EQ(M.StufenDateien[0].Dateiname, "Mülle_Xaver.abi");
+    EXPECT_EQ(F.ScanSchuelerLab->caption, "Bisher gescannte Schüler der Stufe: 1");
+    EXPECT_TRUE(F.ScanPanel->visible);
+}
+
+TEST_F(Scan, ErkannterSchuelerBekommtDieNamenDerKlassenliste) {
+    scannen(zettel());
+    EXPECT_EQ(M.Vorname, "Johanna");
+    EXPECT_EQ(M.Nachname, "Müller");
+    EXPECT_EQ(M.DateiName, "Johanna Müller Abi 2024");
+    EXPECT_EQ(F.VersionsLab->caption, "Johanna Müller, Abi 2024");
+    ASSERT_EQ(M.StufenDateiZahl(), 1);
+    const auto& eintrag = M.StufenDateien[0];
+    EXPECT_TRUE(eintrag.Erkannt);
+    EXPECT_EQ(eintrag.ListenNr, 1);
+    EXPECT_EQ(eintrag.Vorname, "Johanna");
+    EXPECT_EQ(eintrag.Dateiname, "Mülle_Jo.abi");  // the file the scan is saved under
+    EXPECT_TRUE(fs::exists(ef() / files::pfadAusText("Mülle_Jo.abi")));
+}
+
+TEST_F(Scan, FalscheKennungLaesstAllesStehen) {
+    M.Nachname = "Vorher";
+    const auto vorher = files::SatzBilden(M);
+    scannen(zettel("M9lleJo(((", "C"));
+    EXPECT_EQ(F.ScanPanel->color, vcl::farbe::red);
+    EXPECT_EQ(F.ScanLab->caption, "Fehlscan ! " + zettel("M9lleJo(((", "C") + ": 35");
+    EXPECT_EQ(files::SatzBilden(M), vorher);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 0);
+    EXPECT_EQ(M.StufenDateiZahl(), 0);
+    EXPECT_EQ(dateienInEF(), 0u);
+    EXPECT_EQ(F.ScanEdit->text(), "");
+}
+
+TEST_F(Scan, DerselbeZettelZweimalErgibtEinenEintragUndEineDatei) {
+    scannen(zettel());
+    scannen(zettel());
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 2);
+    EXPECT_EQ(M.StufenDateiZahl(), 1);
+    EXPECT_EQ(M.AktSchueler, 1);
+    EXPECT_EQ(dateienInEF(), 1u);
+}
+
+// Reading a slip without the panel: the outcome comes back, the panel and its count stay as they are.
+TEST_F(Scan, LesenOhneScanfeld) {
+    auto& dateien = *p.anwendung->Dateien;
+    std::u32string zeichen = model::utf8Dekodieren(zettel());
+    EXPECT_EQ(dateien.ScanLesen(model::utf8Kodieren(zeichen.substr(0, 26))), std::nullopt);
+    EXPECT_EQ(dateien.ScanLesen(zettel() + "B"), std::nullopt);
+
+    const auto fehlscan = dateien.ScanLesen(zettel("M9lleJo(((", "C"));
+    ASSERT_TRUE(fehlscan);
+    EXPECT_FALSE(fehlscan->gelesen);
+    EXPECT_EQ(fehlscan->meldung, "Fehlscan ! " + zettel("M9lleJo(((", "C") + ": 35");
+    EXPECT_EQ(M.Nachname, "");
+
+    const auto gelesen = dateien.ScanLesen(zettel("M9lleXaver"));
+    ASSERT_TRUE(gelesen);
+    EXPECT_TRUE(gelesen->gelesen);
+    EXPECT_EQ(gelesen->meldung, "Letzter Scan: " + zettel("M9lleXaver"));
+    EXPECT_EQ(gelesen->codefolge,
+              "0, 78, 13, 0, 8, 0, 4, 37, 4, 7, 4, 46, 32, 1, 22, 43, 45, 220, 76, 76, 69, 56, 65, 86, 69, 82, 34");
+    EXPECT_EQ(M.DateiName, "Mülle_Xaver.abi");
+    EXPECT_EQ(F.Wa11->text(), "Informatik");
+    EXPECT_EQ(M.StufenDateiZahl(), 1);
+
+    EXPECT_EQ(dateien.ScanZahl, 0);
+    EXPECT_EQ(F.ScanPanel->color, vcl::farbe::inactiveCaption);
+    EXPECT_EQ(F.ScanLab->caption, "letzter Scan:");
+    EXPECT_EQ(dateienInEF(), 0u);
+}
+
+TEST_F(Scan, ApostrophStehtFuer29) {
+    // Sport substitute EF.1 to Q1.2: 7 · 4 + 1 = 29, printed as "|", typed as an apostrophe.
+    std::string text = zettel();
+    std::u32string zeichen = model::utf8Dekodieren(text);
+    zeichen[15] = U'\'';
+    scannen(model::utf8Kodieren(zeichen));
+    EXPECT_NE(F.ScanTextIntLab->caption.find("22, 29, 45"), std::string::npos) << F.ScanTextIntLab->caption;
+    EXPECT_EQ(M.ErsatzStart, 1);
+    EXPECT_EQ(M.ErsatzEnde, 4);
+}
+
+TEST_F(Scan, GescannteNamenBleibenImStufenverzeichnis) {
+    struct Fall {
+        const char* namen;  // as typed: "-" arrives as "/", "#" as "\"
+        const char* datei;
+    };
+    const Fall faelle[] = {{"A-B((Vor((", "A_B_Vor.abi"}, {"A#B((..X((", "A_B__X.abi"}, {"..-..Z((((", "____Y.abi"}};
+    for (const auto& f : faelle) {
+        scannen(zettel(f.namen));
+        EXPECT_TRUE(fs::exists(ef() / f.datei)) << f.datei;
+        EXPECT_EQ(M.StufenDateien.back().Dateiname, f.datei);
+    }
+    EXPECT_EQ(dateienInEF(), std::size(faelle));
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.pfad), fs::directory_iterator()), 1);
+}
+
+TEST_F(Scan, Haekchen) {
+    F.SpeichernCheckBox->setChecked(false);
+    F.NachScanZurueckCheckBox->setChecked(true);
+    EXPECT_TRUE(F.ScanEdit->focused);
+    scannen(zettel());
+    EXPECT_EQ(dateienInEF(), 0u);
+    EXPECT_FALSE(F.ScanPanel->visible);
+}
+
+}  // namespace
+
+namespace {
+
+// A scan either ends as "Fehlscan" or saves a file that opens again to the same plan, also for
+// slips no plan prints: here drops of the ethical or the artistic subject after Q1.1.
+TEST_F(Scan, GespeicherterScanLaesstSichWiederOeffnen) {
+    struct Fall {
+        const char* text;
+        std::uint8_t abwahlEt, abwahlKM;
+    };
+    const Fall faelle[] = {
+        {" Vä&-N     G$KM?AAAAABBBBBB", 0, 0},  // ethical drop 1
+        {" Vä&-N     G0KM?AAAAACCCCCB", 0, 0},  // artistic drop 1
+        {" Vä&-N     G(KM?AAAAADDDDDB", 2, 0},  // "(" is restored as "*": ethical 2 and Wa1 2
+    };
+    F.SpeichernCheckBox->setChecked(true);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        scannen(f.text);
+        ASSERT_EQ(F.ScanPanel->color, vcl::farbe::lime) << F.ScanLab->caption;
+        EXPECT_EQ(M.AbwahlEt, model::Abwahl(f.abwahlEt));
+        EXPECT_EQ(M.AbwahlKM, model::Abwahl(f.abwahlKM));
+        const fs::path datei = ef() / files::pfadAusText(p.anwendung->Dateien->Speichername + ".abi");
+        const std::string gespeichert = dateiLesen(datei);
+
+        Programm anderes;
+        anderes.anwendung->starten();
+        ASSERT_TRUE(anderes.anwendung->Dateien->SchuelerLaden(datei, "x.abi"))
+            << (anderes.plattform.fehlerMeldungen.empty() ? "" : anderes.plattform.fehlerMeldungen.back());
+        EXPECT_EQ(satzText(files::SatzBilden(anderes.M())), gespeichert);
+    }
+}
+
+}  // namespace
