@@ -1,9 +1,20 @@
-# One library per core layer, from the sources listed (file names inside the layer's folder).
+# The include root of one source folder: a folder in the build tree holding nothing but a link to
+# it, so that "name/header.h" is found there and no other folder's headers are.
+function(kurslotse_kopfwurzel name ergebnis)
+  set(wurzel ${PROJECT_BINARY_DIR}/kopfwurzeln/${name})
+  file(MAKE_DIRECTORY ${wurzel})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${wurzel}/${name} SYMBOLIC)
+  set(${ergebnis} ${wurzel} PARENT_SCOPE)
+endfunction()
+
+# One library per core layer, from the sources listed (file names inside the layer's folder). A
+# layer sees its own headers and those of the layers it depends on, no others.
 function(kurslotse_layer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/${name}/)
   add_library(kl_${name} STATIC ${ARG_SOURCES})
-  target_include_directories(kl_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  kurslotse_kopfwurzel(${name} wurzel)
+  target_include_directories(kl_${name} PUBLIC ${wurzel})
   target_link_libraries(kl_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 

@@ -1,6 +1,7 @@
 #include "grades/eingabe.h"
 
 #include "grades/kursliste.h"
+#include "grades/tabellenmasse.h"
 
 namespace grades {
 
@@ -23,8 +24,10 @@ void BelegteStelleSuchen(const model::AuswertungTyp& R, Stelle& Marke) {
 }
 
 Stelle StelleBei(const model::AuswertungTyp& R, int X, int Y) {
-    int c = X > 320 && X < 620 ? (X - 320) / 60 + 1 : 0;
-    int r = Y > 70 && Y < 70 + 30 * kursZahl(R) ? (Y - 70) / 30 + 1 : 0;
+    using namespace masse;
+    const int links = spalteLinks(1), oben = zeileOben(1);
+    int c = X > links && X < spalteLinks(NotenSpalten + 1) ? (X - links) / Spaltenbreite + 1 : 0;
+    int r = Y > oben && Y < zeileOben(kursZahl(R) + 1) ? (Y - oben) / Zeilenhoehe + 1 : 0;
     if (c == 5 && r > 0 && ohnePruefung(R, r)) r = 0;
     return c > 0 && r > 0 ? Stelle{c, r} : Stelle{0, 0};
 }

@@ -6,6 +6,7 @@
 #include "grades/auswahl.h"
 #include "grades/bestehen.h"
 #include "grades/kursliste.h"
+#include "grades/tabellenmasse.h"
 #include "grades/textbreite.h"
 #include "grades/zahltext.h"
 
@@ -215,7 +216,7 @@ std::vector<SeitenZeile> SeitenText(int Anzeigeseite, const model::Modell& M, in
 
 void SeiteZeichnen(vcl::Canvas& c, int Anzeigeseite, const model::Modell& M, int FehlendeNoten,
                    const std::string& dezimalTrenner) {
-    const int y0 = 30 * kursZahl(M.Auswertung) + 85;
+    const int y0 = masse::zeileOben(kursZahl(M.Auswertung)) + 45;  // below the table
     int groesse = 12;
     if (Anzeigeseite == Hinweis) {
         c.penColor = f::black;

@@ -4,6 +4,7 @@
 
 #include "grades/auswahl.h"
 #include "grades/kursliste.h"
+#include "grades/tabellenmasse.h"
 #include "grades/textbreite.h"
 #include "grades/zahltext.h"
 
@@ -15,8 +16,8 @@ namespace f = vcl::farbe;
 
 namespace {
 
-constexpr int X[] = {0, 320, 380, 440, 500, 560, 620};  // column j lies between X[j] and X[j+1]
-constexpr int Linien[] = {20, 260, 320, 380, 440, 500, 560, 620, 680};
+using masse::spalteLinks;
+using masse::zeileOben;
 
 vcl::Color gruppenFarbe(int schluessel) {
     switch (schluessel) {
@@ -105,12 +106,13 @@ void noteSchreiben(vcl::Canvas& c, int j, int p, int note, bool geklammert) {
     int versatz = geklammert ? 2 : 0;
     schrift(c, geklammert ? 14 : 16, note < 5);
     std::string zahl = std::to_string(note);
-    c.textOut(X[j] + 3, 30 * p + 38 + versatz, geklammert ? "(" + zahl + ") " : zahl);
+    c.textOut(spalteLinks(j) + 3, zeileOben(p) - 2 + versatz, geklammert ? "(" + zahl + ") " : zahl);
     if (note >= 5) return;
     int w = geklammert ? TextBreite(c.font, "(") : 0;
-    int y = 30 * p + versatz + 63;
+    int y = zeileOben(p) + 23 + versatz;
+    int x = spalteLinks(j) + w + 5;
     c.penWidth = 5;
-    linie(c, X[j] + w + 5, y, X[j] + w + 5 + TextBreite(c.font, zahl), y);
+    linie(c, x, y, x + TextBreite(c.font, zahl), y);
     c.penWidth = 1;
 }
 
@@ -129,17 +131,21 @@ void NotentabelleZeichnen(vcl::Canvas& c, const model::AuswertungTyp& R, const S
     c.textOut(20, 10, titel(R));
     c.textOut(23, 40, "Fach");
     const auto koepfe = spaltenKoepfe(R);
-    for (int j = 1; j <= 4; ++j) c.textOut(321 + 60 * (j - 1), 40, koepfe[j]);
+    for (int j = 1; j <= 4; ++j) c.textOut(spalteLinks(j) + 1, 40, koepfe[j]);
     schrift(c, 10);
-    c.textOut(562, 40, "Abitur-");
-    c.textOut(562, 54, "prüfung");
-    c.textOut(622, 40, "Durch-");
-    c.textOut(622, 54, "schnitt");
+    const int pruefung = spalteLinks(masse::NotenSpalten) + 2, schnitt = spalteLinks(masse::NotenSpalten + 1) + 2;
+    c.textOut(pruefung, 40, "Abitur-");
+    c.textOut(pruefung, 54, "prüfung");
+    c.textOut(schnitt, 40, "Durch-");
+    c.textOut(schnitt, 54, "schnitt");
 
-    for (int x : Linien) linie(c, x, 40, x, 30 * n + 69);
+    // The edges of the name, the kind, the grade columns and the average.
+    const int rechts = spalteLinks(masse::NotenSpalten + 2);
+    for (int x : {20, 260}) linie(c, x, 40, x, zeileOben(n) + 29);
+    for (int j = 1; j <= masse::NotenSpalten + 2; ++j) linie(c, spalteLinks(j), 40, spalteLinks(j), zeileOben(n) + 29);
 
     for (int p = 1; p <= n; ++p) {
-        const int t = 30 * p + 40, unten = 30 * p + 67;
+        const int t = zeileOben(p), unten = zeileOben(p) + 27;
         schrift(c, 16);
         fuellen(c, gruppenFarbe(R.Fachgruppe[p]), 22, t, 259, unten);
         c.textOut(23, t, R.KursName[p]);
@@ -152,17 +158,17 @@ void NotentabelleZeichnen(vcl::Canvas& c, const model::AuswertungTyp& R, const S
             vcl::Color farbe = ergebnisAnsicht ? zaehlartFarbe(art)
                                : Marke == Stelle{j, p} ? f::red
                                                        : farben::hellgruen;
-            fuellen(c, farbe, X[j] + 2, 30 * p + 39, X[j + 1] - 1, unten);
+            fuellen(c, farbe, spalteLinks(j) + 2, t - 1, spalteLinks(j + 1) - 1, unten);
             if (R.Noten[j][p] >= 0)
                 noteSchreiben(c, j, p, R.Noten[j][p], ergebnisAnsicht && (art == Z::Freiw || art == Z::Belegt));
         }
         if (mitSchnitt(R, p)) {
             schrift(c, 16);
-            c.textOut(623, 30 * p + 38, model::Festkomma(R.Schnitt[p], 2, dezimalTrenner));
+            c.textOut(schnitt + 1, t - 2, model::Festkomma(R.Schnitt[p], 2, dezimalTrenner));
         }
-        linie(c, 20, 30 * p + 38, 680, 30 * p + 38);
+        linie(c, 20, t - 2, rechts, t - 2);
     }
-    linie(c, 20, 30 * n + 68, 680, 30 * n + 68);
+    linie(c, 20, zeileOben(n) + 28, rechts, zeileOben(n) + 28);
 }
 
 std::string NotentabelleInWorten(const model::AuswertungTyp& R, const Stelle& Marke, bool ergebnisAnsicht,
