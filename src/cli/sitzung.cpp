@@ -38,7 +38,7 @@ Bericht Sitzung::pruefen() {
     auto& F1 = *anwendung_->Form1;
     auto& F2 = *anwendung_->Form2;
     F1.show();
-    F1.AbiFaecherPruefen->click();
+    F1.AbiFaecherPruefenClick();
     return {F2.NotenBerechnungBut->enabled, F2.Wahlzetteldrucken->enabled, F2.Textfeld->lines};
 }
 
