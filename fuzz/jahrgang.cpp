@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     p.plattform.verzeichnis = files::textAusPfad(arbeitsverzeichnis());
     p.anwendung->starten();
     if (p.M().Lehrermodus != 1) return 0;
-    p.F1().Button3->click();  // the chooser
-    for (int i = 0; i < 10; ++i) p.F1().NaechsterSchuelerBut->click();
-    p.F1().VorherigerSchuelerBut->click();
+    steuer(p.F1()).Button3->click();  // the chooser
+    for (int i = 0; i < 10; ++i) steuer(p.F1()).NaechsterSchuelerBut->click();
+    steuer(p.F1()).VorherigerSchuelerBut->click();
     return 0;
 }

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     sicherstellen(groesse >= files::SatzGroesse, "a file without a whole record was taken");
 
     auto& F2 = *p.anwendung->Form2;
-    p.F1().AbiFaecherPruefen->click();
+    steuer(p.F1()).AbiFaecherPruefen->click();
     if (F2.NotenBerechnungBut->enabled) {
         F2.NotenBerechnungBut->click();
         p.anwendung->Form4->AbiturNoteBerechnenBut->click();

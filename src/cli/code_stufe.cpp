@@ -12,7 +12,7 @@
 #include "files/namensliste.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
-#include "planner/tform1.h"
+#include "model/abifeld.h"
 
 namespace cli {
 
@@ -29,7 +29,7 @@ QJsonArray werte(const files::ZettelCode& Z) {
 
 // The subject of an Abitur box: German, mathematics and Sport are their rows' own.
 FachTyp abiturFach(const model::Modell& M, int box) {
-    switch (RasterTyp zeile = planner::TForm1::AbiZeile(box)) {
+    switch (RasterTyp zeile = model::abiZeile(box)) {
         case RasterTyp::De: return FachTyp::Deu;
         case RasterTyp::Ma: return FachTyp::Mat;
         case RasterTyp::Sp: return FachTyp::Spo;

@@ -49,9 +49,9 @@ void Schuelerdateien::ScanEditChange(const std::string& text) {
         .meldung = ergebnis->meldung,
         .codefolge = ergebnis->codefolge,
     });
-    if (F.SpeichernCheckBox->checked())
+    if (F.nachScanSpeichern())
         DateiSpeichern(Stufenverzeichnis() / pfadAusText(DateinamenTeil(Speichername) + ".abi"));
-    if (F.NachScanZurueckCheckBox->checked()) F.ScanPanelSchliessen();
+    if (F.nachScanZurueck()) F.ScanPanelSchliessen();
 }
 
 std::optional<ScanErgebnis> Schuelerdateien::ScanLesen(const std::string& text) {

@@ -36,8 +36,6 @@ std::string dieDatei(const fs::path& pfad) { return "Die Datei „" + textAusPfa
 }  // namespace
 
 bool Schuelerdateien::DateiSpeichern(const fs::path& Dateiname) {
-    for (int i = 1; i <= 11; ++i)
-        M.AbiWahl[i] = model::optionAusZahl(F.zeile(TForm1::AbiZeile(i)).abi->itemIndex(), model::AbiRolle::keine);
     const SatzBytes satz = SatzBilden(M);
     if (auto grund = dateiErsetzen(Dateiname, {reinterpret_cast<const char*>(satz.data()), satz.size()})) {
         P.fehler(dieDatei(Dateiname) + " konnte nicht gespeichert werden (" + *grund +

@@ -11,12 +11,10 @@ namespace {
 const char* const AlleAnzeigen = "alle Abiturfächer anzeigen";
 }  // namespace
 
-RasterTyp TForm1::AbiZeile(int AbiIndex) { return model::abiZeile(AbiIndex); }
-
 int TForm1::skaliert(int Entwurfsbreite) const { return int(std::lround(Entwurfsbreite * M.Skalierung)); }
 
 void TForm1::AbiFachChange(int AbiIndex) {
-    RasterTyp r = AbiZeile(AbiIndex);
+    RasterTyp r = model::abiZeile(AbiIndex);
     Zeile& z = zeile(r);
     M.NotenVerwerfen(0);
     if (z.abi->itemIndex() < 0) z.abi->setItemIndex(0);
@@ -36,7 +34,7 @@ void TForm1::AbiFachChange(int AbiIndex) {
 
 void TForm1::abiWahlLeeren() {
     for (int i = 1; i <= model::AbiFelder; ++i) {
-        vcl::ComboBox* box = zeile(AbiZeile(i)).abi;
+        vcl::ComboBox* box = zeile(model::abiZeile(i)).abi;
         box->setText("");
         box->setItemIndex(0);
         M.AbiWahl[i] = model::AbiRolle::keine;
@@ -51,7 +49,7 @@ void TForm1::AbiFaecherLoeschenClick() {
 
 void TForm1::leereAbiFaecherVerbergen() {
     for (int i = 1; i <= model::AbiFelder; ++i) {
-        vcl::ComboBox* box = zeile(AbiZeile(i)).abi;
+        vcl::ComboBox* box = zeile(model::abiZeile(i)).abi;
         if (box->text().empty()) box->visible = false;
     }
 }
@@ -113,7 +111,7 @@ void TForm1::PflichtklausurenHerleiten() {
         return;
     }
     for (int i = 1; i <= model::AbiFelder; ++i) {
-        RasterTyp r = AbiZeile(i);
+        RasterTyp r = model::abiZeile(i);
         // The first elective reaches the qualification phase only when it is continued.
         if (r == RasterTyp::Wa1 && !M.wahlfachInQ1()) continue;
         ZeileSchriftlichHerleiten(r, i);
@@ -122,7 +120,7 @@ void TForm1::PflichtklausurenHerleiten() {
 
 // The handlers of the Abitur column, the Sport substitute, clearing and showing a plan.
 void TForm1::abiturHandlerVerdrahten() {
-    for (int i = 1; i <= model::AbiFelder; ++i) zeile(AbiZeile(i)).abi->onChange = [this, i] { AbiFachChange(i); };
+    for (int i = 1; i <= model::AbiFelder; ++i) zeile(model::abiZeile(i)).abi->onChange = [this, i] { AbiFachChange(i); };
     Button1->onClick = [this] { AbiFaecherLoeschenClick(); };
     AufraeumenBut->onClick = [this] { AufraeumenButClick(); };
     AbiFaecherPruefen->onClick = [this] { AbiFaecherPruefenClick(); };

@@ -117,7 +117,7 @@ void TForm1::LaufbahnDarstellen() {
         WahlErsatzfach->setText(model::Anzeigename(ersatz));
 
     for (int i = 1; i <= model::AbiFelder; ++i) {
-        vcl::ComboBox* box = zeile(AbiZeile(i)).abi;
+        vcl::ComboBox* box = zeile(model::abiZeile(i)).abi;
         int rolle = int(M.AbiWahl[i]);
         box->setText(model::AbiRolleText[rolle]);
         box->setItemIndex(rolle);

@@ -55,6 +55,9 @@ void TForm1::ScanErgebnisZeigen(const ScanAnzeige& anzeige) {
 
 void TForm1::ScanPanelSchliessen() { ScanPanel->visible = false; }
 
+bool TForm1::nachScanSpeichern() const { return SpeichernCheckBox->checked(); }
+bool TForm1::nachScanZurueck() const { return NachScanZurueckCheckBox->checked(); }
+
 void TForm1::StufenverzeichnisAnbieten(const std::string& Stufe) {
     ImStufenVerzeichnisSuchenBut->caption = "im Verzeichnis " + Stufe + " suchen";
     ImStufenVerzeichnisSuchenBut->visible = true;

@@ -175,8 +175,7 @@ void TForm1::OnCreate() {
     AbwWa1Box->enabled = true, AbwWa1Lab->enabled = true;
 
     // Boxes back to their first items, no grades yet.
-    for (auto& z : zeilen)
-        if (z.abi) z.abi->setItemIndex(0);
+    abiWahlLeeren();
     for (auto& zeile : M.Auswertung.Noten) zeile.fill(-1);
     ErsatzFachStartBox->setItemIndex(0);
     ErsatzFachEndeBox->setItemIndex(5);

@@ -129,7 +129,7 @@ protected:
         p.plattform.verzeichnis = tmp.text();
         g.starten();
         klicken("Scan");
-        auto* scan = g.widget<QLineEdit>(*F.ScanEdit);
+        auto* scan = g.widget<QLineEdit>(*steuer(F).ScanEdit);
         for (QChar zeichen : QString::fromStdString(erwartet("scan.txt"))) scan->insert(zeichen);
         std::vector<fs::path> gespeichert;
         for (const auto& e : fs::directory_iterator(tmp.pfad / "EF"))
@@ -156,11 +156,11 @@ TEST_P(FallImFenster, Fenster) {
         switch (status("scan.status")) {
         case 2:  // too short a scan: the panel waits for more characters
             EXPECT_TRUE(gespeichert.empty());
-            EXPECT_EQ(g.widget<QLineEdit>(*F.ScanEdit)->text().toStdString(), erwartet("scan.txt"));
+            EXPECT_EQ(g.widget<QLineEdit>(*steuer(F).ScanEdit)->text().toStdString(), erwartet("scan.txt"));
             return;
         case 1:
             EXPECT_TRUE(gespeichert.empty());
-            EXPECT_EQ(text(*F.ScanLab), ohneVorsilbe(erwartet("scan.fehler")));
+            EXPECT_EQ(text(*steuer(F).ScanLab), ohneVorsilbe(erwartet("scan.fehler")));
             return;
         }
         ASSERT_EQ(gespeichert.size(), 1u);

@@ -15,6 +15,7 @@
 #include "qt/binder.h"
 #include "qt/qtplattform.h"
 #include "testkit/dateien.h"
+#include "testkit/pruefzugang.h"
 
 class QWidget;
 

@@ -57,21 +57,21 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     allesErreichbar(F1, "empty grid");
 
     auto& info = *anwendung.Form3;
-    klicken(*F1.VertiefungsKurseBut);
+    klicken(*steuer(F1).VertiefungsKurseBut);
     ASSERT_TRUE(warten([&] { return vorne(info); }));
     allesErreichbar(info, "information centre");
     klicken(*info.OKButton);
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
-    klicken(*F1.ErsatzfachBut);
-    ASSERT_TRUE(warten([&] { return widget(*F1.ErsatzfachPanel)->isVisible(); }));
+    klicken(*steuer(F1).ErsatzfachBut);
+    ASSERT_TRUE(warten([&] { return widget(*steuer(F1).ErsatzfachPanel)->isVisible(); }));
     allesErreichbar(F1, "substitute panel");
-    klicken(*F1.ErsatzfachLoeschen);
+    klicken(*steuer(F1).ErsatzfachLoeschen);
 
     druckfertigeWahlZeigen();
     allesErreichbar(F1, "valid plan");
 
-    klicken(*F1.AbiFaecherPruefen);
+    klicken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
     allesErreichbar(bericht, "report");
     klicken(*bericht.Wahlzetteldrucken);
@@ -80,7 +80,7 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     klicken(*bericht.ZurueckBut);
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
-    klicken(*F1.AbiFaecherPruefen);
+    klicken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
     klicken(*bericht.NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
@@ -101,13 +101,13 @@ protected:
 TEST_F(ErreichbarLehrer, ChooserAndScanPanel) {
     starten();
     auto& waehler = *anwendung.Form5;
-    klicken(*F1.Button3);
+    klicken(*steuer(F1).Button3);
     ASSERT_TRUE(warten([&] { return vorne(waehler); }));
     allesErreichbar(waehler, "chooser");
     klicken(*waehler.SchliessenBut);
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
-    klicken(*F1.ScanBut);
-    ASSERT_TRUE(warten([&] { return widget(*F1.ScanPanel)->isVisible(); }));
+    klicken(*steuer(F1).ScanBut);
+    ASSERT_TRUE(warten([&] { return widget(*steuer(F1).ScanPanel)->isVisible(); }));
     allesErreichbar(F1, "scan panel");
 }

@@ -19,7 +19,7 @@ protected:
 TEST_F(Modal, NamePanelIsGoneBehindThePrintDialog) {
     starten();
     druckfertigeWahlZeigen();
-    klicken(*F1.AbiFaecherPruefen);
+    klicken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
     klicken(*bericht.Wahlzetteldrucken);
     ASSERT_TRUE(warten([&] { return widget(*bericht.NameneingabePanel)->isVisible(); }));
@@ -36,7 +36,7 @@ TEST_F(Modal, ChooserIsGoneBehindTheFileDialog) {
     lehrerStufeAnlegen();
     starten();
     auto& waehler = *anwendung.Form5;
-    klicken(*F1.Button3);
+    klicken(*steuer(F1).Button3);
     ASSERT_TRUE(warten([&] { return vorne(waehler); }));
 
     unterDialog([&] {

@@ -25,13 +25,13 @@ protected:
         klassenlisteSchreiben(tmp.pfad, {listenZeile("EF", "Müller", "Johanna"), listenZeile("EF", "Schmidt", "Lena"),
                                          listenZeile("EF", "Weber", "Tim")});
         starten();
-        klicken(*F1.ScanBut);
-        ASSERT_TRUE(warten([&] { return widget(*F1.ScanEdit)->hasFocus(); }));
+        klicken(*steuer(F1).ScanBut);
+        ASSERT_TRUE(warten([&] { return widget(*steuer(F1).ScanEdit)->hasFocus(); }));
     }
     fs::path ef() const { return tmp.pfad / "EF"; }
     bool gespeichert(const char* name) const { return fs::exists(ef() / files::pfadAusText(name)); }
     void scannen(const char* name10, const char* datei) {
-        ASSERT_TRUE(warten([&] { return widget(*F1.ScanEdit)->hasFocus(); })) << "the scan edit lost the focus";
+        ASSERT_TRUE(warten([&] { return widget(*steuer(F1).ScanEdit)->hasFocus(); })) << "the scan edit lost the focus";
         tippen(zettel(name10));
         EXPECT_TRUE(warten([&] { return gespeichert(datei); })) << datei << " was not saved";
     }
@@ -42,21 +42,21 @@ TEST_F(Scanstapel, ThreeSlipsWithClearingAndCheckBoxClicksBetween) {
 
     // A half-read slip is cleared; the next one goes to the edit again.
     tippen(zettel("SchmiLe(((").left(5));
-    klicken(*F1.Button6);
-    EXPECT_EQ(static_cast<QLineEdit*>(widget(*F1.ScanEdit))->text(), "");
+    klicken(*steuer(F1).Button6);
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(*steuer(F1).ScanEdit))->text(), "");
     scannen("SchmiLe(((", "Schmi_Le.abi");
 
     // A click on a check box must not take the scanner's keys: a space would toggle it.
-    bool speichern = F1.SpeichernCheckBox->checked();
-    klicken(*F1.NachScanZurueckCheckBox);
-    klicken(*F1.NachScanZurueckCheckBox);
+    bool speichern = steuer(F1).SpeichernCheckBox->checked();
+    klicken(*steuer(F1).NachScanZurueckCheckBox);
+    klicken(*steuer(F1).NachScanZurueckCheckBox);
     scannen("WeberTi(((", "Weber_Ti.abi");
-    EXPECT_EQ(F1.SpeichernCheckBox->checked(), speichern);
+    EXPECT_EQ(steuer(F1).SpeichernCheckBox->checked(), speichern);
 
     // Closed and opened again, the panel takes the keys at once.
-    klicken(*F1.Button7);
-    ASSERT_TRUE(warten([&] { return !widget(*F1.ScanPanel)->isVisible(); }));
+    klicken(*steuer(F1).Button7);
+    ASSERT_TRUE(warten([&] { return !widget(*steuer(F1).ScanPanel)->isVisible(); }));
     fs::remove(ef() / files::pfadAusText("Mülle_Jo.abi"));
-    klicken(*F1.ScanBut);
+    klicken(*steuer(F1).ScanBut);
     scannen("M9lleJo(((", "Mülle_Jo.abi");
 }

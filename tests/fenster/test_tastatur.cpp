@@ -72,25 +72,25 @@ TEST_F(Tastatur, GueltigeWahlOhneMausBisZumBericht) {
     // the student takes it all the same. The options that show the wanted setting from the start
     // are left alone; the Q2.2 deepening course appears once its option asks for it.
     const Wahl faecher[] = {
-        {F1.WahlFS1, "Englisch (ab 5)", Eingabe}, {F1.WahlNW1, "Biologie", Buchstabe},
-        {F1.WahlNW2, "Chemie", Pfeile},           {F1.WahlGW, "Geschichte", Liste},
-        {F1.WahlEt, "kath. Religion", Buchstabe}, {F1.WahlKM, "Kunst", Eingabe},
-        {F1.WahlWa1, "Sozialwiss.", Buchstabe},   {F1.WahlWa2, "Physik", Pfeile},
-        {F1.WahlVK10, "VK Deutsch", Eingabe},     {F1.WahlPK, "Schüler experi.", Liste},
+        {steuer(F1).WahlFS1, "Englisch (ab 5)", Eingabe}, {steuer(F1).WahlNW1, "Biologie", Buchstabe},
+        {steuer(F1).WahlNW2, "Chemie", Pfeile},           {steuer(F1).WahlGW, "Geschichte", Liste},
+        {steuer(F1).WahlEt, "kath. Religion", Buchstabe}, {steuer(F1).WahlKM, "Kunst", Eingabe},
+        {steuer(F1).WahlWa1, "Sozialwiss.", Buchstabe},   {steuer(F1).WahlWa2, "Physik", Pfeile},
+        {steuer(F1).WahlVK10, "VK Deutsch", Eingabe},     {steuer(F1).WahlPK, "Schüler experi.", Liste},
     };
     for (const Wahl& w : faecher) waehlenMit(w);
     // EF needs a written science and a written social science.
-    for (vcl::CheckBox* schriftlich : {F1.NW1BoxSchriftl, F1.GWBoxSchriftl}) {
+    for (vcl::CheckBox* schriftlich : {steuer(F1).NW1BoxSchriftl, steuer(F1).GWBoxSchriftl}) {
         druecken(*schriftlich);
         EXPECT_TRUE(schriftlich->checked()) << schriftlich->name;
     }
     const Wahl optionenUndAbitur[] = {
-        {F1.VK12JNBox, "ja", Buchstabe},
-        {F1.WahlVK30, "VK Mathem.", Pfeile},
-        {F1.AbiDeu, "LK A", Pfeile},
-        {F1.AbiNW1, "LK B", Liste},
-        {F1.AbiMa, "3. Abifach, schriftlich", Buchstabe},
-        {F1.AbiGW, "4. Abifach, mündlich", Pfeile},
+        {steuer(F1).VK12JNBox, "ja", Buchstabe},
+        {steuer(F1).WahlVK30, "VK Mathem.", Pfeile},
+        {steuer(F1).AbiDeu, "LK A", Pfeile},
+        {steuer(F1).AbiNW1, "LK B", Liste},
+        {steuer(F1).AbiMa, "3. Abifach, schriftlich", Buchstabe},
+        {steuer(F1).AbiGW, "4. Abifach, mündlich", Pfeile},
     };
     for (const Wahl& w : optionenUndAbitur) waehlenMit(w);
 
@@ -100,7 +100,7 @@ TEST_F(Tastatur, GueltigeWahlOhneMausBisZumBericht) {
     EXPECT_EQ(M.AbiWahl, ziel.AbiWahl);
     EXPECT_EQ(M.Schriftlich, ziel.Schriftlich);
 
-    druecken(*F1.AbiFaecherPruefen);
+    druecken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
     const QStringList text = static_cast<QPlainTextEdit*>(widget(*bericht.Textfeld))->toPlainText().split('\n');
     ASSERT_GE(text.size(), 2);
@@ -110,16 +110,16 @@ TEST_F(Tastatur, GueltigeWahlOhneMausBisZumBericht) {
 
 TEST_F(Tastatur, TabGehtEinmalRundUmsHauptfensterUndShiftTabZurueck) {
     starten();
-    tabBis(*F1.Schwerpunkt);
-    std::vector<std::string> folge = {F1.Schwerpunkt->name};
+    tabBis(*steuer(F1).Schwerpunkt);
+    std::vector<std::string> folge = {steuer(F1).Schwerpunkt->name};
     for (int i = 0; i < 100; ++i) {
         taste(Qt::Key_Tab);
         const vcl::Control* c = fokus();
         ASSERT_NE(c, nullptr) << "Tab left the controls after " << folge.back();
-        if (c == F1.Schwerpunkt) break;
+        if (c == steuer(F1).Schwerpunkt) break;
         folge.push_back(c->name);
     }
-    ASSERT_TRUE(hatFokus(*F1.Schwerpunkt)) << "Tab does not come round to the focus box";
+    ASSERT_TRUE(hatFokus(*steuer(F1).Schwerpunkt)) << "Tab does not come round to the focus box";
 
     const std::vector<std::string>& erwartet = leeresHauptfensterTabFolge();
     ASSERT_GE(folge.size(), erwartet.size());

@@ -15,7 +15,7 @@ protected:
         taste(Qt::Key_Space);
     }
     void pruefen() {
-        druecken(*F1.AbiFaecherPruefen);
+        druecken(*steuer(F1).AbiFaecherPruefen);
         ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
     }
 };

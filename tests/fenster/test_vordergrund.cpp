@@ -11,7 +11,7 @@ protected:
     QString berichtText() const { return static_cast<QPlainTextEdit*>(widget(*bericht.Textfeld))->toPlainText(); }
     bool drucken() const { return widget(*bericht.Wahlzetteldrucken)->isEnabled(); }
     void pruefen() {
-        klicken(*F1.AbiFaecherPruefen);
+        klicken(*steuer(F1).AbiFaecherPruefen);
         ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
     }
 };
@@ -26,7 +26,7 @@ TEST_F(Vordergrund, CheckingAgainWithTheReportOpenShowsTheNewReport) {
     widget(*bericht.Textfeld)->window()->move(ort + QPoint(60, 40));
 
     nachVorn(F1);
-    waehlen(*F1.AbiGW, "LK A");  // a second "LK A", no fourth subject
+    waehlen(*steuer(F1).AbiGW, "LK A");  // a second "LK A", no fourth subject
     pruefen();
     EXPECT_NE(berichtText(), erfolg);
     EXPECT_FALSE(drucken());
@@ -42,7 +42,7 @@ TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
 
     // Musik instead of Kunst, with the grade window left open behind.
     nachVorn(F1);
-    waehlen(*F1.WahlKM, "Musik");
+    waehlen(*steuer(F1).WahlKM, "Musik");
     pruefen();
     klicken(*bericht.NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
@@ -56,14 +56,14 @@ TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
 
 TEST_F(Vordergrund, InformationCentreComesBackToItsPlaceWithTheNextTopic) {
     auto& info = *anwendung.Form3;
-    klicken(*F1.VertiefungsKurseBut);
+    klicken(*steuer(F1).VertiefungsKurseBut);
     ASSERT_TRUE(warten([&] { return vorne(info); }));
     QWidget& fenster = *widget(*info.OKButton)->window();
     QPoint ort = fenster.pos();
     fenster.move(ort + QPoint(50, 30));
 
     nachVorn(F1);
-    klicken(*F1.StundenzahlBut);
+    klicken(*steuer(F1).StundenzahlBut);
     ASSERT_TRUE(warten([&] { return vorne(info); }));
     EXPECT_TRUE(warten([&] { return fenster.pos() == ort; }));
 }

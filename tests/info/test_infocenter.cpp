@@ -123,7 +123,7 @@ TEST(InfoCenterLage, WindowFollowsTheScreenWithHalvesRoundedToEven) {
         SCOPED_TRACE(std::to_string(f.screen.breite) + "x" + std::to_string(f.screen.hoehe));
         Programm p({1, 2, 2021, 10, 0}, f.screen);
         p.anwendung->starten();
-        p.F1().SchwerpunktBut->click();
+        steuer(p.F1()).SchwerpunktBut->click();
         auto& F3 = *p.anwendung->Form3;
         EXPECT_EQ(F3.left, f.left);
         EXPECT_EQ(F3.top, f.top);

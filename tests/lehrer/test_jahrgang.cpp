@@ -15,10 +15,10 @@ TEST_F(Jahrgang, OhneKlassenlisteBleibtDerSchuelermodus) {
     starten();
     EXPECT_EQ(M.Lehrermodus, 0);
     EXPECT_FALSE(M.StufenModus);
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.ScanBut, F.NaechsterSchuelerBut,
-                                                                F.VorherigerSchuelerBut, F.LehrerVersionsLab})
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).ScanBut, steuer(F).NaechsterSchuelerBut,
+                                                                steuer(F).VorherigerSchuelerBut, steuer(F).LehrerVersionsLab})
         EXPECT_FALSE(c->visible) << c->name;
-    F.Button3->click();
+    steuer(F).Button3->click();
     EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 1u);
     EXPECT_FALSE(p.anwendung->Form5->visible());
 }
@@ -33,8 +33,8 @@ TEST_F(Jahrgang, KlassenlisteNurMitKopfzeile) {
     ASSERT_EQ(M.StufenDateiZahl(), 1);
     EXPECT_FALSE(M.StufenDateien[0].Erkannt);
     EXPECT_EQ(M.StufenDateien[0].ListenNr, 0);
-    EXPECT_TRUE(F.ScanBut->visible);
-    EXPECT_EQ(F.LehrerVersionsLab->caption, " G8 - Version 21.2a");
+    EXPECT_TRUE(steuer(F).ScanBut->visible);
+    EXPECT_EQ(steuer(F).LehrerVersionsLab->caption, " G8 - Version 21.2a");
 }
 
 TEST_F(Jahrgang, DateienWerdenInDerKlassenlisteErkannt) {
@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(Auswahl, OeffnenZeigtDieStufe) {
-    F.Button3->click();
+    steuer(F).Button3->click();
     ASSERT_TRUE(F5.visible());
     EXPECT_TRUE(p.plattform.oeffnenDialoge.empty());
     EXPECT_EQ(F5.caption, "Schüler auswählen");
@@ -123,29 +123,29 @@ TEST_F(Auswahl, OeffnenZeigtDieStufe) {
 }
 
 TEST_F(Auswahl, GewaehlterSchuelerWirdGeladen) {
-    F.Button3->click();
+    steuer(F).Button3->click();
     F5.SchuelerCombo->choose(2);
     F5.OeffnenBut->click();
     EXPECT_FALSE(F5.visible());
     EXPECT_EQ(M.Nachname, "Zander_Zoe.abi");
     EXPECT_EQ(M.DateiName, "Zander_Zoe.abi");
     EXPECT_EQ(M.DateiPfad, files::textAusPfad(ef() / "Zander_Zoe.abi"));
-    EXPECT_EQ(F.VersionsLab->caption, "Zoe Zander, Abi 2024");
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Zoe Zander, Abi 2024");
 
     F5.show();
     F5.SchuelerCombo->choose(1);
     F5.OeffnenBut->click();
-    EXPECT_EQ(F.VersionsLab->caption, "Falsch_Geschrieben.abi");  // not recognised: the file name
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Falsch_Geschrieben.abi");  // not recognised: the file name
 }
 
 TEST_F(Auswahl, OeffnenOhneWahlNimmtDenErsten) {
-    F.Button3->click();
+    steuer(F).Button3->click();
     F5.OeffnenBut->click();
     EXPECT_EQ(M.Nachname, "Adler_Anna.abi");
 }
 
 TEST_F(Auswahl, GeladenerSchuelerWirdBeimZurueckkehrenNichtNeuGeladen) {
-    F.Button3->click();
+    steuer(F).Button3->click();
     F5.OeffnenBut->click();
     M.Nachname = "geändert";
     zuruecknachHauptfenster();
@@ -153,65 +153,65 @@ TEST_F(Auswahl, GeladenerSchuelerWirdBeimZurueckkehrenNichtNeuGeladen) {
 }
 
 TEST_F(Auswahl, AndereVerzeichnisse) {
-    F.Button3->click();
+    steuer(F).Button3->click();
     p.plattform.oeffnenAntworten.push_back(files::textAusPfad(ef() / "Zander_Zoe.abi"));
     F5.InAnderenverzeichnissenSuchenBut->click();
     EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 1u);
     EXPECT_EQ(M.Nachname, "Zander_Zoe.abi");
     EXPECT_FALSE(M.StufenModus);
-    EXPECT_TRUE(F.ImStufenVerzeichnisSuchenBut->visible);
-    EXPECT_EQ(F.ImStufenVerzeichnisSuchenBut->caption, "im Verzeichnis EF suchen");
+    EXPECT_TRUE(steuer(F).ImStufenVerzeichnisSuchenBut->visible);
+    EXPECT_EQ(steuer(F).ImStufenVerzeichnisSuchenBut->caption, "im Verzeichnis EF suchen");
 
     zuruecknachHauptfenster();  // the dialog does not come again
     EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 1u);
-    F.Button3->click();  // outside the level directory "Öffnen" is the dialog
+    steuer(F).Button3->click();  // outside the level directory "Öffnen" is the dialog
     EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 2u);
 
-    F.ImStufenVerzeichnisSuchenBut->click();
+    steuer(F).ImStufenVerzeichnisSuchenBut->click();
     EXPECT_TRUE(M.StufenModus);
-    EXPECT_FALSE(F.ImStufenVerzeichnisSuchenBut->visible);
+    EXPECT_FALSE(steuer(F).ImStufenVerzeichnisSuchenBut->visible);
     EXPECT_TRUE(F5.visible());
 }
 
 TEST_F(Auswahl, LehrermodusAusschalten) {
-    F.Button3->click();
+    steuer(F).Button3->click();
     F5.LehrerModusBut->click();
     EXPECT_EQ(M.Lehrermodus, 0);
-    EXPECT_FALSE(F.ScanBut->visible);
-    EXPECT_FALSE(F.NaechsterSchuelerBut->visible);
-    F.Button3->click();
+    EXPECT_FALSE(steuer(F).ScanBut->visible);
+    EXPECT_FALSE(steuer(F).NaechsterSchuelerBut->visible);
+    steuer(F).Button3->click();
     EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 1u);
 }
 
 TEST_F(Auswahl, SchliessenLaedtNichts) {
-    F.Button3->click();
+    steuer(F).Button3->click();
     F5.SchliessenBut->click();
     EXPECT_EQ(M.Nachname, "");
     EXPECT_EQ(M.StartAktion, model::StartAktionTyp::keine);
 }
 
 TEST_F(Auswahl, NaechsterUndVorherigerSchuelerAnDenEnden) {
-    F.VorherigerSchuelerBut->click();  // nothing chosen yet: nothing before
+    steuer(F).VorherigerSchuelerBut->click();  // nothing chosen yet: nothing before
     EXPECT_EQ(M.DateiName, "");
-    F.NaechsterSchuelerBut->click();  // nothing chosen yet: the first
+    steuer(F).NaechsterSchuelerBut->click();  // nothing chosen yet: the first
     EXPECT_EQ(M.Nachname, "Adler_Anna.abi");
-    F.VorherigerSchuelerBut->click();
+    steuer(F).VorherigerSchuelerBut->click();
     EXPECT_EQ(M.AktSchueler, 1);
     EXPECT_EQ(M.Nachname, "Adler_Anna.abi");
-    F.NaechsterSchuelerBut->click();
-    F.NaechsterSchuelerBut->click();
+    steuer(F).NaechsterSchuelerBut->click();
+    steuer(F).NaechsterSchuelerBut->click();
     EXPECT_EQ(M.Nachname, "Zander_Zoe.abi");
     M.Nachname = "bearbeitet";
-    F.NaechsterSchuelerBut->click();  // the last: nothing after
+    steuer(F).NaechsterSchuelerBut->click();  // the last: nothing after
     EXPECT_EQ(M.AktSchueler, 3);
     EXPECT_EQ(M.Nachname, "bearbeitet");
-    F.VorherigerSchuelerBut->click();
+    steuer(F).VorherigerSchuelerBut->click();
     EXPECT_EQ(M.DateiName, "Falsch_Geschrieben.abi");
 }
 
 TEST_F(Auswahl, SpeichernSchlaegtDasStufenverzeichnisVor) {
-    F.NaechsterSchuelerBut->click();
-    F.Button5->click();
+    steuer(F).NaechsterSchuelerBut->click();
+    steuer(F).Button5->click();
     ASSERT_EQ(p.plattform.speichernDialoge.size(), 1u);
     EXPECT_EQ(p.plattform.speichernDialoge[0].verzeichnis, files::textAusPfad(ef()));
     EXPECT_EQ(p.plattform.speichernDialoge[0].dateiName, "Adler_Anna.abi");
@@ -243,7 +243,7 @@ TEST_F(Jahrgang, KlassenlisteMussEineGewoehnlicheDateiSein) {
         programm.plattform.verzeichnis = tmp.text();
         programm.anwendung->starten();
         EXPECT_EQ(programm.M().Lehrermodus, 0);
-        EXPECT_FALSE(programm.F1().ScanBut->visible);
+        EXPECT_FALSE(steuer(programm.F1()).ScanBut->visible);
     }
 }
 
@@ -258,9 +258,9 @@ TEST_F(Jahrgang, SonderdateienStehenInDerListeUndMeldenSichBeimOeffnen) {
     ASSERT_EQ(M.StufenDateiZahl(), 2);
     EXPECT_EQ(M.StufenDateien[1].Dateiname, "Rohr_R.abi");
 
-    F.NaechsterSchuelerBut->click();
+    steuer(F).NaechsterSchuelerBut->click();
     EXPECT_EQ(M.Nachname, "Anna_A.abi");
-    F.NaechsterSchuelerBut->click();
+    steuer(F).NaechsterSchuelerBut->click();
     EXPECT_EQ(M.Nachname, "Anna_A.abi");  // nothing of the FIFO was taken
     ASSERT_EQ(p.plattform.fehlerMeldungen.size(), 1u);
     EXPECT_NE(p.plattform.fehlerMeldungen[0].find("keine gewöhnliche Datei"), std::string::npos);

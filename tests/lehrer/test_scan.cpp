@@ -20,11 +20,11 @@ protected:
     void SetUp() override {
         klassenliste({listenZeile("EF", "Müller", "Johanna"), listenZeile("EF", "Schmidt", "Lena")});
         starten();
-        F.ScanBut->click();
+        steuer(F).ScanBut->click();
     }
     // The scanner types one character after the other.
     void scannen(const std::string& text) {
-        for (char32_t z : model::utf8Dekodieren(text)) F.ScanEdit->type(model::utf8Kodieren(std::u32string(1, z)));
+        for (char32_t z : model::utf8Dekodieren(text)) steuer(F).ScanEdit->type(model::utf8Kodieren(std::u32string(1, z)));
     }
     std::size_t dateienInEF() const {
         return std::distance(fs::directory_iterator(ef()), fs::directory_iterator()) - 1;  // without the class list
@@ -32,27 +32,27 @@ protected:
 };
 
 TEST_F(Scan, ScanknopfOeffnetDasFeld) {
-    EXPECT_TRUE(F.ScanPanel->showing());
-    EXPECT_TRUE(F.ScanEdit->focused);
-    EXPECT_EQ(F.ScanSchuelerLab->caption, "Bisher gescannte Schüler der Stufe: 0");
-    EXPECT_EQ(F.ScanZahlLab->caption, "In dieser Sitzung gescannte Wahlzettel: 0");
-    EXPECT_TRUE(F.ScanVerzeichnisLab->caption.ends_with("AbiScan\\EF"));
-    F.ScanEdit->setText("abc");
-    F.Button6->click();
-    EXPECT_EQ(F.ScanEdit->text(), "");
-    F.Button7->click();
-    EXPECT_FALSE(F.ScanPanel->visible);
+    EXPECT_TRUE(steuer(F).ScanPanel->showing());
+    EXPECT_TRUE(steuer(F).ScanEdit->focused);
+    EXPECT_EQ(steuer(F).ScanSchuelerLab->caption, "Bisher gescannte Schüler der Stufe: 0");
+    EXPECT_EQ(steuer(F).ScanZahlLab->caption, "In dieser Sitzung gescannte Wahlzettel: 0");
+    EXPECT_TRUE(steuer(F).ScanVerzeichnisLab->caption.ends_with("AbiScan\\EF"));
+    steuer(F).ScanEdit->setText("abc");
+    steuer(F).Button6->click();
+    EXPECT_EQ(steuer(F).ScanEdit->text(), "");
+    steuer(F).Button7->click();
+    EXPECT_FALSE(steuer(F).ScanPanel->visible);
 }
 
 TEST_F(Scan, ErstDasSiebenundzwanzigsteZeichenLoestAus) {
     std::u32string zeichen = model::utf8Dekodieren(zettel());
     scannen(model::utf8Kodieren(zeichen.substr(0, 26)));
-    EXPECT_EQ(model::utf8Dekodieren(F.ScanEdit->text()).size(), 26u);
+    EXPECT_EQ(model::utf8Dekodieren(steuer(F).ScanEdit->text()).size(), 26u);
     EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 0);
     EXPECT_EQ(M.Nachname, "");
 
     scannen(model::utf8Kodieren(zeichen.substr(26)));
-    EXPECT_EQ(F.ScanEdit->text(), "");
+    EXPECT_EQ(steuer(F).ScanEdit->text(), "");
     EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 1);
     EXPECT_EQ(M.Nachname, "Müller");
 }
@@ -62,19 +62,19 @@ TEST_F(Scan, BeispielzettelWirdGelesenUndGespeichert) {
     M.Auswertung.KursAnzahl = 14;
     M.AbiturNote = 2.0L;
     M.NoteBerechnet = 1;
-    F.SpeichernCheckBox->setChecked(true);
+    steuer(F).SpeichernCheckBox->setChecked(true);
     scannen(zettel("M9lleXaver"));  // a student not in the class list
 
-    EXPECT_EQ(F.ScanPanel->color, vcl::farbe::lime);
-    EXPECT_EQ(F.ScanLab->caption, "Letzter Scan: " + zettel("M9lleXaver"));
-    EXPECT_EQ(F.ScanTextIntLab->caption,
+    EXPECT_EQ(steuer(F).ScanPanel->color, vcl::farbe::lime);
+    EXPECT_EQ(steuer(F).ScanLab->caption, "Letzter Scan: " + zettel("M9lleXaver"));
+    EXPECT_EQ(steuer(F).ScanTextIntLab->caption,
               "0, 78, 13, 0, 8, 0, 4, 37, 4, 7, 4, 46, 32, 1, 22, 43, 45, 220, 76, 76, 69, 56, 65, 86, 69, 82, 34");
-    EXPECT_EQ(F.ScanZahlLab->caption, "Bisher gescannte Wahlzettel: 1");
-    EXPECT_EQ(F.SpeicherNameLab->caption, "Speichername: Mülle_Xaver");
+    EXPECT_EQ(steuer(F).ScanZahlLab->caption, "Bisher gescannte Wahlzettel: 1");
+    EXPECT_EQ(steuer(F).SpeicherNameLab->caption, "Speichername: Mülle_Xaver");
     EXPECT_EQ(M.fach(RasterTyp::Wa1), FachTyp::Inf);
     EXPECT_EQ(M.AlternativPK, FachTyp::PKSF);
     EXPECT_EQ(M.Sek1Fremdsprachen, 1);
-    EXPECT_EQ(F.Wa11->text(), "Informatik");  // shown on the grid
+    EXPECT_EQ(steuer(F).Wa11->text(), "Informatik");  // shown on the grid
 
     // The slip has no grades: none from the student before are kept or saved.
     EXPECT_EQ(M.Auswertung.Noten[1][1], -1);
@@ -83,13 +83,13 @@ TEST_F(Scan, BeispielzettelWirdGelesenUndGespeichert) {
     EXPECT_EQ(M.NoteBerechnet, 0);
 
     EXPECT_EQ(M.DateiName, "Mülle_Xaver.abi");
-    EXPECT_EQ(F.VersionsLab->caption, "Mülle_Xaver.abi");
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Mülle_Xaver.abi");
     EXPECT_EQ(dateiLesen(ef() / files::pfadAusText("Mülle_Xaver.abi")), satzText(files::SatzBilden(M)));
     ASSERT_EQ(M.StufenDateiZahl(), 1);
     EXPECT_FALSE(M.StufenDateien[0].Erkannt);
     EXPECT_EQ(M.StufenDateien[0].Dateiname, "Mülle_Xaver.abi");
-    EXPECT_EQ(F.ScanSchuelerLab->caption, "Bisher gescannte Schüler der Stufe: 1");
-    EXPECT_TRUE(F.ScanPanel->visible);
+    EXPECT_EQ(steuer(F).ScanSchuelerLab->caption, "Bisher gescannte Schüler der Stufe: 1");
+    EXPECT_TRUE(steuer(F).ScanPanel->visible);
 }
 
 TEST_F(Scan, ErkannterSchuelerBekommtDieNamenDerKlassenliste) {
@@ -97,7 +97,7 @@ TEST_F(Scan, ErkannterSchuelerBekommtDieNamenDerKlassenliste) {
     EXPECT_EQ(M.Vorname, "Johanna");
     EXPECT_EQ(M.Nachname, "Müller");
     EXPECT_EQ(M.DateiName, "Johanna Müller Abi 2024");
-    EXPECT_EQ(F.VersionsLab->caption, "Johanna Müller, Abi 2024");
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Johanna Müller, Abi 2024");
     ASSERT_EQ(M.StufenDateiZahl(), 1);
     const auto& eintrag = M.StufenDateien[0];
     EXPECT_TRUE(eintrag.Erkannt);
@@ -111,13 +111,13 @@ TEST_F(Scan, FalscheKennungLaesstAllesStehen) {
     M.Nachname = "Vorher";
     const auto vorher = files::SatzBilden(M);
     scannen(zettel("M9lleJo(((", "C"));
-    EXPECT_EQ(F.ScanPanel->color, vcl::farbe::red);
-    EXPECT_EQ(F.ScanLab->caption, "Fehlscan ! " + zettel("M9lleJo(((", "C") + ": 35");
+    EXPECT_EQ(steuer(F).ScanPanel->color, vcl::farbe::red);
+    EXPECT_EQ(steuer(F).ScanLab->caption, "Fehlscan ! " + zettel("M9lleJo(((", "C") + ": 35");
     EXPECT_EQ(files::SatzBilden(M), vorher);
     EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 0);
     EXPECT_EQ(M.StufenDateiZahl(), 0);
     EXPECT_EQ(dateienInEF(), 0u);
-    EXPECT_EQ(F.ScanEdit->text(), "");
+    EXPECT_EQ(steuer(F).ScanEdit->text(), "");
 }
 
 TEST_F(Scan, DerselbeZettelZweimalErgibtEinenEintragUndEineDatei) {
@@ -149,12 +149,12 @@ TEST_F(Scan, LesenOhneScanfeld) {
     EXPECT_EQ(gelesen->codefolge,
               "0, 78, 13, 0, 8, 0, 4, 37, 4, 7, 4, 46, 32, 1, 22, 43, 45, 220, 76, 76, 69, 56, 65, 86, 69, 82, 34");
     EXPECT_EQ(M.DateiName, "Mülle_Xaver.abi");
-    EXPECT_EQ(F.Wa11->text(), "Informatik");
+    EXPECT_EQ(steuer(F).Wa11->text(), "Informatik");
     EXPECT_EQ(M.StufenDateiZahl(), 1);
 
     EXPECT_EQ(dateien.ScanZahl, 0);
-    EXPECT_EQ(F.ScanPanel->color, vcl::farbe::inactiveCaption);
-    EXPECT_EQ(F.ScanLab->caption, "letzter Scan:");
+    EXPECT_EQ(steuer(F).ScanPanel->color, vcl::farbe::inactiveCaption);
+    EXPECT_EQ(steuer(F).ScanLab->caption, "letzter Scan:");
     EXPECT_EQ(dateienInEF(), 0u);
 }
 
@@ -164,7 +164,7 @@ TEST_F(Scan, ApostrophStehtFuer29) {
     std::u32string zeichen = model::utf8Dekodieren(text);
     zeichen[15] = U'\'';
     scannen(model::utf8Kodieren(zeichen));
-    EXPECT_NE(F.ScanTextIntLab->caption.find("22, 29, 45"), std::string::npos) << F.ScanTextIntLab->caption;
+    EXPECT_NE(steuer(F).ScanTextIntLab->caption.find("22, 29, 45"), std::string::npos) << steuer(F).ScanTextIntLab->caption;
     EXPECT_EQ(M.ErsatzStart, 1);
     EXPECT_EQ(M.ErsatzEnde, 4);
 }
@@ -185,12 +185,12 @@ TEST_F(Scan, GescannteNamenBleibenImStufenverzeichnis) {
 }
 
 TEST_F(Scan, Haekchen) {
-    F.SpeichernCheckBox->setChecked(false);
-    F.NachScanZurueckCheckBox->setChecked(true);
-    EXPECT_TRUE(F.ScanEdit->focused);
+    steuer(F).SpeichernCheckBox->setChecked(false);
+    steuer(F).NachScanZurueckCheckBox->setChecked(true);
+    EXPECT_TRUE(steuer(F).ScanEdit->focused);
     scannen(zettel());
     EXPECT_EQ(dateienInEF(), 0u);
-    EXPECT_FALSE(F.ScanPanel->visible);
+    EXPECT_FALSE(steuer(F).ScanPanel->visible);
 }
 
 }  // namespace
@@ -209,11 +209,11 @@ TEST_F(Scan, GespeicherterScanLaesstSichWiederOeffnen) {
         {" Vä&-N     G0KM?AAAAACCCCCB", 0, 0},  // artistic drop 1
         {" Vä&-N     G(KM?AAAAADDDDDB", 2, 0},  // "(" is restored as "*": ethical 2 and Wa1 2
     };
-    F.SpeichernCheckBox->setChecked(true);
+    steuer(F).SpeichernCheckBox->setChecked(true);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         scannen(f.text);
-        ASSERT_EQ(F.ScanPanel->color, vcl::farbe::lime) << F.ScanLab->caption;
+        ASSERT_EQ(steuer(F).ScanPanel->color, vcl::farbe::lime) << steuer(F).ScanLab->caption;
         EXPECT_EQ(M.AbwahlEt, model::Abwahl(f.abwahlEt));
         EXPECT_EQ(M.AbwahlKM, model::Abwahl(f.abwahlKM));
         const fs::path datei = ef() / files::pfadAusText(p.anwendung->Dateien->Speichername + ".abi");

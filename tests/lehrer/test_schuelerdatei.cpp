@@ -45,11 +45,11 @@ protected:
     }
     void oeffnen(const fs::path& pfad) {
         p.plattform.oeffnenAntworten.push_back(files::textAusPfad(pfad));
-        F.Button3->click();
+        steuer(F).Button3->click();
     }
     void speichern(const fs::path& pfad) {
         p.plattform.speichernAntworten.push_back(files::textAusPfad(pfad));
-        F.Button5->click();
+        steuer(F).Button5->click();
     }
     SatzBytes planImModell() const { return files::SatzBilden(M); }
 };
@@ -69,23 +69,43 @@ TEST_F(Schuelerdatei, GespeicherterPlanKommtBeimOeffnenZurueck) {
     ASSERT_EQ(dateiLesen(datei), satzText(gespeichert));
     EXPECT_TRUE(p.plattform.fehlerMeldungen.empty());
 
-    F.Button2->click();  // clear the subjects
+    steuer(F).Button2->click();  // clear the subjects
     M.Nachname = "Anders";
     M.AbiturNote = 0;
     oeffnen(datei);
 
     EXPECT_EQ(planImModell(), gespeichert);
     EXPECT_EQ(M.fach(RasterTyp::FS1), FachTyp::E5);
-    EXPECT_EQ(F.FS11->text(), "Englisch");
+    EXPECT_EQ(steuer(F).FS11->text(), "Englisch");
     EXPECT_EQ(M.DateiName, "lena.abi");
     EXPECT_EQ(M.DateiPfad, files::textAusPfad(datei));
 }
 
 TEST_F(Schuelerdatei, AbiturboxOhneAuswahlWirdAlsNullGespeichert) {
-    F.AbiDeu->setItemIndex(-1);
+    steuer(F).AbiDeu->setItemIndex(-1);
     speichern(tmp.pfad / "ohne.abi");
     EXPECT_EQ(M.AbiWahl[1], model::AbiRolle::keine);
     EXPECT_EQ(dateiLesen(tmp.pfad / "ohne.abi")[16], 0);
+}
+
+// Saving takes the Abitur roles from the plan; the plan must hold what the boxes show after
+// every way the user changes them, including a change of focus that takes a row away.
+TEST_F(Schuelerdatei, GespeicherteAbiturrollenSindDieDerBoxen) {
+    steuer(F).Schwerpunkt->choose("Naturwissenschaftlicher Schwerpunkt");
+    steuer(F).AbiDeu->choose("LK A");
+    steuer(F).AbiNW2->choose("LK B");
+    steuer(F).AbiMa->choose("3. Abifach, schriftlich");
+    steuer(F).AbiGW->choose("4. Abifach, mündlich");
+    steuer(F).AbiDeu->choose("LK B");
+    steuer(F).Schwerpunkt->choose("Fremdsprachlicher Schwerpunkt");
+    steuer(F).AbiFS2->choose("LK A");
+    speichern(tmp.pfad / "rollen.abi");
+
+    const std::string datei = dateiLesen(tmp.pfad / "rollen.abi");
+    for (int i = 1; i <= model::AbiFelder; ++i)
+        EXPECT_EQ(datei[16 + 4 * (i - 1)], steuer(F).zeile(model::abiZeile(i)).abi->itemIndex()) << "box " << i;
+    EXPECT_EQ(steuer(F).AbiNW2->itemIndex(), 0);
+    EXPECT_EQ(steuer(F).AbiFS2->itemIndex(), 1);
 }
 
 TEST_F(Schuelerdatei, SpeichernHaengtAbiNurAnDateinamenOhnePunktAn) {
@@ -106,8 +126,8 @@ TEST_F(Schuelerdatei, SpeichernHaengtAbiNurAnDateinamenOhnePunktAn) {
 }
 
 TEST_F(Schuelerdatei, AbgebrochenerDialogTutNichts) {
-    F.Button5->click();
-    F.Button3->click();
+    steuer(F).Button5->click();
+    steuer(F).Button3->click();
     EXPECT_EQ(p.plattform.speichernDialoge.size(), 1u);
     EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 1u);
     EXPECT_TRUE(fs::is_empty(tmp.pfad));
@@ -129,11 +149,11 @@ TEST_F(Schuelerdatei, SaetzeUndRestbytes) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         M.Nachname = "Vorher";
-        F.FS11->setText("alt");
+        steuer(F).FS11->setText("alt");
         dateiSchreiben(tmp.pfad / "s.abi", f.inhalt);
         oeffnen(tmp.pfad / "s.abi");
         EXPECT_EQ(M.Nachname, f.nachname);
-        EXPECT_NE(F.FS11->text(), "alt");  // the grid was redrawn
+        EXPECT_NE(steuer(F).FS11->text(), "alt");  // the grid was redrawn
         EXPECT_TRUE(p.plattform.fehlerMeldungen.empty());
     }
 }
@@ -159,7 +179,7 @@ TEST_F(Schuelerdatei, BeschaedigteOderFehlendeDateiAendertNichts) {
     F.LaufbahnDarstellen();
     M.DateiName = "bisher.abi";
     const SatzBytes vorher = planImModell();
-    const std::string fs11 = F.FS11->text();
+    const std::string fs11 = steuer(F).FS11->text();
 
     SatzBytes kaputt = satzMit([](model::Modell& m) { m.Nachname = "Kaputt"; });
     kaputt[68] = 1;  // AbwahlEt has no value 1
@@ -186,7 +206,7 @@ TEST_F(Schuelerdatei, BeschaedigteOderFehlendeDateiAendertNichts) {
         oeffnen(f.datei);
         EXPECT_EQ(planImModell(), vorher);
         EXPECT_EQ(M.DateiName, "bisher.abi");
-        EXPECT_EQ(F.FS11->text(), fs11);
+        EXPECT_EQ(steuer(F).FS11->text(), fs11);
         ASSERT_EQ(p.plattform.fehlerMeldungen.size(), 1u);
         for (const auto& teil : f.meldungsteile)
             EXPECT_NE(p.plattform.fehlerMeldungen[0].find(teil), std::string::npos) << p.plattform.fehlerMeldungen[0];

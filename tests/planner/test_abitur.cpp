@@ -52,15 +52,15 @@ TEST(AbiturFaecher, RoleSetsWrittenFlagByLevel) {
         auto& M = p.M();
         auto& F = p.F1();
         stufeSetzen(M, fall.stufe, fall.halbjahr);
-        RasterTyp zeile = F.AbiZeile(fall.abiIndex);
+        RasterTyp zeile = model::abiZeile(fall.abiIndex);
         M.schriftlich(zeile) = std::uint8_t(fall.flagVorher);
         auto vorher = M.Schriftlich;
         M.NoteBerechnet = 1;
         M.Auswertung.Noten[1][7] = 12;
 
-        F.zeile(zeile).abi->choose(fall.rolle);
+        steuer(F).zeile(zeile).abi->choose(fall.rolle);
 
-        EXPECT_EQ(int(M.AbiWahl[fall.abiIndex]), F.zeile(zeile).abi->indexOf(fall.rolle));
+        EXPECT_EQ(int(M.AbiWahl[fall.abiIndex]), steuer(F).zeile(zeile).abi->indexOf(fall.rolle));
         EXPECT_EQ(M.schriftlich(zeile), fall.flagNachher);
         vorher[model::ord(zeile)] = std::uint8_t(fall.flagNachher);
         EXPECT_EQ(M.Schriftlich, vorher) << "another row's flag changed";
@@ -73,18 +73,18 @@ TEST(AbiturFaecher, RoleInQ1ChecksTheRowsWrittenBox) {
     Programm p;
     auto& F = p.F1();
     stufeSetzen(p.M(), 1, 1);
-    ASSERT_FALSE(F.NW1BoxSchriftl->checked());
-    F.AbiNW1->choose(Abi3);
-    EXPECT_TRUE(F.NW1BoxSchriftl->checked());
+    ASSERT_FALSE(steuer(F).NW1BoxSchriftl->checked());
+    steuer(F).AbiNW1->choose(Abi3);
+    EXPECT_TRUE(steuer(F).NW1BoxSchriftl->checked());
     EXPECT_EQ(p.M().schriftlich(RasterTyp::NW1), 1);
 }
 
 TEST(AbiturFaecher, BoxWithoutSelectionFallsBackToNoRole) {
     Programm p;
     auto& F = p.F1();
-    F.AbiKM->choose(LKA);
-    F.AbiKM->choose(-1);
-    EXPECT_EQ(F.AbiKM->itemIndex(), 0);
+    steuer(F).AbiKM->choose(LKA);
+    steuer(F).AbiKM->choose(-1);
+    EXPECT_EQ(steuer(F).AbiKM->itemIndex(), 0);
     EXPECT_EQ(p.M().AbiWahl[9], model::AbiRolle::keine);
 }
 
@@ -92,19 +92,19 @@ TEST(AbiturFaecher, ClearingRolesKeepsWrittenFlags) {
     Programm p;
     auto& M = p.M();
     auto& F = p.F1();
-    F.AbiDeu->choose(LKA);
-    F.AbiGW->choose(LKB);
-    F.AbiSp->choose(Abi4);
+    steuer(F).AbiDeu->choose(LKA);
+    steuer(F).AbiGW->choose(LKB);
+    steuer(F).AbiSp->choose(Abi4);
     M.schriftlich(RasterTyp::GW) = 1;
     auto flags = M.Schriftlich;
     M.NoteBerechnet = 1;
 
-    F.Button1->click();
+    steuer(F).Button1->click();
 
     for (int i = 1; i <= 11; ++i) {
         EXPECT_EQ(M.AbiWahl[i], model::AbiRolle::keine);
-        EXPECT_EQ(F.zeile(F.AbiZeile(i)).abi->text(), "");
-        EXPECT_EQ(F.zeile(F.AbiZeile(i)).abi->itemIndex(), 0);
+        EXPECT_EQ(steuer(F).zeile(model::abiZeile(i)).abi->text(), "");
+        EXPECT_EQ(steuer(F).zeile(model::abiZeile(i)).abi->itemIndex(), 0);
     }
     EXPECT_EQ(M.Schriftlich, flags);
     EXPECT_EQ(M.NoteBerechnet, 0);
@@ -117,14 +117,14 @@ protected:
     planner::TForm1& F = p.F1();
 
     void SetUp() override {
-        F.AbiDeu->choose(LKA);
-        F.AbiMa->choose(LKB);
-        F.AbiGW->choose(Abi3);
+        steuer(F).AbiDeu->choose(LKA);
+        steuer(F).AbiMa->choose(LKB);
+        steuer(F).AbiGW->choose(Abi3);
     }
     std::vector<std::string> sichtbar() {
         std::vector<std::string> namen;
         for (int i = 1; i <= 11; ++i) {
-            auto* box = F.zeile(F.AbiZeile(i)).abi;
+            auto* box = steuer(F).zeile(model::abiZeile(i)).abi;
             if (box->visible) namen.push_back(box->name);
         }
         return namen;
@@ -134,49 +134,49 @@ protected:
 };
 
 TEST_F(AbiLeereVerbergen, ButtonTogglesEmptyBoxes) {
-    F.AufraeumenBut->click();
+    steuer(F).AufraeumenBut->click();
     EXPECT_EQ(sichtbar(), (std::vector<std::string>{"AbiDeu", "AbiMa", "AbiGW"}));
     EXPECT_EQ(M.AbiLeereVerborgen, 1);
-    EXPECT_EQ(F.AufraeumenBut->caption, "alle Abiturfächer anzeigen");
-    EXPECT_EQ(F.AufraeumenBut->hint, "stellt wieder alle Eingabemöglichkeiten für Abiturfächer dar");
+    EXPECT_EQ(steuer(F).AufraeumenBut->caption, "alle Abiturfächer anzeigen");
+    EXPECT_EQ(steuer(F).AufraeumenBut->hint, "stellt wieder alle Eingabemöglichkeiten für Abiturfächer dar");
 
-    F.AufraeumenBut->click();
+    steuer(F).AufraeumenBut->click();
     EXPECT_EQ(sichtbar(), alleNaturwiss) << "the hidden second language stays hidden";
     EXPECT_EQ(M.AbiLeereVerborgen, 0);
-    EXPECT_EQ(F.AufraeumenBut->caption, "leere Abiturfächer verbergen");
-    EXPECT_EQ(F.AufraeumenBut->hint, "blendet nicht gewählte Abiturfächer aus");
+    EXPECT_EQ(steuer(F).AufraeumenBut->caption, "leere Abiturfächer verbergen");
+    EXPECT_EQ(steuer(F).AufraeumenBut->hint, "blendet nicht gewählte Abiturfächer aus");
 }
 
 TEST_F(AbiLeereVerbergen, ShowingAgainFollowsTheFocus) {
-    F.AufraeumenBut->click();
+    steuer(F).AufraeumenBut->click();
     M.SchwerpunktWahl = model::Schwerpunkt::Sprachen;
-    F.AufraeumenBut->click();
-    EXPECT_TRUE(F.AbiFS2->visible);
-    EXPECT_FALSE(F.AbiNW2->visible);
+    steuer(F).AufraeumenBut->click();
+    EXPECT_TRUE(steuer(F).AbiFS2->visible);
+    EXPECT_FALSE(steuer(F).AbiNW2->visible);
 }
 
 TEST(AbiturFaecher, CheckPlacesReportWindowAndHidesEmptyBoxes) {
     Programm p({1, 2, 2021, 10, 0}, {1920, 1080});
     auto& F = p.F1();
     auto& form2 = *p.anwendung->Form2;
-    F.AbiDeu->choose(LKA);
-    F.AufraeumenBut->hint = "unverändert";
+    steuer(F).AbiDeu->choose(LKA);
+    steuer(F).AufraeumenBut->hint = "unverändert";
 
-    F.AbiFaecherPruefen->click();
+    steuer(F).AbiFaecherPruefen->click();
 
     EXPECT_TRUE(form2.visible());
     EXPECT_EQ(form2.left, 54);
     EXPECT_EQ(form2.top, 58);
     EXPECT_EQ(form2.width(), 1536);
     EXPECT_EQ(form2.height(), 972);
-    EXPECT_TRUE(F.AbiDeu->visible);
-    EXPECT_FALSE(F.AbiMa->visible);
+    EXPECT_TRUE(steuer(F).AbiDeu->visible);
+    EXPECT_FALSE(steuer(F).AbiMa->visible);
     EXPECT_EQ(p.M().AbiLeereVerborgen, 1);
-    EXPECT_EQ(F.AufraeumenBut->caption, "alle Abiturfächer anzeigen");
-    EXPECT_EQ(F.AufraeumenBut->hint, "unverändert");
+    EXPECT_EQ(steuer(F).AufraeumenBut->caption, "alle Abiturfächer anzeigen");
+    EXPECT_EQ(steuer(F).AufraeumenBut->hint, "unverändert");
 
-    F.AufraeumenBut->click();
-    EXPECT_TRUE(F.AbiMa->visible);
+    steuer(F).AufraeumenBut->click();
+    EXPECT_TRUE(steuer(F).AbiMa->visible);
 }
 
 namespace {
@@ -213,11 +213,11 @@ TEST(AbiturFaecher, RowWrittenFlagIsDerivedFromLevelSubjectAndRole) {
         stufeSetzen(M, fall.stufe, fall.halbjahr);
         int abiIndex = 0;
         for (int i = 1; i <= 11; ++i)
-            if (planner::TForm1::AbiZeile(i) == fall.zeile) abiIndex = i;
+            if (model::abiZeile(i) == fall.zeile) abiIndex = i;
         M.fach(fall.zeile) = fall.fach;
         M.AbiWahl[abiIndex] = model::AbiRolle(fall.rolle);
         M.schriftlich(fall.zeile) = std::uint8_t(fall.flagVorher);
-        p.F1().ZeileSchriftlichHerleiten(fall.zeile, abiIndex);
+        planner::Pruefzugang::ZeileSchriftlichHerleiten(p.F1(), fall.zeile, abiIndex);
         EXPECT_EQ(M.schriftlich(fall.zeile), fall.flagNachher);
     }
 }
@@ -230,7 +230,7 @@ TEST(AbiturFaecher, CompulsoryWrittenCoursesOfEF) {
     M.fach(RasterTyp::Wa2) = FachTyp::E5;
     M.fach(RasterTyp::VK1) = FachTyp::F6;  // a third elective only when VK10Ent = model::EFKurse::keinVKDreiWahlfaecher
     M.VK10Ent = model::EFKurse::einVK;
-    p.F1().PflichtklausurenHerleiten();
+    planner::Pruefzugang::PflichtklausurenHerleiten(p.F1());
     for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2, RasterTyp::Wa2})
         EXPECT_EQ(M.schriftlich(r), 1) << model::RasterKennung(r);
     EXPECT_EQ(M.schriftlich(RasterTyp::VK1), 0);
@@ -239,13 +239,13 @@ TEST(AbiturFaecher, CompulsoryWrittenCoursesOfEF) {
     M.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher;
     M.ErsatzAktiv = 1;
     M.schriftlich(RasterTyp::Sp) = 1;
-    p.F1().PflichtklausurenHerleiten();
+    planner::Pruefzugang::PflichtklausurenHerleiten(p.F1());
     EXPECT_EQ(M.schriftlich(RasterTyp::VK1), 1);
     EXPECT_EQ(M.schriftlich(RasterTyp::Sp), 1) << "a written substitute keeps its flag";
 
     M.VK10Ent = model::EFKurse::zweiVKs;  // row Wa2 holds a deepening course
     M.schriftlich(RasterTyp::Wa2) = 0;
-    p.F1().PflichtklausurenHerleiten();
+    planner::Pruefzugang::PflichtklausurenHerleiten(p.F1());
     EXPECT_EQ(M.schriftlich(RasterTyp::Wa2), 0);
 }
 
@@ -260,7 +260,7 @@ TEST(AbiturFaecher, ContinuedElectiveIsWrittenOnlyWhenItReachesQ1) {
         M.AbiWahl[11] = model::AbiRolle::Viertes;
         M.schriftlich(RasterTyp::Wa1) = 0;
         M.AbiWahl[7] = model::AbiRolle::Drittes;
-        p.F1().PflichtklausurenHerleiten();
+        planner::Pruefzugang::PflichtklausurenHerleiten(p.F1());
         EXPECT_EQ(M.schriftlich(RasterTyp::Wa1), pkEnt == 0 ? 0 : 1);
         EXPECT_EQ(M.schriftlich(RasterTyp::GW), 1);
     }

@@ -86,19 +86,19 @@ TEST_F(Darstellen, DeepeningCourseOptionOfEF) {
         m.fach(RasterTyp::Wa2) = fall.wa2;
         f.LaufbahnDarstellen();
 
-        EXPECT_EQ(f.VK10EntBox->text(), fall.boxText);
-        EXPECT_EQ(f.Wa20->caption, fall.wa20);
-        EXPECT_EQ(f.VK10->caption, fall.vk10);
-        for (vcl::Control* c : std::initializer_list<vcl::Control*>{f.VK10, f.WahlVK10, f.VK11})
+        EXPECT_EQ(steuer(f).VK10EntBox->text(), fall.boxText);
+        EXPECT_EQ(steuer(f).Wa20->caption, fall.wa20);
+        EXPECT_EQ(steuer(f).VK10->caption, fall.vk10);
+        for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(f).VK10, steuer(f).WahlVK10, steuer(f).VK11})
             EXPECT_EQ(c->visible, fall.vk1Zeile) << c->name;
-        EXPECT_EQ(f.WahlWa2->items().front(), fall.erstesWa2);
-        if (fall.erstesVK1) { EXPECT_EQ(f.WahlVK10->items().front(), fall.erstesVK1); }
-        EXPECT_EQ(f.VK11->rect.width, fall.breiteVK11);
-        EXPECT_EQ(f.Wa21->rect.width, fall.breiteWa21);
-        EXPECT_EQ(f.AbwEFBox->visible, fall.abwEFSichtbar);
-        EXPECT_EQ(f.AbwEFLab->visible, fall.abwEFSichtbar);
-        if (fall.abwEFText) { EXPECT_EQ(f.AbwEFBox->text(), fall.abwEFText); }
-        if (fall.abwEFSichtbar) { EXPECT_EQ(f.AbwEFLab->caption, fall.abwEFLab); }
+        EXPECT_EQ(steuer(f).WahlWa2->items().front(), fall.erstesWa2);
+        if (fall.erstesVK1) { EXPECT_EQ(steuer(f).WahlVK10->items().front(), fall.erstesVK1); }
+        EXPECT_EQ(steuer(f).VK11->rect.width, fall.breiteVK11);
+        EXPECT_EQ(steuer(f).Wa21->rect.width, fall.breiteWa21);
+        EXPECT_EQ(steuer(f).AbwEFBox->visible, fall.abwEFSichtbar);
+        EXPECT_EQ(steuer(f).AbwEFLab->visible, fall.abwEFSichtbar);
+        if (fall.abwEFText) { EXPECT_EQ(steuer(f).AbwEFBox->text(), fall.abwEFText); }
+        if (fall.abwEFSichtbar) { EXPECT_EQ(steuer(f).AbwEFLab->caption, fall.abwEFLab); }
         EXPECT_EQ(m.AbwEF2Gewaehlt, fall.abwEF2Gewaehlt);
     }
 }
@@ -108,17 +108,17 @@ TEST_F(Darstellen, UnknownOptionValuesLeaveTheirBoxes) {
         m.VK10Ent = model::EFKurse::zweiVKs, m.PKEnt = model::Q1Kurse::Wahlfach,
         m.LitWahl = model::KMInQ2::vokalpraktisch, m.AbwahlEt = model::Abwahl::nachQ12;
     });
-    const std::string vk10 = F.VK10EntBox->text(), pk = F.PKEntBox->text(), lit = F.LitJNBox->text();
+    const std::string vk10 = steuer(F).VK10EntBox->text(), pk = steuer(F).PKEntBox->text(), lit = steuer(F).LitJNBox->text();
     ASSERT_EQ(vk10, Zwei);
     // Decoded at the file's edge, a value outside an option's range keeps the model's value.
     laden([](model::Modell& m) {
         m.VK10Ent = model::optionAusZahl(7, m.VK10Ent), m.PKEnt = model::optionAusZahl(9, m.PKEnt);
         m.LitWahl = model::optionAusZahl(4, m.LitWahl);
     });
-    EXPECT_EQ(F.VK10EntBox->text(), vk10);
-    EXPECT_EQ(F.PKEntBox->text(), pk);
-    EXPECT_EQ(F.LitJNBox->text(), lit);
-    EXPECT_FALSE(F.PK0->visible) << "the project-course row stays as it was";
+    EXPECT_EQ(steuer(F).VK10EntBox->text(), vk10);
+    EXPECT_EQ(steuer(F).PKEntBox->text(), pk);
+    EXPECT_EQ(steuer(F).LitJNBox->text(), lit);
+    EXPECT_FALSE(steuer(F).PK0->visible) << "the project-course row stays as it was";
 }
 
 TEST_F(Darstellen, ProjectCourseOption) {
@@ -139,16 +139,16 @@ TEST_F(Darstellen, ProjectCourseOption) {
             m.fach(RasterTyp::Wa1) = FachTyp::Erd;
             m.fach(RasterTyp::PK) = fall.projektkurs ? FachTyp::PKLT : FachTyp::leer;
         });
-        EXPECT_EQ(F.PKEntBox->text(), fall.text);
-        for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.PK0, F.WahlPK, F.PK1})
+        EXPECT_EQ(steuer(F).PKEntBox->text(), fall.text);
+        for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).PK0, steuer(F).WahlPK, steuer(F).PK1})
             EXPECT_EQ(c->visible, fall.projektkurs) << c->name;
-        EXPECT_EQ(F.WahlWa1->text(), "Erdkunde");
-        EXPECT_EQ(F.Wa11->text(), "Erdkunde");
-        EXPECT_EQ(F.Wa12->visible, fall.pkEnt != 0);
-        if (fall.pkEnt != 0) { EXPECT_EQ(F.Wa13->text(), fall.wa13); }
+        EXPECT_EQ(steuer(F).WahlWa1->text(), "Erdkunde");
+        EXPECT_EQ(steuer(F).Wa11->text(), "Erdkunde");
+        EXPECT_EQ(steuer(F).Wa12->visible, fall.pkEnt != 0);
+        if (fall.pkEnt != 0) { EXPECT_EQ(steuer(F).Wa13->text(), fall.wa13); }
         if (fall.projektkurs) {
-            EXPECT_EQ(F.WahlPK->text(), "Lerntraining");
-            EXPECT_EQ(F.PK1->text(), "Lerntraining");
+            EXPECT_EQ(steuer(F).WahlPK->text(), "Lerntraining");
+            EXPECT_EQ(steuer(F).PK1->text(), "Lerntraining");
         }
     }
 }
@@ -160,27 +160,27 @@ TEST_F(Darstellen, RowsAndChoiceBoxesShowTheSubjects) {
         m.fach(RasterTyp::KM) = FachTyp::Ku;
         m.fach(RasterTyp::PK) = FachTyp::PKSO;
     });
-    EXPECT_EQ(F.WahlFS1->text(), "Französisch (ab 6)");
-    EXPECT_EQ(F.FS13->text(), "Französisch");
-    EXPECT_EQ(F.WahlPK->text(), "Soziales Engagem.");
-    EXPECT_EQ(F.PK1->text(), "Soz. Engagem.");
-    EXPECT_EQ(F.WahlKM->text(), "Kunst");
-    EXPECT_EQ(F.WahlErsatzfach->text(), "Biologie");
+    EXPECT_EQ(steuer(F).WahlFS1->text(), "Französisch (ab 6)");
+    EXPECT_EQ(steuer(F).FS13->text(), "Französisch");
+    EXPECT_EQ(steuer(F).WahlPK->text(), "Soziales Engagem.");
+    EXPECT_EQ(steuer(F).PK1->text(), "Soz. Engagem.");
+    EXPECT_EQ(steuer(F).WahlKM->text(), "Kunst");
+    EXPECT_EQ(steuer(F).WahlErsatzfach->text(), "Biologie");
 
     laden([](model::Modell& m) {
         m.fach(RasterTyp::FS1) = FachTyp::leer;
         m.fach(RasterTyp::Wa2) = FachTyp::leer;
         m.fach(RasterTyp::Sp) = FachTyp::leer;
     });
-    EXPECT_EQ(F.WahlFS1->text(), "Französisch (ab 6)") << "an empty row keeps the box text";
-    EXPECT_EQ(F.FS13->text(), "");
-    EXPECT_EQ(F.WahlWa2->text(), "Biologie") << "the reloaded list shows its first entry";
-    EXPECT_EQ(F.WahlErsatzfach->text(), "kein weiteres Ersatzfach");
+    EXPECT_EQ(steuer(F).WahlFS1->text(), "Französisch (ab 6)") << "an empty row keeps the box text";
+    EXPECT_EQ(steuer(F).FS13->text(), "");
+    EXPECT_EQ(steuer(F).WahlWa2->text(), "Biologie") << "the reloaded list shows its first entry";
+    EXPECT_EQ(steuer(F).WahlErsatzfach->text(), "kein weiteres Ersatzfach");
 }
 
 TEST_F(Darstellen, DamagedSubjectShowsNoName) {
     laden([](model::Modell& m) { m.fach(RasterTyp::GW) = FachTyp(200); });
-    EXPECT_EQ(F.GW1->text(), "");
+    EXPECT_EQ(steuer(F).GW1->text(), "");
     EXPECT_EQ(M.fach(RasterTyp::GW), FachTyp(200)) << "showing does not change the plan";
 }
 
@@ -188,54 +188,54 @@ TEST_F(Darstellen, OptionBoxesShowTheirValues) {
     const char* lit[] = {"Ku./Mu. bleibt", "Literatur", "vok.prak. GK", "inst.prak. GK"};
     for (int w = 0; w <= 3; ++w) {
         laden([&](model::Modell& m) { m.LitWahl = model::KMInQ2(w); });
-        EXPECT_EQ(F.LitJNBox->text(), lit[w]);
+        EXPECT_EQ(steuer(F).LitJNBox->text(), lit[w]);
     }
     laden([](model::Modell& m) { m.VK12 = 1, m.fach(RasterTyp::VK3) = FachTyp::VKM; });
-    EXPECT_EQ(F.VK12JNBox->text(), "ja");
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.VK30, F.VK33, F.WahlVK30}) EXPECT_TRUE(c->visible);
-    EXPECT_EQ(F.WahlVK30->text(), "VK Mathem.");
-    EXPECT_EQ(F.VK33->text(), "VK Mathem.");
+    EXPECT_EQ(steuer(F).VK12JNBox->text(), "ja");
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).VK30, steuer(F).VK33, steuer(F).WahlVK30}) EXPECT_TRUE(c->visible);
+    EXPECT_EQ(steuer(F).WahlVK30->text(), "VK Mathem.");
+    EXPECT_EQ(steuer(F).VK33->text(), "VK Mathem.");
     laden([](model::Modell& m) { m.VK12 = 0; });
-    EXPECT_EQ(F.VK12JNBox->text(), "nein");
-    EXPECT_FALSE(F.VK30->visible);
+    EXPECT_EQ(steuer(F).VK12JNBox->text(), "nein");
+    EXPECT_FALSE(steuer(F).VK30->visible);
 
     // The hours may undo a drop; the boxes show what the model holds afterwards.
     const std::map<int, std::string> abwahl = {{0, "keine Abw."}, {1, "nach Q1.1"}, {2, "nach Q1.2"}, {3, "nach Q2.1"}};
     for (int w : {2, 3, 0}) {
         laden([&](model::Modell& m) { m.AbwahlEt = m.AbwahlKM = model::Abwahl(w), m.AbwahlWa1 = model::Abwahl(w); });
-        EXPECT_EQ(F.AbwEtBox->text(), abwahl.at(int(M.AbwahlEt)));
-        EXPECT_EQ(F.AbwKMBox->text(), abwahl.at(int(M.AbwahlKM)));
-        EXPECT_EQ(F.AbwWa1Box->text(), abwahl.at(int(M.AbwahlWa1)));
+        EXPECT_EQ(steuer(F).AbwEtBox->text(), abwahl.at(int(M.AbwahlEt)));
+        EXPECT_EQ(steuer(F).AbwKMBox->text(), abwahl.at(int(M.AbwahlKM)));
+        EXPECT_EQ(steuer(F).AbwWa1Box->text(), abwahl.at(int(M.AbwahlWa1)));
     }
 }
 
 TEST_F(Darstellen, AbiturRolesAndFocus) {
-    F.AbiFaecherPruefen->click();  // hides the empty boxes
+    steuer(F).AbiFaecherPruefen->click();  // hides the empty boxes
     laden([](model::Modell& m) {
         m.SchwerpunktWahl = model::Schwerpunkt::Sprachen;
         m.AbiWahl = plaene::rollen({0, 1, 2, 4, 0, 0, 0, 3, 0, 0, 0, 99});
     });
-    EXPECT_EQ(F.AbiDeu->text(), "LK A");
-    EXPECT_EQ(F.AbiFS1->itemIndex(), 2);
-    EXPECT_EQ(F.AbiFS2->text(), "4. Abifach, mündlich");
-    EXPECT_EQ(F.AbiGW->text(), "3. Abifach, schriftlich");
-    EXPECT_EQ(F.AbiWa1->text(), "") << "an unknown role is shown as none";
-    EXPECT_EQ(F.Schwerpunkt->text(), "Fremdsprachlicher Schwerpunkt");
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.AbiFS2, F.FS20, F.WahlFS2, F.FS21, F.FS22, F.FS23})
+    EXPECT_EQ(steuer(F).AbiDeu->text(), "LK A");
+    EXPECT_EQ(steuer(F).AbiFS1->itemIndex(), 2);
+    EXPECT_EQ(steuer(F).AbiFS2->text(), "4. Abifach, mündlich");
+    EXPECT_EQ(steuer(F).AbiGW->text(), "3. Abifach, schriftlich");
+    EXPECT_EQ(steuer(F).AbiWa1->text(), "") << "an unknown role is shown as none";
+    EXPECT_EQ(steuer(F).Schwerpunkt->text(), "Fremdsprachlicher Schwerpunkt");
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).AbiFS2, steuer(F).FS20, steuer(F).WahlFS2, steuer(F).FS21, steuer(F).FS22, steuer(F).FS23})
         EXPECT_TRUE(c->visible) << c->name;
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.AbiNW2, F.NW20, F.WahlNW2, F.NW21, F.NW22, F.NW23})
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).AbiNW2, steuer(F).NW20, steuer(F).WahlNW2, steuer(F).NW21, steuer(F).NW22, steuer(F).NW23})
         EXPECT_FALSE(c->visible) << c->name;
     for (int i = 1; i <= 11; ++i)
-        if (F.AbiZeile(i) != RasterTyp::NW2) {
-            EXPECT_TRUE(F.zeile(F.AbiZeile(i)).abi->visible) << i;
+        if (model::abiZeile(i) != RasterTyp::NW2) {
+            EXPECT_TRUE(steuer(F).zeile(model::abiZeile(i)).abi->visible) << i;
         }
     EXPECT_EQ(M.AbiLeereVerborgen, 0);
-    EXPECT_EQ(F.AufraeumenBut->caption, "leere Abiturfächer verbergen");
+    EXPECT_EQ(steuer(F).AufraeumenBut->caption, "leere Abiturfächer verbergen");
 
     laden([](model::Modell& m) { m.SchwerpunktWahl = model::Schwerpunkt::Naturwissenschaften; });
-    EXPECT_EQ(F.Schwerpunkt->text(), "Naturwissenschaftlicher Schwerpunkt");
-    EXPECT_TRUE(F.NW21->visible);
-    EXPECT_FALSE(F.FS21->visible);
+    EXPECT_EQ(steuer(F).Schwerpunkt->text(), "Naturwissenschaftlicher Schwerpunkt");
+    EXPECT_TRUE(steuer(F).NW21->visible);
+    EXPECT_FALSE(steuer(F).FS21->visible);
 }
 
 TEST_F(Darstellen, CompulsoryWrittenCoursesAndSportRow) {
@@ -248,16 +248,16 @@ TEST_F(Darstellen, CompulsoryWrittenCoursesAndSportRow) {
     });
     for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma, RasterTyp::Wa1})
         EXPECT_EQ(M.schriftlich(r), 1) << model::RasterKennung(r);
-    EXPECT_EQ(F.SP1->text(), "Sport");
-    EXPECT_EQ(F.Sp1a->text(), "Musik");
-    EXPECT_EQ(F.Sp3->text(), "Musik");
-    EXPECT_EQ(F.WahlErsatzfach->text(), "Musik");
+    EXPECT_EQ(steuer(F).SP1->text(), "Sport");
+    EXPECT_EQ(steuer(F).Sp1a->text(), "Musik");
+    EXPECT_EQ(steuer(F).Sp3->text(), "Musik");
+    EXPECT_EQ(steuer(F).WahlErsatzfach->text(), "Musik");
 }
 
 TEST_F(Darstellen, Headline) {
     laden([](model::Modell&) {});
-    EXPECT_EQ(F.VersionsLab->caption, "Abiturjahrgang 2024 G8 - Version 21.2a");
-    EXPECT_FALSE(F.LehrerVersionsLab->visible);
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Abiturjahrgang 2024 G8 - Version 21.2a");
+    EXPECT_FALSE(steuer(F).LehrerVersionsLab->visible);
 
     struct Fall {
         const char* name;
@@ -283,9 +283,9 @@ TEST_F(Darstellen, Headline) {
             m.AktSchueler = fall.aktSchueler;
             m.DateiName = "Beisp_Erika.abi";
         });
-        EXPECT_EQ(F.VersionsLab->caption, fall.kopf);
-        EXPECT_EQ(F.LehrerVersionsLab->caption, " G8 - Version 21.2a");
-        EXPECT_TRUE(F.LehrerVersionsLab->visible);
+        EXPECT_EQ(steuer(F).VersionsLab->caption, fall.kopf);
+        EXPECT_EQ(steuer(F).LehrerVersionsLab->caption, " G8 - Version 21.2a");
+        EXPECT_TRUE(steuer(F).LehrerVersionsLab->visible);
     }
 }
 
@@ -296,6 +296,6 @@ protected:
 
 TEST_F(DarstellenSkaliert, WidthsFollowTheWindowScale) {
     laden([](model::Modell& m) { m.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher, m.AbwEF = 1; });
-    EXPECT_EQ(F.VK11->rect.width, 162);
-    EXPECT_EQ(F.Wa21->rect.width, 290);
+    EXPECT_EQ(steuer(F).VK11->rect.width, 162);
+    EXPECT_EQ(steuer(F).Wa21->rect.width, 290);
 }

@@ -27,11 +27,11 @@ protected:
 
     // The student opens the panel, picks subject and period and confirms.
     void waehlen(const std::string& fach, const std::string& von, const std::string& bis) {
-        F.ErsatzfachBut->click();
-        F.WahlErsatzfach->choose(fach);
-        F.ErsatzFachStartBox->choose(von);
-        F.ErsatzFachEndeBox->choose(bis);
-        F.Button4->click();
+        steuer(F).ErsatzfachBut->click();
+        steuer(F).WahlErsatzfach->choose(fach);
+        steuer(F).ErsatzFachStartBox->choose(von);
+        steuer(F).ErsatzFachEndeBox->choose(bis);
+        steuer(F).Button4->click();
     }
     Stufenanzeige stufe(vcl::Edit* voll, vcl::Edit* halb, int volleBreite = 145, int halbeBreite = 70) {
         if (!halb->visible) {
@@ -42,8 +42,8 @@ protected:
         return {voll->text(), halb->text()};
     }
     std::array<Stufenanzeige, 3> sportzeile(int volleBreite = 145, int halbeBreite = 70) {
-        return {stufe(F.SP1, F.Sp1a, volleBreite, halbeBreite), stufe(F.Sp2, F.SP2a, volleBreite, halbeBreite),
-                stufe(F.Sp3, F.Sp3a, volleBreite, halbeBreite)};
+        return {stufe(steuer(F).SP1, steuer(F).Sp1a, volleBreite, halbeBreite), stufe(steuer(F).Sp2, steuer(F).SP2a, volleBreite, halbeBreite),
+                stufe(steuer(F).Sp3, steuer(F).Sp3a, volleBreite, halbeBreite)};
     }
 };
 
@@ -68,17 +68,17 @@ const ZeitraumFall zeitraumFaelle[] = {
 }  // namespace
 
 TEST_F(ErsatzfachTest, PanelOpensWithTheCurrentPeriod) {
-    F.ErsatzfachBut->click();
-    EXPECT_TRUE(F.ErsatzfachPanel->visible);
-    EXPECT_EQ(F.ErsatzFachStartBox->text(), "EF.1");
-    EXPECT_EQ(F.ErsatzFachEndeBox->text(), "Q2.2");
+    steuer(F).ErsatzfachBut->click();
+    EXPECT_TRUE(steuer(F).ErsatzfachPanel->visible);
+    EXPECT_EQ(steuer(F).ErsatzFachStartBox->text(), "EF.1");
+    EXPECT_EQ(steuer(F).ErsatzFachEndeBox->text(), "Q2.2");
 
     waehlen("Biologie", "Q1.1", "Q1.2");
-    EXPECT_FALSE(F.ErsatzfachPanel->visible);
-    F.ErsatzFachStartBox->setItemIndex(0);
-    F.ErsatzfachBut->click();
-    EXPECT_EQ(F.ErsatzFachStartBox->text(), "Q1.1");
-    EXPECT_EQ(F.ErsatzFachEndeBox->text(), "Q1.2");
+    EXPECT_FALSE(steuer(F).ErsatzfachPanel->visible);
+    steuer(F).ErsatzFachStartBox->setItemIndex(0);
+    steuer(F).ErsatzfachBut->click();
+    EXPECT_EQ(steuer(F).ErsatzFachStartBox->text(), "Q1.1");
+    EXPECT_EQ(steuer(F).ErsatzFachEndeBox->text(), "Q1.2");
 }
 
 TEST_F(ErsatzfachTest, SportRowShowsThePeriod) {
@@ -88,7 +88,7 @@ TEST_F(ErsatzfachTest, SportRowShowsThePeriod) {
         EXPECT_EQ(M.ErsatzAktiv, 1);
         EXPECT_EQ(M.ErsatzStart, fall.start);
         EXPECT_EQ(M.ErsatzEnde, fall.ende);
-        EXPECT_EQ(F.ErsatzFachEndeBox->itemIndex(), fall.ende - 1) << "an end before the start moves to the start";
+        EXPECT_EQ(steuer(F).ErsatzFachEndeBox->itemIndex(), fall.ende - 1) << "an end before the start moves to the start";
         EXPECT_EQ(sportzeile(), fall.anzeige);
     }
 }
@@ -97,18 +97,18 @@ TEST_F(ErsatzfachTest, SubjectTakesEffectOnConfirmation) {
     M.Auswertung.Noten[2][6] = 9;
     M.Auswertung.Noten[2][5] = 11;
     M.NoteBerechnet = 1;
-    F.ErsatzfachBut->click();
-    F.WahlErsatzfach->choose("Erdkunde");
+    steuer(F).ErsatzfachBut->click();
+    steuer(F).WahlErsatzfach->choose("Erdkunde");
     EXPECT_EQ(M.fach(RasterTyp::Sp), FachTyp::Erd);
     EXPECT_EQ(M.Auswertung.Noten[2][6], -1) << "the substitute's grades are void";
     EXPECT_EQ(M.Auswertung.Noten[2][5], 11);
     EXPECT_EQ(M.NoteBerechnet, 0);
-    EXPECT_EQ(F.SP1->text(), "Sport") << "the grid changes only on confirmation";
+    EXPECT_EQ(steuer(F).SP1->text(), "Sport") << "the grid changes only on confirmation";
 
-    F.WahlErsatzfach->choose("kein weiteres Ersatzfach");
+    steuer(F).WahlErsatzfach->choose("kein weiteres Ersatzfach");
     EXPECT_EQ(M.fach(RasterTyp::Sp), FachTyp::leer);
-    F.WahlErsatzfach->choose(-1);
-    EXPECT_EQ(F.WahlErsatzfach->text(), "Biologie");
+    steuer(F).WahlErsatzfach->choose(-1);
+    EXPECT_EQ(steuer(F).WahlErsatzfach->text(), "Biologie");
     EXPECT_EQ(M.fach(RasterTyp::Sp), FachTyp::Bi);
 }
 
@@ -120,14 +120,14 @@ TEST_F(ErsatzfachTest, DeletingRestoresSportAndKeepsThePeriod) {
     for (int hj : {1, 4, 5, 6}) EXPECT_EQ(M.Stunden60[hj], stunden[hj]) << hj;
     M.NoteBerechnet = 1;
 
-    F.ErsatzfachBut->click();
-    F.ErsatzfachLoeschen->click();
+    steuer(F).ErsatzfachBut->click();
+    steuer(F).ErsatzfachLoeschen->click();
 
     EXPECT_EQ(M.ErsatzAktiv, 0);
     EXPECT_EQ(M.NoteBerechnet, 0);
     EXPECT_EQ(M.Stunden60, stunden);
     EXPECT_EQ(sportzeile(), (std::array<Stufenanzeige, 3>{{{"Sport", ""}, {"Sport", ""}, {"Sport", ""}}}));
-    EXPECT_FALSE(F.ErsatzfachPanel->visible);
+    EXPECT_FALSE(steuer(F).ErsatzfachPanel->visible);
     EXPECT_EQ(M.fach(RasterTyp::Sp), FachTyp::leer);
     EXPECT_EQ(M.ErsatzStart, 2);
     EXPECT_EQ(M.ErsatzEnde, 3);
@@ -135,10 +135,10 @@ TEST_F(ErsatzfachTest, DeletingRestoresSportAndKeepsThePeriod) {
 
 TEST_F(ErsatzfachTest, DamagedPeriodSelectsNothingAndConfirmsAsFirstHalfYear) {
     M.ErsatzStart = 9, M.ErsatzEnde = 0;  // as a damaged file may hold
-    F.ErsatzfachBut->click();
-    EXPECT_EQ(F.ErsatzFachStartBox->itemIndex(), -1);
-    EXPECT_EQ(F.ErsatzFachEndeBox->itemIndex(), -1);
-    F.Button4->click();
+    steuer(F).ErsatzfachBut->click();
+    EXPECT_EQ(steuer(F).ErsatzFachStartBox->itemIndex(), -1);
+    EXPECT_EQ(steuer(F).ErsatzFachEndeBox->itemIndex(), -1);
+    steuer(F).Button4->click();
     EXPECT_EQ(M.ErsatzStart, 1);
     EXPECT_EQ(M.ErsatzEnde, 1);
 }

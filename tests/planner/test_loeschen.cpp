@@ -32,13 +32,13 @@ void vollerPlan(model::Modell& M) {
 
 // The texts of the hours panel and the count labels.
 std::vector<std::string> stundenAnzeige(planner::TForm1& F) {
-    std::vector<std::string> texte = {F.StuDiffQualiEdit->text(), F.StundenLabel->caption,
-                                      F.VielWenigLabel->caption,   F.KursAbwahlLabel->caption,
-                                      F.KurszahlEFLab->caption,    F.KurszahlQ1Lab->caption,
-                                      F.KurszahlQ2Lab->caption,    F.StundenzahlLabelEF->caption,
-                                      F.StundenzahlLabelQ1->caption, F.StundenzahlLabelQ2->caption,
-                                      F.KennungsLab->caption};
-    texte.insert(texte.end(), F.ListBox1->items.begin(), F.ListBox1->items.end());
+    std::vector<std::string> texte = {steuer(F).StuDiffQualiEdit->text(), steuer(F).StundenLabel->caption,
+                                      steuer(F).VielWenigLabel->caption,   steuer(F).KursAbwahlLabel->caption,
+                                      steuer(F).KurszahlEFLab->caption,    steuer(F).KurszahlQ1Lab->caption,
+                                      steuer(F).KurszahlQ2Lab->caption,    steuer(F).StundenzahlLabelEF->caption,
+                                      steuer(F).StundenzahlLabelQ1->caption, steuer(F).StundenzahlLabelQ2->caption,
+                                      steuer(F).KennungsLab->caption};
+    texte.insert(texte.end(), steuer(F).ListBox1->items.begin(), steuer(F).ListBox1->items.end());
     return texte;
 }
 
@@ -51,8 +51,8 @@ protected:
     void SetUp() override {
         vollerPlan(M);
         F.LaufbahnDarstellen();
-        F.AbiFaecherPruefen->click();
-        F.Button2->click();
+        steuer(F).AbiFaecherPruefen->click();
+        steuer(F).Button2->click();
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(FaecherLoeschen, ChoiceIsThatOfAFreshStart) {
 
 TEST_F(FaecherLoeschen, KeepsSubstituteSubjectNamesAndAlternativeProjectCourse) {
     EXPECT_EQ(M.fach(RasterTyp::Sp), FachTyp::Ku);
-    EXPECT_EQ(F.WahlErsatzfach->text(), "Kunst");
+    EXPECT_EQ(steuer(F).WahlErsatzfach->text(), "Kunst");
     EXPECT_EQ(M.AlternativPK, FachTyp::PKSF);
     EXPECT_EQ(M.Vorname, "Anna");
     EXPECT_EQ(M.Nachname, "Muster");
@@ -107,46 +107,46 @@ TEST_F(FaecherLoeschen, KeepsSubstituteSubjectNamesAndAlternativeProjectCourse) 
 }
 
 TEST_F(FaecherLoeschen, GridIsEmptyWithScienceFocus) {
-    EXPECT_EQ(F.Schwerpunkt->text(), "Naturwissenschaftlicher Schwerpunkt");
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.NW20, F.WahlNW2, F.NW21, F.AbiNW2})
+    EXPECT_EQ(steuer(F).Schwerpunkt->text(), "Naturwissenschaftlicher Schwerpunkt");
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).NW20, steuer(F).WahlNW2, steuer(F).NW21, steuer(F).AbiNW2})
         EXPECT_TRUE(c->visible) << c->name;
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.FS20, F.WahlFS2, F.FS21, F.AbiFS2})
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).FS20, steuer(F).WahlFS2, steuer(F).FS21, steuer(F).AbiFS2})
         EXPECT_FALSE(c->visible) << c->name;
-    for (vcl::Edit* e : {F.FS11, F.FS12, F.NW11, F.NW13, F.GW1, F.Et1, F.Et3, F.KM1, F.KM3, F.Wa11, F.Wa21, F.VK11,
-                         F.PK1, F.VK33})
+    for (vcl::Edit* e : {steuer(F).FS11, steuer(F).FS12, steuer(F).NW11, steuer(F).NW13, steuer(F).GW1, steuer(F).Et1, steuer(F).Et3, steuer(F).KM1, steuer(F).KM3, steuer(F).Wa11, steuer(F).Wa21, steuer(F).VK11,
+                         steuer(F).PK1, steuer(F).VK33})
         EXPECT_EQ(e->text(), "") << e->name;
-    for (vcl::Edit* e : {F.Wa21, F.Wa12, F.Et3, F.KM3}) EXPECT_EQ(e->rect.width, 145) << e->name;
-    EXPECT_TRUE(F.Et3->visible);
-    EXPECT_TRUE(F.KM3->visible);
-    for (vcl::Edit* e : {F.SP1, F.Sp2, F.Sp3}) EXPECT_EQ(e->text(), "Sport");
-    EXPECT_FALSE(F.SP2a->visible);
-    EXPECT_EQ(F.ErsatzFachStartBox->itemIndex(), 0);
-    EXPECT_EQ(F.ErsatzFachEndeBox->itemIndex(), 5);
+    for (vcl::Edit* e : {steuer(F).Wa21, steuer(F).Wa12, steuer(F).Et3, steuer(F).KM3}) EXPECT_EQ(e->rect.width, 145) << e->name;
+    EXPECT_TRUE(steuer(F).Et3->visible);
+    EXPECT_TRUE(steuer(F).KM3->visible);
+    for (vcl::Edit* e : {steuer(F).SP1, steuer(F).Sp2, steuer(F).Sp3}) EXPECT_EQ(e->text(), "Sport");
+    EXPECT_FALSE(steuer(F).SP2a->visible);
+    EXPECT_EQ(steuer(F).ErsatzFachStartBox->itemIndex(), 0);
+    EXPECT_EQ(steuer(F).ErsatzFachEndeBox->itemIndex(), 5);
 }
 
 TEST_F(FaecherLoeschen, OptionsShowTheStartState) {
-    EXPECT_EQ(F.VK10EntBox->text(), "ein VTK+11 GKs (2 Wahlfächer)");
-    EXPECT_EQ(F.Wa20->caption, "2. Wahlfach");
-    EXPECT_EQ(F.WahlWa2->items().front(), "Biologie");
-    EXPECT_EQ(F.WahlVK10->items().front(), "VK Deutsch");
-    EXPECT_FALSE(F.AbwEFBox->visible);
-    EXPECT_EQ(F.AbwEFLab->caption, "Abwahl 2. Wahlfa:");
-    EXPECT_EQ(F.PKEntBox->text(), "Projekt");
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.PK0, F.WahlPK, F.PK1}) EXPECT_TRUE(c->visible);
-    EXPECT_FALSE(F.Wa12->visible);
-    EXPECT_FALSE(F.Wa13->visible);
-    EXPECT_EQ(F.LitJNBox->text(), "Ku./Mu. bleibt");
-    EXPECT_EQ(F.VK12JNBox->text(), "nein");
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.VK30, F.WahlVK30, F.VK33}) EXPECT_FALSE(c->visible);
-    for (vcl::ComboBox* box : {F.AbwKMBox, F.AbwEtBox, F.AbwWa1Box}) EXPECT_EQ(box->text(), "keine Abw.");
+    EXPECT_EQ(steuer(F).VK10EntBox->text(), "ein VTK+11 GKs (2 Wahlfächer)");
+    EXPECT_EQ(steuer(F).Wa20->caption, "2. Wahlfach");
+    EXPECT_EQ(steuer(F).WahlWa2->items().front(), "Biologie");
+    EXPECT_EQ(steuer(F).WahlVK10->items().front(), "VK Deutsch");
+    EXPECT_FALSE(steuer(F).AbwEFBox->visible);
+    EXPECT_EQ(steuer(F).AbwEFLab->caption, "Abwahl 2. Wahlfa:");
+    EXPECT_EQ(steuer(F).PKEntBox->text(), "Projekt");
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).PK0, steuer(F).WahlPK, steuer(F).PK1}) EXPECT_TRUE(c->visible);
+    EXPECT_FALSE(steuer(F).Wa12->visible);
+    EXPECT_FALSE(steuer(F).Wa13->visible);
+    EXPECT_EQ(steuer(F).LitJNBox->text(), "Ku./Mu. bleibt");
+    EXPECT_EQ(steuer(F).VK12JNBox->text(), "nein");
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).VK30, steuer(F).WahlVK30, steuer(F).VK33}) EXPECT_FALSE(c->visible);
+    for (vcl::ComboBox* box : {steuer(F).AbwKMBox, steuer(F).AbwEtBox, steuer(F).AbwWa1Box}) EXPECT_EQ(box->text(), "keine Abw.");
 }
 
 TEST_F(FaecherLoeschen, HiddenAbiturBoxesAreShownEmptyAgain) {
     for (int i = 1; i <= 11; ++i) {
-        auto* box = F.zeile(F.AbiZeile(i)).abi;
+        auto* box = steuer(F).zeile(model::abiZeile(i)).abi;
         EXPECT_EQ(box->text(), "") << box->name;
         EXPECT_EQ(box->itemIndex(), 0) << box->name;
-        EXPECT_EQ(box->visible, box != F.AbiFS2) << box->name;
+        EXPECT_EQ(box->visible, box != steuer(F).AbiFS2) << box->name;
     }
-    EXPECT_EQ(F.AufraeumenBut->caption, "leere Abiturfächer verbergen");
+    EXPECT_EQ(steuer(F).AufraeumenBut->caption, "leere Abiturfächer verbergen");
 }

@@ -275,7 +275,7 @@ TEST_P(Schriftlichkeit, FlagsAndBoxes) {
 
     for (const Box& b : fall.erwartet) {
         SCOPED_TRACE(model::RasterKennung(b.zeile));
-        vcl::CheckBox* box = F.zeile(b.zeile).schriftlich;
+        vcl::CheckBox* box = steuer(F).zeile(b.zeile).schriftlich;
         EXPECT_EQ(M.schriftlich(b.zeile), b.flag);
         EXPECT_EQ(box->checked(), b.flag == 1);
         EXPECT_EQ(box->caption, b.flag == 1 ? "schriftl." : "mündl.");
@@ -284,7 +284,7 @@ TEST_P(Schriftlichkeit, FlagsAndBoxes) {
         EXPECT_EQ(box->font.bold, b.fett);
     }
     const char* stufe[] = {"EF", "Q1", "Q2"};
-    EXPECT_EQ(F.StufentextLabel->caption, "Hj. " + std::string(stufe[fall.stufe]) + "." + std::to_string(fall.halbjahr));
+    EXPECT_EQ(steuer(F).StufentextLabel->caption, "Hj. " + std::string(stufe[fall.stufe]) + "." + std::to_string(fall.halbjahr));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stufen, Schriftlichkeit, ::testing::ValuesIn(faelle),
@@ -295,8 +295,8 @@ TEST(Schriftlich, EFShowsGermanAndMathsWrittenWhateverTheFlag) {
     Programm p;
     p.M().schriftlich(R::De) = 0;
     p.F1().NeuBerechnen();
-    EXPECT_TRUE(p.F1().DeuBoxSchriftl->checked());
-    EXPECT_EQ(p.F1().DeuBoxSchriftl->caption, "schriftl.");
+    EXPECT_TRUE(steuer(p.F1()).DeuBoxSchriftl->checked());
+    EXPECT_EQ(steuer(p.F1()).DeuBoxSchriftl->caption, "schriftl.");
     EXPECT_EQ(p.M().schriftlich(R::De), 0);
 }
 
@@ -305,7 +305,7 @@ TEST(Schriftlich, ClickingABoxChangesFlagAndCaptionAtOnce) {
     auto& F = p.F1();
     for (R r : {R::FS1, R::FS2, R::NW1, R::NW2, R::Sp, R::GW, R::Et, R::KM, R::Wa1, R::Wa2, R::VK1}) {
         SCOPED_TRACE(model::RasterKennung(r));
-        vcl::CheckBox* box = F.zeile(r).schriftlich;
+        vcl::CheckBox* box = steuer(F).zeile(r).schriftlich;
         int vorher = p.M().schriftlich(r);
         box->click();
         EXPECT_EQ(p.M().schriftlich(r), 1 - vorher);
@@ -315,7 +315,7 @@ TEST(Schriftlich, ClickingABoxChangesFlagAndCaptionAtOnce) {
         EXPECT_EQ(box->caption, vorher ? "schriftl." : "mündl.");
     }
     // German and mathematics have no handler: their flags do not follow the box.
-    F.MaBoxSchriftl->click();
+    steuer(F).MaBoxSchriftl->click();
     EXPECT_EQ(p.M().schriftlich(R::Ma), 1);
 }
 

@@ -14,23 +14,23 @@ TEST(Start, EmptyGridAfterStartUp) {
     EXPECT_EQ(M.fach(RasterTyp::Sp), FachTyp::Bi);
     EXPECT_EQ(M.fach(RasterTyp::FS1), FachTyp::leer);
     EXPECT_EQ(M.VK10Ent, model::EFKurse::einVK);
-    EXPECT_EQ(p.F1().WahlFS1->text(), "Englisch (ab 5)");
-    EXPECT_EQ(p.F1().VersionsLab->caption, "Abiturjahrgang 2024 G8 - Version 21.2a");
+    EXPECT_EQ(steuer(p.F1()).WahlFS1->text(), "Englisch (ab 5)");
+    EXPECT_EQ(steuer(p.F1()).VersionsLab->caption, "Abiturjahrgang 2024 G8 - Version 21.2a");
 
     // The options as start-up leaves them, shown without running their handlers.
     auto& F = p.F1();
-    EXPECT_EQ(F.VK10EntBox->text(), "ein VTK+11 GKs (2 Wahlfächer)");
-    EXPECT_EQ(F.LitJNBox->text(), "Ku./Mu. bleibt");
-    EXPECT_EQ(F.VK12JNBox->text(), "nein");
-    EXPECT_EQ(F.ErsatzFachEndeBox->text(), "Q2.2");
-    EXPECT_EQ(F.WahlErsatzfach->text(), "Biologie");
-    for (auto& z : F.zeilen)
+    EXPECT_EQ(steuer(F).VK10EntBox->text(), "ein VTK+11 GKs (2 Wahlfächer)");
+    EXPECT_EQ(steuer(F).LitJNBox->text(), "Ku./Mu. bleibt");
+    EXPECT_EQ(steuer(F).VK12JNBox->text(), "nein");
+    EXPECT_EQ(steuer(F).ErsatzFachEndeBox->text(), "Q2.2");
+    EXPECT_EQ(steuer(F).WahlErsatzfach->text(), "Biologie");
+    for (auto& z : steuer(F).zeilen)
         if (z.abi) {
             EXPECT_EQ(z.abi->itemIndex(), 0) << z.abi->name;
         }
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.Deu1, F.Deu2, F.Deu3, F.AbiDeu})
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).Deu1, steuer(F).Deu2, steuer(F).Deu3, steuer(F).AbiDeu})
         EXPECT_EQ(c->color, vcl::farbe::orange) << c->name;
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.Wa12, F.Wa13, F.VK30, F.WahlVK30, F.VK33})
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).Wa12, steuer(F).Wa13, steuer(F).VK30, steuer(F).WahlVK30, steuer(F).VK33})
         EXPECT_FALSE(c->visible) << c->name;
     EXPECT_EQ(M.VK12, 0);
     EXPECT_EQ(M.ErsatzAktiv, 0);
@@ -80,10 +80,10 @@ TEST(Start, DateSelectsPeriodDeadlineAndValidity) {
         EXPECT_EQ(M.Abgabedatum, c.abgabedatum);
         EXPECT_EQ(M.Abgabetag, c.abgabetag);
         EXPECT_EQ(M.Veraltet, c.veraltet ? 1 : 0);
-        EXPECT_EQ(F.VeraltertPanel->visible, c.veraltet);
-        EXPECT_EQ(F.StufenLabel->caption, c.stufenLabel);
-        EXPECT_EQ(F.DatumLab->caption, c.datumLab);
-        EXPECT_EQ(F.StufentextLabel->caption, c.halbjahrText);
+        EXPECT_EQ(steuer(F).VeraltertPanel->visible, c.veraltet);
+        EXPECT_EQ(steuer(F).StufenLabel->caption, c.stufenLabel);
+        EXPECT_EQ(steuer(F).DatumLab->caption, c.datumLab);
+        EXPECT_EQ(steuer(F).StufentextLabel->caption, c.halbjahrText);
 
         p.anwendung->starten();
         EXPECT_EQ(F.caption, std::string(Kopf) + c.caption);
@@ -93,7 +93,7 @@ TEST(Start, DateSelectsPeriodDeadlineAndValidity) {
 TEST(Start, DateTextHasTwoDigitDayAndMonth) {
     Programm p({5, 3, 2021});
     EXPECT_EQ(p.M().DatumText, "05. 03. 2021");
-    EXPECT_EQ(p.F1().DatumLab->caption, "5. 3. 2021");
+    EXPECT_EQ(steuer(p.F1()).DatumLab->caption, "5. 3. 2021");
 }
 
 TEST(Start, ScreenScaleIsTheSmallerRatio) {
@@ -113,9 +113,9 @@ TEST(Start, ScreenScaleIsTheSmallerRatio) {
         EXPECT_DOUBLE_EQ(p.M().Skalierung, c.skalierung) << c.screen.breite;
         EXPECT_EQ(F.clientWidth, c.clientBreite) << c.screen.breite;
         EXPECT_EQ(F.clientHeight, c.clientHoehe) << c.screen.breite;
-        EXPECT_EQ(F.FS11->rect.width, c.editBreite) << c.screen.breite;
+        EXPECT_EQ(steuer(F).FS11->rect.width, c.editBreite) << c.screen.breite;
         // Widths the window sets later use the same factor.
-        EXPECT_EQ(F.Et3->rect.width, c.editBreite) << c.screen.breite;
+        EXPECT_EQ(steuer(F).Et3->rect.width, c.editBreite) << c.screen.breite;
     }
 }
 
@@ -123,7 +123,7 @@ TEST(Start, FachSetzenColoursTheFirstElective) {
     namespace f = vcl::farbe;
     Programm p;
     auto& F = p.F1();
-    F.Wa12->setText("vorher"), F.Wa13->setText("vorher");
+    steuer(F).Wa12->setText("vorher"), steuer(F).Wa13->setText("vorher");
     struct Fall {
         FachTyp fach;
         vcl::Color farbe;
@@ -132,19 +132,19 @@ TEST(Start, FachSetzenColoursTheFirstElective) {
                                Fall{FachTyp::Bi, f::lime}, Fall{FachTyp::E5, f::red}, Fall{FachTyp::Erd, f::yellow},
                                Fall{FachTyp::Inf, f::lime}}) {
         SCOPED_TRACE(model::FachKennung(fach));
-        F.FachSetzen(RasterTyp::Wa1, fach, model::Basisname(fach));
+        planner::Pruefzugang::FachSetzen(F, RasterTyp::Wa1, fach, model::Basisname(fach));
         EXPECT_EQ(p.M().fach(RasterTyp::Wa1), fach);
-        EXPECT_EQ(F.Wa11->text(), model::Basisname(fach));
-        for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.Wa11, F.Wa12, F.Wa13, F.AbiWa1})
+        EXPECT_EQ(steuer(F).Wa11->text(), model::Basisname(fach));
+        for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).Wa11, steuer(F).Wa12, steuer(F).Wa13, steuer(F).AbiWa1})
             EXPECT_EQ(c->color, farbe) << c->name;
         // Without the elective in Q1/Q2 its continuation fields keep their text.
-        EXPECT_EQ(F.Wa12->text(), "vorher");
-        EXPECT_EQ(F.Wa13->text(), "vorher");
+        EXPECT_EQ(steuer(F).Wa12->text(), "vorher");
+        EXPECT_EQ(steuer(F).Wa13->text(), "vorher");
     }
     p.M().PKEnt = model::Q1Kurse::Wahlfach;
-    F.FachSetzen(RasterTyp::Wa1, FachTyp::Ku, "Kunst");
-    EXPECT_EQ(F.Wa12->text(), "Kunst");
-    EXPECT_EQ(F.Wa13->text(), "Kunst");
+    planner::Pruefzugang::FachSetzen(F, RasterTyp::Wa1, FachTyp::Ku, "Kunst");
+    EXPECT_EQ(steuer(F).Wa12->text(), "Kunst");
+    EXPECT_EQ(steuer(F).Wa13->text(), "Kunst");
 }
 
 TEST(Start, WahlSpalteSetzenSkipsEmptyEntriesAndLeavesTheChoiceAlone) {
@@ -153,14 +153,14 @@ TEST(Start, WahlSpalteSetzenSkipsEmptyEntriesAndLeavesTheChoiceAlone) {
     p.M().fach(RasterTyp::GW) = FachTyp::Ge;
     model::TextfeldTyp liste{};
     liste[1] = "Geschichte", liste[4] = "Erdkunde";
-    F.WahlSpalteSetzen(RasterTyp::GW, liste);
-    EXPECT_EQ(F.WahlGW->items(), (std::vector<std::string>{"Geschichte", "Erdkunde"}));
-    EXPECT_EQ(F.WahlGW->text(), "");
+    planner::Pruefzugang::WahlSpalteSetzen(F, RasterTyp::GW, liste);
+    EXPECT_EQ(steuer(F).WahlGW->items(), (std::vector<std::string>{"Geschichte", "Erdkunde"}));
+    EXPECT_EQ(steuer(F).WahlGW->text(), "");
     EXPECT_EQ(p.M().fach(RasterTyp::GW), FachTyp::Ge);
 
     // Sport's list is the substitute box; German has no box at all.
-    F.WahlSpalteSetzen(RasterTyp::Sp, model::ListeKM);
-    EXPECT_EQ(F.WahlErsatzfach->items(), (std::vector<std::string>{"Kunst", "Musik"}));
-    EXPECT_EQ(F.WahlErsatzfach->text(), "Kunst");
-    F.WahlSpalteSetzen(RasterTyp::De, model::ListeKM);
+    planner::Pruefzugang::WahlSpalteSetzen(F, RasterTyp::Sp, model::ListeKM);
+    EXPECT_EQ(steuer(F).WahlErsatzfach->items(), (std::vector<std::string>{"Kunst", "Musik"}));
+    EXPECT_EQ(steuer(F).WahlErsatzfach->text(), "Kunst");
+    planner::Pruefzugang::WahlSpalteSetzen(F, RasterTyp::De, model::ListeKM);
 }

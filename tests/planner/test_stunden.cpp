@@ -41,37 +41,37 @@ TEST_F(Stunden, EmptyGridAfterStartUp) {
     EXPECT_EQ(M.KurszahlQ, 40);
     EXPECT_EQ(M.ZusatzkursZahl, 1);
 
-    EXPECT_EQ(F.StuDiffQualiEdit->text(), "1");
-    EXPECT_EQ(F.StuDiffQualiEdit->color, f::red);
-    EXPECT_EQ(F.StundenLabel->caption, "Stunde");
-    EXPECT_EQ(F.VielWenigLabel->caption, "zu wenig");
-    EXPECT_EQ(F.KursAbwahlLabel->caption, "kein Kurs mehr");
-    EXPECT_EQ(F.TestEdit->text(), "-1,0");
-    EXPECT_EQ(F.FaecherEdit->text(), "40");
+    EXPECT_EQ(steuer(F).StuDiffQualiEdit->text(), "1");
+    EXPECT_EQ(steuer(F).StuDiffQualiEdit->color, f::red);
+    EXPECT_EQ(steuer(F).StundenLabel->caption, "Stunde");
+    EXPECT_EQ(steuer(F).VielWenigLabel->caption, "zu wenig");
+    EXPECT_EQ(steuer(F).KursAbwahlLabel->caption, "kein Kurs mehr");
+    EXPECT_EQ(steuer(F).TestEdit->text(), "-1,0");
+    EXPECT_EQ(steuer(F).FaecherEdit->text(), "40");
 
-    EXPECT_EQ(F.ListBox1->items, (std::vector<std::string>{
+    EXPECT_EQ(steuer(F).ListBox1->items, (std::vector<std::string>{
                                      "Stundenzahlen:", "in 45-Minuten-Stunden: insges. 102", "EF: 35, Q1: 33, Q2: 34",
                                      "in 60-Minuten-Stunden:", "EF.1: 27, EF.2: 26", "Q1.1: 26, Q1.2: 25",
                                      "Q2.1: 26, Q2.2: 24"}));
-    EXPECT_EQ(F.StundenzahlLabelEF->caption, "27 / 26 Stunden (60´)");
-    EXPECT_EQ(F.StundenzahlLabelQ1->caption, "26 / 25 Stunden (60´)");
-    EXPECT_EQ(F.StundenzahlLabelQ2->caption, "26 / 24 Stunden (60´)");
+    EXPECT_EQ(steuer(F).StundenzahlLabelEF->caption, "27 / 26 Stunden (60´)");
+    EXPECT_EQ(steuer(F).StundenzahlLabelQ1->caption, "26 / 25 Stunden (60´)");
+    EXPECT_EQ(steuer(F).StundenzahlLabelQ2->caption, "26 / 24 Stunden (60´)");
 
-    EXPECT_EQ(F.KurszahlEFLab->caption, "11 GKs + 1 VK");
-    EXPECT_EQ(F.KurszahlQ1Lab->caption, "2 LKs + 7 GKs + 1 PK");
-    EXPECT_EQ(F.KurszahlQ2Lab->caption, "2 LKs + 8 GKs");
+    EXPECT_EQ(steuer(F).KurszahlEFLab->caption, "11 GKs + 1 VK");
+    EXPECT_EQ(steuer(F).KurszahlQ1Lab->caption, "2 LKs + 7 GKs + 1 PK");
+    EXPECT_EQ(steuer(F).KurszahlQ2Lab->caption, "2 LKs + 8 GKs");
 
     EXPECT_EQ(M.Kennung1 + M.Kennung2, "P8(PK,1 ZK, keine Abwahlkurse) -1-0 = -1 St.");
-    EXPECT_EQ(F.KennungsLab->caption, M.Kennung1 + M.Kennung2);
+    EXPECT_EQ(steuer(F).KennungsLab->caption, M.Kennung1 + M.Kennung2);
 
     // No reserve: nothing can be dropped; with the social science row empty its additional course is
     // shown as an empty field.
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.AbwEtBox, F.AbwEtLab, F.AbwKMBox, F.AbwKMLab,
-                                                                 F.AbwWa1Box, F.AbwWa1Lab})
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).AbwEtBox, steuer(F).AbwEtLab, steuer(F).AbwKMBox, steuer(F).AbwKMLab,
+                                                                 steuer(F).AbwWa1Box, steuer(F).AbwWa1Lab})
         EXPECT_FALSE(c->enabled) << c->name;
-    EXPECT_TRUE(F.ZK13->visible);
-    EXPECT_EQ(F.ZK13->text(), "");
-    EXPECT_FALSE(F.ZK23->visible);
+    EXPECT_TRUE(steuer(F).ZK13->visible);
+    EXPECT_EQ(steuer(F).ZK13->text(), "");
+    EXPECT_FALSE(steuer(F).ZK23->visible);
 }
 
 // A choice through the model and every figure it must give.
@@ -236,15 +236,15 @@ TEST_P(StundenTabelle, HoursReserveAndCodeLine) {
     EXPECT_EQ(M.StundenDifferenzQ, M.Stunden45Q1 + M.Stunden45Q2 - 68);
     EXPECT_EQ(M.Stunden60, fall.stunden60);
     EXPECT_EQ(M.KurszahlQ, fall.kurszahlQ);
-    EXPECT_EQ(F.StuDiffQualiEdit->text(), fall.anzeige);
-    EXPECT_EQ(F.StuDiffQualiEdit->color, fall.reserve >= 0 ? f::green : f::red);
-    EXPECT_EQ(F.StundenLabel->caption, fall.stundenWort);
-    EXPECT_EQ(F.VielWenigLabel->caption, fall.vielWenig);
-    EXPECT_EQ(F.KursAbwahlLabel->caption, fall.abwaehlbar);
-    EXPECT_EQ(F.AbwEtBox->enabled, fall.abwahlMoeglich);
-    EXPECT_EQ(F.AbwKMLab->enabled, fall.abwahlMoeglich);
+    EXPECT_EQ(steuer(F).StuDiffQualiEdit->text(), fall.anzeige);
+    EXPECT_EQ(steuer(F).StuDiffQualiEdit->color, fall.reserve >= 0 ? f::green : f::red);
+    EXPECT_EQ(steuer(F).StundenLabel->caption, fall.stundenWort);
+    EXPECT_EQ(steuer(F).VielWenigLabel->caption, fall.vielWenig);
+    EXPECT_EQ(steuer(F).KursAbwahlLabel->caption, fall.abwaehlbar);
+    EXPECT_EQ(steuer(F).AbwEtBox->enabled, fall.abwahlMoeglich);
+    EXPECT_EQ(steuer(F).AbwKMLab->enabled, fall.abwahlMoeglich);
     if (fall.kennung) {
-        EXPECT_EQ(F.KennungsLab->caption, fall.kennung);
+        EXPECT_EQ(steuer(F).KennungsLab->caption, fall.kennung);
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(Stunden, ShortReserveResetsDropsAndTheirBoxes) {
     EXPECT_EQ(M.AbwahlKM, model::Abwahl::keine);
     EXPECT_EQ(M.AbwahlEt, model::Abwahl::keine);
     EXPECT_EQ(M.AbwahlWa1, model::Abwahl::keine);
-    for (vcl::ComboBox* box : {F.AbwEtBox, F.AbwKMBox, F.AbwWa1Box}) {
+    for (vcl::ComboBox* box : {steuer(F).AbwEtBox, steuer(F).AbwKMBox, steuer(F).AbwWa1Box}) {
         EXPECT_EQ(box->text(), "keine Abw.") << box->name;
         EXPECT_EQ(box->itemIndex(), 0) << box->name;
     }
@@ -269,13 +269,13 @@ TEST_F(Stunden, FirstElectiveDropNeedsTheElectiveInQ) {
     rechnen([](Modell& M) {
         M.fach(RasterTyp::GW) = FachTyp::Erd, M.AbwahlWa1 = model::Abwahl::nachQ11;
     });  // reserve 2, PKEnt 0
-    EXPECT_TRUE(F.AbwEtBox->enabled);
-    EXPECT_FALSE(F.AbwWa1Box->enabled);
-    EXPECT_FALSE(F.AbwWa1Lab->enabled);
+    EXPECT_TRUE(steuer(F).AbwEtBox->enabled);
+    EXPECT_FALSE(steuer(F).AbwWa1Box->enabled);
+    EXPECT_FALSE(steuer(F).AbwWa1Lab->enabled);
     EXPECT_EQ(M.AbwahlWa1, model::Abwahl::keine);
 
     rechnen([](Modell& M) { M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.AbwahlWa1 = model::Abwahl::nachQ11; });
-    EXPECT_TRUE(F.AbwWa1Box->enabled);
+    EXPECT_TRUE(steuer(F).AbwWa1Box->enabled);
     EXPECT_EQ(M.AbwahlWa1, model::Abwahl::nachQ11);
 }
 
@@ -310,7 +310,7 @@ TEST(StundenPanel, ReserveNamesTheCoursesStillDroppable) {
         Programm p;
         wahl(p.M());
         p.F1().NeuBerechnen();
-        EXPECT_EQ(p.F1().KursAbwahlLabel->caption, text) << p.M().StundenDifferenzQ;
+        EXPECT_EQ(steuer(p.F1()).KursAbwahlLabel->caption, text) << p.M().StundenDifferenzQ;
     }
 }
 
@@ -347,13 +347,13 @@ TEST_F(Stunden, AdditionalCoursesForHistoryAndSocialScience) {
         EXPECT_EQ(M.ZusatzFach1, c.zusatz1);
         EXPECT_EQ(M.ZusatzFach2, c.zusatz2);
         EXPECT_EQ(M.ZusatzkursZahl, c.zahl);
-        EXPECT_EQ(F.ZK13->visible, c.zk13 != nullptr);
+        EXPECT_EQ(steuer(F).ZK13->visible, c.zk13 != nullptr);
         if (c.zk13) {
-            EXPECT_EQ(F.ZK13->text(), c.zk13);
+            EXPECT_EQ(steuer(F).ZK13->text(), c.zk13);
         }
-        EXPECT_EQ(F.ZK23->visible, c.zk23 != nullptr);
+        EXPECT_EQ(steuer(F).ZK23->visible, c.zk23 != nullptr);
         if (c.zk23) {
-            EXPECT_EQ(F.ZK23->text(), c.zk23);
+            EXPECT_EQ(steuer(F).ZK23->text(), c.zk23);
         }
     }
 }
@@ -402,9 +402,9 @@ TEST_F(Stunden, CourseCountsUnderTheGrid) {
         Programm frisch;
         c.wahl(frisch.M());
         frisch.F1().NeuBerechnen();
-        EXPECT_EQ(frisch.F1().KurszahlEFLab->caption, c.ef);
-        EXPECT_EQ(frisch.F1().KurszahlQ1Lab->caption, c.q1);
-        EXPECT_EQ(frisch.F1().KurszahlQ2Lab->caption, c.q2);
+        EXPECT_EQ(steuer(frisch.F1()).KurszahlEFLab->caption, c.ef);
+        EXPECT_EQ(steuer(frisch.F1()).KurszahlQ1Lab->caption, c.q1);
+        EXPECT_EQ(steuer(frisch.F1()).KurszahlQ2Lab->caption, c.q2);
     }
 }
 
@@ -412,7 +412,7 @@ TEST_F(Stunden, SportPeriodOutsideTheSixHalfYearsIsClipped) {
     // A loaded file may hold any period; only the half-years that exist count.
     rechnen([](Modell& M) { sportBefreit(M, -3, 40); });
     EXPECT_EQ(M.Stunden60, (std::array<int, 7>{0, 25, 24, 24, 23, 24, 22}));
-    EXPECT_EQ(F.KurszahlQ2Lab->caption, "2 LKs + 7 GKs");
+    EXPECT_EQ(steuer(F).KurszahlQ2Lab->caption, "2 LKs + 7 GKs");
 }
 
 TEST(ZahlText, WholeNumbersWithoutDecimalsOthersWithOne) {
@@ -427,7 +427,7 @@ TEST(ZahlText, WholeNumbersWithoutDecimalsOthersWithOne) {
                            {7.5, ",", "7,5"}, {-14, ".", "-14"}};
     for (const auto& c : faelle) {
         p.plattform.trenner = c.trenner;
-        EXPECT_EQ(p.F1().ZahlText(c.zahl), c.text) << c.zahl;
+        EXPECT_EQ(planner::Pruefzugang::ZahlText(p.F1(), c.zahl), c.text) << c.zahl;
     }
 }
 
@@ -443,25 +443,25 @@ TEST(Skalierung, WidthsSetAtRunTimeFollowTheScale) {
         p.M().AbwahlEt = model::Abwahl::nachQ21, p.M().AbwahlKM = model::Abwahl::nachQ12,
         p.M().AbwahlWa1 = model::Abwahl::nachQ11;
         F.NeuBerechnen();
-        EXPECT_EQ(F.Et3->rect.width, kurz);
-        EXPECT_TRUE(F.Et3->visible);
-        EXPECT_EQ(F.KM3->rect.width, voll);
-        EXPECT_FALSE(F.KM3->visible);
-        EXPECT_EQ(F.Wa12->rect.width, kurz);
-        EXPECT_TRUE(F.Wa12->visible);
-        EXPECT_EQ(F.Wa13->rect.width, voll);
-        EXPECT_FALSE(F.Wa13->visible);
+        EXPECT_EQ(steuer(F).Et3->rect.width, kurz);
+        EXPECT_TRUE(steuer(F).Et3->visible);
+        EXPECT_EQ(steuer(F).KM3->rect.width, voll);
+        EXPECT_FALSE(steuer(F).KM3->visible);
+        EXPECT_EQ(steuer(F).Wa12->rect.width, kurz);
+        EXPECT_TRUE(steuer(F).Wa12->visible);
+        EXPECT_EQ(steuer(F).Wa13->rect.width, voll);
+        EXPECT_FALSE(steuer(F).Wa13->visible);
 
         p.M().AbwahlWa1 = model::Abwahl::nachQ21;
         F.NeuBerechnen();
-        EXPECT_EQ(F.Wa12->rect.width, voll);
-        EXPECT_EQ(F.Wa13->rect.width, kurz);
-        EXPECT_TRUE(F.Wa13->visible);
+        EXPECT_EQ(steuer(F).Wa12->rect.width, voll);
+        EXPECT_EQ(steuer(F).Wa13->rect.width, kurz);
+        EXPECT_TRUE(steuer(F).Wa13->visible);
 
         p.M().PKEnt = model::Q1Kurse::Projektkurs;
         F.NeuBerechnen();
-        EXPECT_FALSE(F.Wa12->visible);
-        EXPECT_FALSE(F.Wa13->visible);
-        EXPECT_EQ(F.Wa13->rect.width, voll);
+        EXPECT_FALSE(steuer(F).Wa12->visible);
+        EXPECT_FALSE(steuer(F).Wa13->visible);
+        EXPECT_EQ(steuer(F).Wa13->rect.width, voll);
     }
 }

@@ -31,120 +31,120 @@ TEST_F(Wahlfaecher, ElectiveIsShownInTheColourOfItsGroup) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.eintrag);
-        F.WahlWa2->choose(fall.eintrag);
+        steuer(F).WahlWa2->choose(fall.eintrag);
         EXPECT_EQ(M.fach(RasterTyp::Wa2), fall.fach);
-        EXPECT_EQ(F.Wa21->text(), fall.name);
-        EXPECT_EQ(F.Wa21->color, fall.farbe);
+        EXPECT_EQ(steuer(F).Wa21->text(), fall.name);
+        EXPECT_EQ(steuer(F).Wa21->color, fall.farbe);
     }
 }
 
 TEST_F(Wahlfaecher, FirstElectiveBesideAProjectCourseKeepsTheGrades) {
     notenEintragen();
-    F.WahlWa1->choose("Englisch (ab 5)");
+    steuer(F).WahlWa1->choose("Englisch (ab 5)");
     EXPECT_EQ(M.fach(RasterTyp::Wa1), FachTyp::E5);
-    EXPECT_EQ(F.Wa11->text(), "Englisch");
-    for (vcl::Control* c : std::initializer_list<vcl::Control*>{F.Wa11, F.Wa12, F.Wa13, F.AbiWa1})
+    EXPECT_EQ(steuer(F).Wa11->text(), "Englisch");
+    for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).Wa11, steuer(F).Wa12, steuer(F).Wa13, steuer(F).AbiWa1})
         EXPECT_EQ(c->color, f::red) << c->name;
-    EXPECT_EQ(F.Wa12->text(), "");
-    EXPECT_FALSE(F.Wa12->visible);
-    EXPECT_FALSE(F.Wa13->visible);
+    EXPECT_EQ(steuer(F).Wa12->text(), "");
+    EXPECT_FALSE(steuer(F).Wa12->visible);
+    EXPECT_FALSE(steuer(F).Wa13->visible);
     EXPECT_TRUE(verworfen().empty());
     EXPECT_EQ(M.NoteBerechnet, 0);
     EXPECT_EQ(M.schriftlich(RasterTyp::Wa1), 1);
 }
 
 TEST_F(Wahlfaecher, ContinuedFirstElectiveIsCourseTen) {
-    F.PKEntBox->choose("Wahlfach");
+    steuer(F).PKEntBox->choose("Wahlfach");
     notenEintragen();
-    F.WahlWa1->choose("Geschichte");
+    steuer(F).WahlWa1->choose("Geschichte");
     EXPECT_EQ(verworfen(), std::vector<int>{10});
-    for (vcl::Edit* e : {F.Wa11, F.Wa12, F.Wa13}) EXPECT_EQ(e->text(), "Geschichte");
-    EXPECT_EQ(F.Wa12->color, f::yellow);
+    for (vcl::Edit* e : {steuer(F).Wa11, steuer(F).Wa12, steuer(F).Wa13}) EXPECT_EQ(e->text(), "Geschichte");
+    EXPECT_EQ(steuer(F).Wa12->color, f::yellow);
 }
 
 TEST(WahlfaecherFaelle, ForeignLanguagesAreWrittenInEF) {
     struct Fall {
         const char* vk10Ent;
-        vcl::ComboBox* planner::TForm1::*box;
+        vcl::ComboBox* planner::Hauptfensterelemente::*box;
         const char* eintrag;
         RasterTyp raster;
         int schriftlich;
     };
     const Fall faelle[] = {
-        {"ein VTK+11 GKs (2 Wahlfächer)", &planner::TForm1::WahlWa1, "Italienisch (ab 8)", RasterTyp::Wa1, 1},
-        {"ein VTK+11 GKs (2 Wahlfächer)", &planner::TForm1::WahlWa2, "Französisch (ab 6)", RasterTyp::Wa2, 1},
-        {"kein VTK+12 GKs (3 Wahlfächer)", &planner::TForm1::WahlVK10, "Latein (ab 6)", RasterTyp::VK1, 1},
-        {"ein VTK+11 GKs (2 Wahlfächer)", &planner::TForm1::WahlWa2, "Biologie", RasterTyp::Wa2, 0},
-        {"kein VTK+12 GKs (3 Wahlfächer)", &planner::TForm1::WahlVK10, "Kunst", RasterTyp::VK1, 0},
+        {"ein VTK+11 GKs (2 Wahlfächer)", &planner::Hauptfensterelemente::WahlWa1, "Italienisch (ab 8)", RasterTyp::Wa1, 1},
+        {"ein VTK+11 GKs (2 Wahlfächer)", &planner::Hauptfensterelemente::WahlWa2, "Französisch (ab 6)", RasterTyp::Wa2, 1},
+        {"kein VTK+12 GKs (3 Wahlfächer)", &planner::Hauptfensterelemente::WahlVK10, "Latein (ab 6)", RasterTyp::VK1, 1},
+        {"ein VTK+11 GKs (2 Wahlfächer)", &planner::Hauptfensterelemente::WahlWa2, "Biologie", RasterTyp::Wa2, 0},
+        {"kein VTK+12 GKs (3 Wahlfächer)", &planner::Hauptfensterelemente::WahlVK10, "Kunst", RasterTyp::VK1, 0},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.eintrag);
         Programm q;
-        q.F1().VK10EntBox->choose(fall.vk10Ent);
-        (q.F1().*fall.box)->choose(fall.eintrag);
+        steuer(q.F1()).VK10EntBox->choose(fall.vk10Ent);
+        (steuer(q.F1()).*fall.box)->choose(fall.eintrag);
         EXPECT_EQ(q.M().schriftlich(fall.raster), fall.schriftlich);
-        EXPECT_EQ(q.F1().zeile(fall.raster).schriftlich->checked(), fall.schriftlich == 1);
+        EXPECT_EQ(steuer(q.F1()).zeile(fall.raster).schriftlich->checked(), fall.schriftlich == 1);
     }
 }
 
 TEST_F(Wahlfaecher, TwoDeepeningCoursesOfferThemInTheSecondRow) {
-    F.VK10EntBox->choose("zwei VTK+10 GKs (1 Wahlfach)");
-    EXPECT_EQ(F.WahlWa2->items(), (std::vector<std::string>{"VK Deutsch", "VK Mathem.", "VK Englisch"}));
-    F.WahlWa2->choose("VK Mathem.");
+    steuer(F).VK10EntBox->choose("zwei VTK+10 GKs (1 Wahlfach)");
+    EXPECT_EQ(steuer(F).WahlWa2->items(), (std::vector<std::string>{"VK Deutsch", "VK Mathem.", "VK Englisch"}));
+    steuer(F).WahlWa2->choose("VK Mathem.");
     EXPECT_EQ(M.fach(RasterTyp::Wa2), FachTyp::VKM);
-    EXPECT_EQ(F.Wa21->text(), "VK Mathem.");
-    EXPECT_EQ(F.Wa21->color, f::silver);
-    F.WahlVK10->choose("VK Englisch");
+    EXPECT_EQ(steuer(F).Wa21->text(), "VK Mathem.");
+    EXPECT_EQ(steuer(F).Wa21->color, f::silver);
+    steuer(F).WahlVK10->choose("VK Englisch");
     EXPECT_EQ(M.fach(RasterTyp::VK1), FachTyp::VKE);
 }
 
 TEST_F(Wahlfaecher, ThirdElectiveIsChosenFromTheElectives) {
-    F.VK10EntBox->choose("kein VTK+12 GKs (3 Wahlfächer)");
-    EXPECT_EQ(F.WahlVK10->items().size(), 14u);
-    F.WahlVK10->choose("Latein (ab 6)");
+    steuer(F).VK10EntBox->choose("kein VTK+12 GKs (3 Wahlfächer)");
+    EXPECT_EQ(steuer(F).WahlVK10->items().size(), 14u);
+    steuer(F).WahlVK10->choose("Latein (ab 6)");
     EXPECT_EQ(M.fach(RasterTyp::VK1), FachTyp::L6);
-    EXPECT_EQ(F.VK11->text(), "Latein");
-    EXPECT_EQ(F.VK11->color, f::red);
+    EXPECT_EQ(steuer(F).VK11->text(), "Latein");
+    EXPECT_EQ(steuer(F).VK11->color, f::red);
     EXPECT_EQ(M.schriftlich(RasterTyp::VK1), 1);
 }
 
 TEST_F(Wahlfaecher, DeepeningCourseRowOffersOnlyDeepeningCourses) {
-    F.WahlVK10->choose("VK Deutsch");
+    steuer(F).WahlVK10->choose("VK Deutsch");
     EXPECT_EQ(M.fach(RasterTyp::VK1), FachTyp::VKD);
-    EXPECT_EQ(F.VK11->color, f::silver);
+    EXPECT_EQ(steuer(F).VK11->color, f::silver);
 }
 
 TEST_F(Wahlfaecher, ProjectCourseShowsItsShortName) {
     notenEintragen();
-    F.WahlPK->choose("Soziales Engagem.");
+    steuer(F).WahlPK->choose("Soziales Engagem.");
     EXPECT_EQ(M.fach(RasterTyp::PK), FachTyp::PKSO);
-    EXPECT_EQ(F.PK1->text(), "Soz. Engagem.");
+    EXPECT_EQ(steuer(F).PK1->text(), "Soz. Engagem.");
     EXPECT_EQ(verworfen(), std::vector<int>{10});
     EXPECT_EQ(M.NoteBerechnet, 0);
 }
 
 TEST_F(Wahlfaecher, ProjectCourseBesideTheContinuedElectiveIsCourseEleven) {
-    F.PKEntBox->choose("Pro.ku. + Wa.fa.");
+    steuer(F).PKEntBox->choose("Pro.ku. + Wa.fa.");
     notenEintragen();
-    F.WahlPK->choose("Lerntraining");
+    steuer(F).WahlPK->choose("Lerntraining");
     EXPECT_EQ(M.fach(RasterTyp::PK), FachTyp::PKLT);
     EXPECT_EQ(verworfen(), std::vector<int>{11});
 }
 
 TEST_F(Wahlfaecher, ProjectCourseBoxOutsideThePlanKeepsGradesAndEstimate) {
-    F.PKEntBox->choose("Wahlfach");  // hides the box; the project course is no course now
+    steuer(F).PKEntBox->choose("Wahlfach");  // hides the box; the project course is no course now
     notenEintragen();
-    F.WahlPK->choose("Lerntraining");
+    steuer(F).WahlPK->choose("Lerntraining");
     EXPECT_TRUE(verworfen().empty());
     EXPECT_EQ(M.NoteBerechnet, 1);
 }
 
 TEST_F(Wahlfaecher, DeepeningCourseOfQ22) {
-    F.VK12JNBox->choose("ja");
+    steuer(F).VK12JNBox->choose("ja");
     notenEintragen();
-    F.WahlVK30->choose("VK Englisch");
+    steuer(F).WahlVK30->choose("VK Englisch");
     EXPECT_EQ(M.fach(RasterTyp::VK3), FachTyp::VKE);
-    EXPECT_EQ(F.VK33->text(), "VK Englisch");
+    EXPECT_EQ(steuer(F).VK33->text(), "VK Englisch");
     EXPECT_TRUE(verworfen().empty());
     EXPECT_EQ(M.NoteBerechnet, 0);
 }

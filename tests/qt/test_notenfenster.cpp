@@ -20,7 +20,7 @@ TEST(Notenfenster, ReopenedAfterTheCourseListChangedWithoutAnyPaint) {
     auto klicken = [&](const vcl::Control& c) { g.widget<QAbstractButton>(c)->click(); };
     auto aktiv = [&](const vcl::Control& c) { return g.widget<QWidget>(c)->isEnabled(); };
 
-    klicken(*F.AbiFaecherPruefen);
+    klicken(*steuer(F).AbiFaecherPruefen);
     klicken(*bericht.NotenBerechnungBut);
     EXPECT_EQ(noten.FehlendeNoten(), 44);
     EXPECT_FALSE(aktiv(*noten.AbiturNoteBerechnenBut));
@@ -29,8 +29,8 @@ TEST(Notenfenster, ReopenedAfterTheCourseListChangedWithoutAnyPaint) {
     klicken(*noten.AbiturNoteBerechnenBut);
     ASSERT_EQ(p.M().NoteBerechnet, 1);
 
-    g.waehlen(*F.WahlKM, "Musik");
-    klicken(*F.AbiFaecherPruefen);
+    g.waehlen(*steuer(F).WahlKM, "Musik");
+    klicken(*steuer(F).AbiFaecherPruefen);
     klicken(*bericht.NotenBerechnungBut);
     EXPECT_EQ(noten.FehlendeNoten(), 4);
     EXPECT_FALSE(aktiv(*noten.AbiturNoteBerechnenBut));

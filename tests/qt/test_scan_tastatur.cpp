@@ -37,14 +37,14 @@ protected:
         klassenliste({listenZeile("EF", "Müller", "Johanna"), listenZeile("EF", "Schmidt", "Lena")});
         p.plattform.verzeichnis = tmp.text();
         g.starten();
-        g.widget<QPushButton>(*F.ScanBut)->click();
+        g.widget<QPushButton>(*steuer(F).ScanBut)->click();
     }
 };
 
 }  // namespace
 
 TEST_F(ScanTastatur, GetippterZettelWirdAlsSchuelerdateiGespeichert) {
-    auto* scan = g.widget<QLineEdit>(*F.ScanEdit);
+    auto* scan = g.widget<QLineEdit>(*steuer(F).ScanEdit);
     const QString zettel = QString::fromUtf8(Zettel);
     ASSERT_EQ(zettel.size(), 27);
 

@@ -54,28 +54,28 @@ protected:
 }  // namespace
 
 TEST_F(Schuelerweg, GueltigeWahlVonHandBisZurPruefung) {
-    g.waehlen(*F.Schwerpunkt, "Naturwissenschaftlicher Schwerpunkt");
-    g.waehlen(*F.VK10EntBox, "ein VTK+11 GKs (2 Wahlfächer)");
-    g.waehlen(*F.PKEntBox, "Projektkurs");
-    g.waehlen(*F.LitJNBox, "Ku./Mu. bleibt");
-    g.waehlen(*F.VK12JNBox, "ja");
-    for (vcl::ComboBox* abwahl : {F.AbwKMBox, F.AbwEtBox, F.AbwWa1Box}) g.waehlen(*abwahl, "keine Abw.");
+    g.waehlen(*steuer(F).Schwerpunkt, "Naturwissenschaftlicher Schwerpunkt");
+    g.waehlen(*steuer(F).VK10EntBox, "ein VTK+11 GKs (2 Wahlfächer)");
+    g.waehlen(*steuer(F).PKEntBox, "Projektkurs");
+    g.waehlen(*steuer(F).LitJNBox, "Ku./Mu. bleibt");
+    g.waehlen(*steuer(F).VK12JNBox, "ja");
+    for (vcl::ComboBox* abwahl : {steuer(F).AbwKMBox, steuer(F).AbwEtBox, steuer(F).AbwWa1Box}) g.waehlen(*abwahl, "keine Abw.");
 
     const std::pair<vcl::ComboBox*, const char*> faecher[] = {
-        {F.WahlFS1, "Englisch (ab 5)"}, {F.WahlNW1, "Biologie"},      {F.WahlNW2, "Chemie"},
-        {F.WahlGW, "Geschichte"},       {F.WahlEt, "kath. Religion"}, {F.WahlKM, "Kunst"},
-        {F.WahlWa1, "Sozialwiss."},     {F.WahlWa2, "Physik"},        {F.WahlVK10, "VK Deutsch"},
-        {F.WahlPK, "Schüler experi."},  {F.WahlVK30, "VK Mathem."},
+        {steuer(F).WahlFS1, "Englisch (ab 5)"}, {steuer(F).WahlNW1, "Biologie"},      {steuer(F).WahlNW2, "Chemie"},
+        {steuer(F).WahlGW, "Geschichte"},       {steuer(F).WahlEt, "kath. Religion"}, {steuer(F).WahlKM, "Kunst"},
+        {steuer(F).WahlWa1, "Sozialwiss."},     {steuer(F).WahlWa2, "Physik"},        {steuer(F).WahlVK10, "VK Deutsch"},
+        {steuer(F).WahlPK, "Schüler experi."},  {steuer(F).WahlVK30, "VK Mathem."},
     };
     for (auto [box, fach] : faecher) g.waehlen(*box, fach);
     // EF needs a written science and a written social science.
-    klicken(*F.NW1BoxSchriftl);
-    klicken(*F.GWBoxSchriftl);
+    klicken(*steuer(F).NW1BoxSchriftl);
+    klicken(*steuer(F).GWBoxSchriftl);
 
-    g.waehlen(*F.AbiDeu, "LK A");
-    g.waehlen(*F.AbiNW1, "LK B");
-    g.waehlen(*F.AbiMa, "3. Abifach, schriftlich");
-    g.waehlen(*F.AbiGW, "4. Abifach, mündlich");
+    g.waehlen(*steuer(F).AbiDeu, "LK A");
+    g.waehlen(*steuer(F).AbiNW1, "LK B");
+    g.waehlen(*steuer(F).AbiMa, "3. Abifach, schriftlich");
+    g.waehlen(*steuer(F).AbiGW, "4. Abifach, mündlich");
 
     // The clicks built exactly the sample plan, options, hours and additional course included.
     model::Modell ziel = p.M();
@@ -87,7 +87,7 @@ TEST_F(Schuelerweg, GueltigeWahlVonHandBisZurPruefung) {
     EXPECT_TRUE(files::SatzBilden(M) == files::SatzBilden(ziel)) << "the record differs from the sample plan's";
 
     for (const auto& soll : gueltigeWahlAnzeige) {
-        const planner::Zeile& z = F.zeile(soll.raster);
+        const planner::Zeile& z = steuer(F).zeile(soll.raster);
         SCOPED_TRACE(z.label->caption);
         const std::pair<vcl::Edit*, const char*> spalten[] = {{z.ef, soll.ef}, {z.q1, soll.q1}, {z.q2, soll.q2}};
         for (auto [edit, erwartet] : spalten) {
@@ -104,14 +104,14 @@ TEST_F(Schuelerweg, GueltigeWahlVonHandBisZurPruefung) {
             EXPECT_EQ(g.widget<QCheckBox>(*z.schriftlich)->isChecked(), soll.schriftlich);
         }
     }
-    EXPECT_EQ(text(*F.KurszahlEFLab), "11 GKs + 1 VK");
-    EXPECT_EQ(text(*F.KurszahlQ1Lab), "2 LKs + 7 GKs + 1 PK");
-    EXPECT_EQ(text(*F.KurszahlQ2Lab), "2 LKs + 8 GKs + 1 VK");
-    EXPECT_EQ(text(*F.StundenzahlLabelEF), "27 / 26 Stunden (60´)");
-    EXPECT_EQ(text(*F.StundenzahlLabelQ1), "26 / 25 Stunden (60´)");
-    EXPECT_EQ(text(*F.StundenzahlLabelQ2), "26 Stunden (60´)");
+    EXPECT_EQ(text(*steuer(F).KurszahlEFLab), "11 GKs + 1 VK");
+    EXPECT_EQ(text(*steuer(F).KurszahlQ1Lab), "2 LKs + 7 GKs + 1 PK");
+    EXPECT_EQ(text(*steuer(F).KurszahlQ2Lab), "2 LKs + 8 GKs + 1 VK");
+    EXPECT_EQ(text(*steuer(F).StundenzahlLabelEF), "27 / 26 Stunden (60´)");
+    EXPECT_EQ(text(*steuer(F).StundenzahlLabelQ1), "26 / 25 Stunden (60´)");
+    EXPECT_EQ(text(*steuer(F).StundenzahlLabelQ2), "26 Stunden (60´)");
 
-    klicken(*F.AbiFaecherPruefen);
+    klicken(*steuer(F).AbiFaecherPruefen);
     auto& F2 = *p.anwendung->Form2;
     EXPECT_TRUE(g.binder.fenster(F2)->isVisible());
     const QStringList bericht = g.widget<QPlainTextEdit>(*F2.Textfeld)->toPlainText().split('\n');

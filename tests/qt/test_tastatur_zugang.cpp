@@ -28,7 +28,7 @@ protected:
 
     // The controls Tab visits from the focus box on, as Qt walks its focus chain.
     std::vector<std::string> tabFolge() const {
-        QWidget* start = g.widget<QWidget>(*F.Schwerpunkt);
+        QWidget* start = g.widget<QWidget>(*steuer(F).Schwerpunkt);
         QWidget* fenster = start->window();
         std::vector<std::string> namen;
         for (QWidget* w = start;; ) {
@@ -58,7 +58,7 @@ TEST_F(Tastatur, TabGehtZeilenweiseDurchDasRasterDannOptionenDannKnoepfe) {
 }
 
 TEST_F(Tastatur, AuswahlboxOeffnetBeimKlickAufDenTextMitAllenEintraegen) {
-    auto* box = g.widget<QComboBox>(*F.WahlWa1);
+    auto* box = g.widget<QComboBox>(*steuer(F).WahlWa1);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     ASSERT_TRUE(box->view()->isVisible());
     EXPECT_GE(box->maxVisibleItems(), box->count());
@@ -66,34 +66,34 @@ TEST_F(Tastatur, AuswahlboxOeffnetBeimKlickAufDenTextMitAllenEintraegen) {
 }
 
 TEST_F(Tastatur, BildschirmleserNenntZeileSpalteUndInhalt) {
-    g.waehlen(*F.WahlFS1, "Englisch (ab 5)");
+    g.waehlen(*steuer(F).WahlFS1, "Englisch (ab 5)");
     const std::pair<const vcl::Control*, const char*> namen[] = {
-        {F.FS1BoxSchriftl, "1. Fremdspr., schriftlich"},
-        {F.FS11, "1. Fremdspr., EF: Englisch"},
-        {F.FS12, "1. Fremdspr., Q1: Englisch"},
-        {F.FS13, "1. Fremdspr., Q2: Englisch"},
-        {F.AbiFaecherPruefen, "Laufbahn Prüfen"},
+        {steuer(F).FS1BoxSchriftl, "1. Fremdspr., schriftlich"},
+        {steuer(F).FS11, "1. Fremdspr., EF: Englisch"},
+        {steuer(F).FS12, "1. Fremdspr., Q1: Englisch"},
+        {steuer(F).FS13, "1. Fremdspr., Q2: Englisch"},
+        {steuer(F).AbiFaecherPruefen, "Laufbahn Prüfen"},
     };
     for (auto [c, name] : namen) EXPECT_EQ(zugang(*c)->text(QAccessible::Name), name) << c->name;
-    EXPECT_EQ(zugang(*F.AbiFaecherPruefen)->text(QAccessible::Description),
+    EXPECT_EQ(zugang(*steuer(F).AbiFaecherPruefen)->text(QAccessible::Description),
               "Prüft die Laufbahn und ermöglicht den Ausdruck des Wahlzettels");
     // The hours of the qualification phase fall short of the minimum: said in words, not only red.
-    EXPECT_EQ(zugang(*F.StuDiffQualiEdit)->text(QAccessible::Description), "Stunden fehlen zum Minimum");
+    EXPECT_EQ(zugang(*steuer(F).StuDiffQualiEdit)->text(QAccessible::Description), "Stunden fehlen zum Minimum");
 }
 
 TEST_F(Tastatur, AuswahlboxHeisstNachZeileOderOptionUndSagtDieWahlAlsWert) {
-    g.waehlen(*F.WahlFS1, "Englisch (ab 5)");
-    g.waehlen(*F.AbiDeu, "LK A");
+    g.waehlen(*steuer(F).WahlFS1, "Englisch (ab 5)");
+    g.waehlen(*steuer(F).AbiDeu, "LK A");
     struct Fall {
         const vcl::ComboBox* box;
         const char *name, *wert;
     };
     const Fall faelle[] = {
-        {F.WahlFS1, "1. Fremdspr., Fach", "Englisch (ab 5)"},
-        {F.WahlNW1, "1. Naturwiss., Fach", "Biologie"},  // shown, not yet chosen
-        {F.AbiDeu, "Deutsch, Abiturfach", "LK A"},
-        {F.Schwerpunkt, "Schwerpunkt", "Naturwissenschaftlicher Schwerpunkt"},
-        {F.VK12JNBox, "Vertiefungsk. in Q2.2:", "nein"},
+        {steuer(F).WahlFS1, "1. Fremdspr., Fach", "Englisch (ab 5)"},
+        {steuer(F).WahlNW1, "1. Naturwiss., Fach", "Biologie"},  // shown, not yet chosen
+        {steuer(F).AbiDeu, "Deutsch, Abiturfach", "LK A"},
+        {steuer(F).Schwerpunkt, "Schwerpunkt", "Naturwissenschaftlicher Schwerpunkt"},
+        {steuer(F).VK12JNBox, "Vertiefungsk. in Q2.2:", "nein"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.box->name);
@@ -104,12 +104,12 @@ TEST_F(Tastatur, AuswahlboxHeisstNachZeileOderOptionUndSagtDieWahlAlsWert) {
         EXPECT_EQ(z->text(QAccessible::Value), f.wert);
     }
     // The list stays reachable as the box's child and opens through the box's action.
-    QAccessibleInterface* box = zugang(*F.WahlKM);
+    QAccessibleInterface* box = zugang(*steuer(F).WahlKM);
     ASSERT_GE(box->childCount(), 1);
-    EXPECT_EQ(box->child(0)->object(), g.widget<QComboBox>(*F.WahlKM)->view());
+    EXPECT_EQ(box->child(0)->object(), g.widget<QComboBox>(*steuer(F).WahlKM)->view());
     box->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-    EXPECT_TRUE(g.widget<QComboBox>(*F.WahlKM)->view()->isVisible());
-    g.widget<QComboBox>(*F.WahlKM)->hidePopup();
+    EXPECT_TRUE(g.widget<QComboBox>(*steuer(F).WahlKM)->view()->isVisible());
+    g.widget<QComboBox>(*steuer(F).WahlKM)->hidePopup();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ protected:
 }  // namespace
 
 TEST_F(Vorlesen, BerichtAlsTextMitDemErgebnisInWorten) {
-    klicken(*F.AbiFaecherPruefen);
+    klicken(*steuer(F).AbiFaecherPruefen);
     QAccessibleInterface* z = zugang(*bericht.Textfeld);
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->text(QAccessible::Name), "Prüfbericht");
@@ -58,23 +58,23 @@ TEST_F(Vorlesen, BerichtAlsTextMitDemErgebnisInWorten) {
 }
 
 TEST_F(Vorlesen, StundenAlsText) {
-    const QStringList panel = alles(zugang(*F.Panel1));
+    const QStringList panel = alles(zugang(*steuer(F).Panel1));
     EXPECT_EQ(panel.first(), "Stundenzahl");
-    for (const vcl::Label* l : {F.StundenLabel, F.VielWenigLabel})
+    for (const vcl::Label* l : {steuer(F).StundenLabel, steuer(F).VielWenigLabel})
         EXPECT_TRUE(panel.contains(QString::fromStdString(l->caption))) << l->name << ": " << l->caption;
-    EXPECT_TRUE(panel.contains(QString::fromStdString(F.StuDiffQualiEdit->zugangsName + ": " + F.StuDiffQualiEdit->text())))
+    EXPECT_TRUE(panel.contains(QString::fromStdString(steuer(F).StuDiffQualiEdit->zugangsName + ": " + steuer(F).StuDiffQualiEdit->text())))
         << panel.join(" | ").toStdString();
 
     QStringList liste;
-    for (const auto& zeile : F.ListBox1->items) liste << QString::fromStdString(zeile);
+    for (const auto& zeile : steuer(F).ListBox1->items) liste << QString::fromStdString(zeile);
     ASSERT_FALSE(liste.isEmpty());
-    const QStringList gelesen = alles(zugang(*F.ListBox1));
+    const QStringList gelesen = alles(zugang(*steuer(F).ListBox1));
     EXPECT_EQ(gelesen.first(), "Stundenzahlen");
     for (const QString& zeile : liste) EXPECT_TRUE(gelesen.contains(zeile)) << zeile.toStdString();
 }
 
 TEST_F(Vorlesen, NotentabelleInWortenNurNachNeuemZeichnen) {
-    klicken(*F.AbiFaecherPruefen);
+    klicken(*steuer(F).AbiFaecherPruefen);
     klicken(*bericht.NotenBerechnungBut);
     klicken(*noten.EingabeStartBut);
     QAccessibleInterface* tabelle = zugang(*noten.Zeichenflaeche);
@@ -88,7 +88,7 @@ TEST_F(Vorlesen, NotentabelleInWortenNurNachNeuemZeichnen) {
     };
     // Refreshing after handlers that leave the table as it is does not describe it again.
     for (int i = 0; i < 3; ++i) g.binder.auffrischen();
-    klicken(*F.AufraeumenBut);
+    klicken(*steuer(F).AufraeumenBut);
     EXPECT_EQ(gefragt, 0);
 
     while (noten.FehlendeNoten() > 0) klicken(*noten.NotenButtons[3]);

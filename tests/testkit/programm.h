@@ -3,6 +3,7 @@
 
 #include "app/anwendung.h"
 #include "testkit/fake_plattform.h"
+#include "testkit/pruefzugang.h"
 
 // The whole program on a faked platform, started on a given date and screen.
 struct Programm {
