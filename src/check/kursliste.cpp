@@ -22,6 +22,7 @@ namespace {
 
 struct Benennung {
     std::string name, kuerzel;
+    FachTyp fach = FachTyp::leer;
 };
 
 // ---- which positions the list has
@@ -35,25 +36,27 @@ bool zweiZusatzkurse(const Modell& m) { return m.ZusatzkursZahl >= 2; }
 bool literaturInQ2(const Modell& m) { return m.LitWahl != model::KMInQ2::bleibt; }
 
 // ---- names
-Benennung nachFach(FachTyp f) { return {model::Anzeigename(f), model::Kurzname(f)}; }
+Benennung nachFach(FachTyp f) { return {model::Anzeigename(f), model::Kurzname(f), f}; }
 template <RasterTyp R>
 Benennung zeile(const Modell& m) { return nachFach(m.fach(R)); }
-Benennung deutsch(const Modell&) { return {"Deutsch", "Deu"}; }
-Benennung mathematik(const Modell&) { return {"Mathematik", "Mat"}; }
+Benennung deutsch(const Modell&) { return {"Deutsch", "Deu", FachTyp::Deu}; }
+Benennung mathematik(const Modell&) { return {"Mathematik", "Mat", FachTyp::Mat}; }
 // Sport carries the substitute subject when the substitute reaches into the qualification phase
 // and covers the half-year the choice is made for.
 Benennung sport(const Modell& m) {
     FachTyp ersatz = m.fach(Sp);
     if (m.ErsatzAktiv == 1 && m.ErsatzStart <= m.HalbjahrNr && m.HalbjahrNr <= m.ErsatzEnde && m.ErsatzEnde > 2 &&
         ersatz != FachTyp::leer)
-        return {"Sport/" + model::Kurzname(ersatz), "Spo/" + model::Kurzname(ersatz)};
-    return {"Sport", "Spo"};
+        return {"Sport/" + model::Kurzname(ersatz), "Spo/" + model::Kurzname(ersatz), FachTyp::Spo};
+    return {"Sport", "Spo", FachTyp::Spo};
 }
 template <int N>
 Benennung zusatzkurs(const Modell& m) { return nachFach(N == 1 ? m.ZusatzFach1 : m.ZusatzFach2); }
 Benennung literatur(const Modell& m) {
     static const Benennung namen[] = {
-        {"Literatur", "Lit"}, {"vokalprakt. GK", "voka.pr. GK"}, {"instrumentalprakt. GK", "inst.pr. GK"}};
+        {"Literatur", "Lit", FachTyp::Lit},
+        {"vokalprakt. GK", "voka.pr. GK", FachTyp::Vo},
+        {"instrumentalprakt. GK", "inst.pr. GK"}};
     return namen[int(m.LitWahl) - 1];
 }
 
@@ -107,8 +110,6 @@ const Platz plaetze[] = {
     {literaturInQ2, literatur, KeinAbiFeld, Gk, fest<model::SchluesselKunst>, nie},
 };
 
-constexpr int Ethik = 8, Kunst = 9, Sport = 6, Wahlfach = 10;
-
 // Half-years (1 Q1.1 .. 4 Q2.2) a dropped course is no longer taken in.
 std::pair<int, int> abgewaehlteHalbjahre(model::Abwahl abwahl) {
     switch (abwahl) {
@@ -143,12 +144,19 @@ void kurslisteAufstellen(Modell& M) {
         a.Noten[halbjahr][position] = -1;
     };
 
+    // Where the rows that can be dropped or replaced stand, and the course that replaces the
+    // artistic subject in Q2.
+    std::array<int, model::RasterAnzahl> zeilenPosition{};
+    int ersatzInQ2 = 0;
     int p = 0;
     for (const Platz& platz : plaetze) {
         if (!platz.dabei(M)) continue;
         ++p;
+        if (platz.raster != KeinAbiFeld) zeilenPosition[model::ord(model::abiZeile(platz.raster))] = p;
+        if (platz.benennung == literatur) ersatzInQ2 = p;
         Benennung b = platz.benennung(M);
         a.KursName[p] = model::ersteZeichen(b.name, 50);
+        a.KursFach[p] = b.fach;
         M.KursKuerzel[p] = model::ersteZeichen(b.kuerzel, 20);
         a.Fachgruppe[p] = platz.fachgruppe(M);
         fachArtSetzen(M, platz.raster, p, platz.grundArt);
@@ -162,15 +170,14 @@ void kurslisteAufstellen(Modell& M) {
     }
 
     for (p = 1; p <= a.KursAnzahl; ++p) {
-        const std::string& name = a.KursName[p];
         if (a.FachArt[p] == Pjku) nichtBelegt(p, 3), nichtBelegt(p, 4);  // project course: Q1 only
         if (a.FachArt[p] == Zk) nichtBelegt(p, 1), nichtBelegt(p, 2);    // additional course: Q2 only
-        if (name == "Literatur" || name == "instrumentalprakt. GK" || name == "vokalprakt. GK") {
-            nichtBelegt(p, 1), nichtBelegt(p, 2);
-            // The artistic subject ends with Q1.
-            for (int q = 1; q <= a.KursAnzahl; ++q)
-                if (a.KursName[q] == "Kunst" || a.KursName[q] == "Musik") nichtBelegt(q, 3), nichtBelegt(q, 4);
-        }
+    }
+    if (ersatzInQ2 != 0) {
+        nichtBelegt(ersatzInQ2, 1), nichtBelegt(ersatzInQ2, 2);
+        // Art and music end with Q1, in whichever row they stand.
+        for (int q = 1; q <= a.KursAnzahl; ++q)
+            if (model::istKuenstlerisch(a.KursFach[q])) nichtBelegt(q, 3), nichtBelegt(q, 4);
     }
 
     auto abwaehlen = [&](int position, model::Abwahl abwahl) {
@@ -181,13 +188,14 @@ void kurslisteAufstellen(Modell& M) {
     auto nachQ1 = [](model::Abwahl abwahl) {
         return abwahl == model::Abwahl::nachQ12 || abwahl == model::Abwahl::nachQ21;
     };
-    if (nachQ1(M.AbwahlEt)) abwaehlen(Ethik, M.AbwahlEt);
-    if (nachQ1(M.AbwahlKM)) abwaehlen(Kunst, M.AbwahlKM);
-    if (wahlfachInQ1(M)) abwaehlen(Wahlfach, M.AbwahlWa1);
+    if (nachQ1(M.AbwahlEt)) abwaehlen(zeilenPosition[model::ord(Et)], M.AbwahlEt);
+    if (nachQ1(M.AbwahlKM)) abwaehlen(zeilenPosition[model::ord(KM)], M.AbwahlKM);
+    if (wahlfachInQ1(M)) abwaehlen(zeilenPosition[model::ord(Wa1)], M.AbwahlWa1);
 
     // Sport exemption without a substitute: the exempt half-years of Q1 and Q2 are not taken.
     if (M.ErsatzAktiv == 1 && M.fach(Sp) == FachTyp::leer)
-        for (int h = std::max(M.ErsatzStart, 3); h <= std::min(M.ErsatzEnde, 6); ++h) nichtBelegt(Sport, h - 2);
+        for (int h = std::max(M.ErsatzStart, 3); h <= std::min(M.ErsatzEnde, 6); ++h)
+            nichtBelegt(zeilenPosition[model::ord(Sp)], h - 2);
 }
 
 }  // namespace check

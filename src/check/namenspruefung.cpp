@@ -35,8 +35,8 @@ bool i8Gewaehlt(const Modell& m) {
     return m.fach(FS1) == I8 || (m.SchwerpunktWahl == model::Schwerpunkt::Sprachen && m.fach(FS2) == I8) ||
            m.fach(Wa1) == I8 ||
            (m.fach(Wa2) == I8 &&
-            (m.VK10Ent < model::EFKurse::einVK || (m.VK10Ent == model::EFKurse::einVK && m.AbwEF == 0))) ||
-           (m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && m.fach(VK1) == I8 && m.AbwEF == 0);
+            (m.VK10Ent < model::EFKurse::einVK || (m.VK10Ent == model::EFKurse::einVK && !m.AbwEF))) ||
+           (m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && m.fach(VK1) == I8 && !m.AbwEF);
 }
 
 bool erlaubtesZeichen(char32_t z) {

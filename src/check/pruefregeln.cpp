@@ -51,8 +51,8 @@ bool wieGrundfach(const Lage& l, FachTyp f) {
 }
 
 // The second or third elective of EF ends after EF.1 and does not count for the whole EF.
-bool wa2EndetNachEF1(const Lage& l) { return l.m.AbwEF == 1 && l.m.VK10Ent == model::EFKurse::einVK; }
-bool vk1EndetNachEF1(const Lage& l) { return l.m.AbwEF == 1 && l.m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher; }
+bool wa2EndetNachEF1(const Lage& l) { return l.m.AbwEF && l.m.VK10Ent == model::EFKurse::einVK; }
+bool vk1EndetNachEF1(const Lage& l) { return l.m.AbwEF && l.m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher; }
 
 bool abgewaehlt(model::Abwahl abwahl) { return abwahl == model::Abwahl::nachQ12 || abwahl == model::Abwahl::nachQ21; }
 
@@ -84,7 +84,7 @@ const Regel vollstaendigkeit[] = {
      "Zum Projektkurs Israelprojekt fehlt das Referenzfach in JgSt Q1 (11) !"},
     {[](const Lage& l) { return l.projektkurs() && l.fach(PK) == PKAP && !referenzfachVorhanden(l.m); },
      "Zum Projektkurs Asienprojekt fehlt das Referenzfach in JgSt Q1 (11) !"},
-    {[](const Lage& l) { return l.m.VK12 == 1 && l.fach(VK3) == leer; },
+    {[](const Lage& l) { return l.m.VK12 && l.fach(VK3) == leer; },
      "Es wurde kein Vertiefungskurs in JgSt Q2.2 (12.2) gewählt."},
     {[](const Lage& l) { return l.naturFokus() && l.fach(NW1) == l.fach(NW2); },
      "Die beiden Naturwissenschaften sind nicht verschieden."},
@@ -254,7 +254,7 @@ const Regel kombination[] = {
 // In EF: an elective that still runs in the half-year the written choice is made for (in
 // period 3 that is EF.2, when the last elective may have ended).
 bool laeuftNoch(const Lage& l, RasterTyp r) {
-    bool ganzeEF = l.m.Zeitraum < 3 || l.m.AbwEF == 0;
+    bool ganzeEF = l.m.Zeitraum < 3 || !l.m.AbwEF;
     switch (r) {
         case Wa1: return true;
         case Wa2:

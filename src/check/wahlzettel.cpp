@@ -62,7 +62,7 @@ private:
     bool wa1Fortgefuehrt() const { return M.wahlfachInQ1(); }
     // The last elective of EF ends after EF.1: row Wa2 beside one VK, or the third elective.
     bool endetNachEF1(RasterTyp r) const {
-        return M.AbwEF == 1 && ((r == RasterTyp::Wa2 && M.VK10Ent == model::EFKurse::einVK) ||
+        return M.AbwEF && ((r == RasterTyp::Wa2 && M.VK10Ent == model::EFKurse::einVK) ||
                                 (r == RasterTyp::VK1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher));
     }
 
@@ -232,8 +232,8 @@ private:
             (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher))
             text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF.1 offengehalten)";
         if (wa1 ||
-            (wa2 && (M.VK10Ent < model::EFKurse::einVK || (M.VK10Ent == model::EFKurse::einVK && M.AbwEF == 0))) ||
-            (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && M.AbwEF == 0))
+            (wa2 && (M.VK10Ent < model::EFKurse::einVK || (M.VK10Ent == model::EFKurse::einVK && !M.AbwEF))) ||
+            (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && !M.AbwEF))
             text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF offengehalten)";
         if (wa1 && wa1Fortgefuehrt()) {
             if (M.AbwahlWa1 == model::Abwahl::keine || M.AbwahlWa1 == model::Abwahl::nachQ21)
@@ -301,7 +301,7 @@ private:
                        "Beginn der Q2)");
 
         int q = M.Stufe == 0 ? 9 : 10;
-        if (M.VK12 == 1) {
+        if (M.VK12) {
             if (M.Stufe == 2 && M.Zeitraum == 3) {
                 S.schrift(12, true);
                 S.Textout1(2, y(q++), nummer() + "In JgSt Q2.2 wird der " + voll(RasterTyp::VK3) + " belegt.");

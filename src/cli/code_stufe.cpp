@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "check/kursliste.h"
 #include "cli/aufruf.h"
 #include "cli/befehle.h"
 #include "files/barcode.h"
@@ -147,7 +148,7 @@ int stufe(const QStringList& argumente) {
                 Bericht bericht = sitzung.pruefen();
                 ergebnis = bericht.moeglich ? "möglich" : bericht.meldungen.size() > 1 ? bericht.meldungen[1] : "";
                 faecher = abiturfaecher(M);
-                app.Form2->BerechnungVorbereiten();
+                check::kurslisteAufstellen(sitzung.modell());
                 statistik.zaehlen(M.Auswertung);
             } else {
                 const auto& meldungen = sitzung.plattform().fehlerMeldungen;

@@ -32,7 +32,7 @@ using Tafel = ProHalbjahrUndKurs<Z>;
 
 const std::vector<int>& gruppe(const AuswertungTyp& R, Gruppe g) { return R.Gruppen[g].Kurs; }
 
-bool heisst(const AuswertungTyp& R, int p, const char* name) { return p != 0 && R.KursName[p] == name; }
+bool ist(const AuswertungTyp& R, int p, model::FachTyp fach) { return p != 0 && R.KursFach[p] == fach; }
 
 void setze(Tafel& t, int p, std::initializer_list<int> halbjahre, Z art) {
     for (int h : halbjahre) t[h][p] = art;
@@ -139,7 +139,7 @@ void schwerpunktBilden(AuswertungTyp& R) {
         ganz(t, c, Z::Pflicht);
     };
     auto pr = [&](int p) { return istPruefungsfach(R, p); };
-    auto informatik = [&](int p) { return heisst(R, p, "Informatik"); };
+    auto informatik = [&](int p) { return ist(R, p, model::FachTyp::Inf); };
 
     bool paarGefunden = false;
     for (int a : LF.kurse) {
@@ -189,9 +189,9 @@ void gesellschaftswissenschaften(AuswertungTyp& R) {
             GF.push_back(p);
             nGE += istPruefungsfach(R, p);
         }
-        if (heisst(R, p, "Geschichte")) Ge = p;
-        if (heisst(R, p, "Sozialwiss.")) Sw = p;
-        if (heisst(R, p, "Philosophie")) Pl = p;
+        if (ist(R, p, model::FachTyp::Ge)) Ge = p;
+        if (ist(R, p, model::FachTyp::Sw)) Sw = p;
+        if (ist(R, p, model::FachTyp::Pl)) Pl = p;
     }
     bool plDurchgehend = Pl != 0 && R.BelegtZahl[Pl] == 4;
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/fach.h"
+
 namespace model {
 
 // Course kind of a position of the course list; ordinals are stored in student files.
@@ -51,6 +53,9 @@ struct AuswertungTyp {
     int KursAnzahl = 0;
     ProKurs<int> Fachgruppe{};
     ProKurs<std::string> KursName{};
+    // The subject of each course, by which the rules find it; leer for the music-practical courses.
+    // Not stored in student files: the course list sets it whenever it is built.
+    ProKurs<FachTyp> KursFach{};
     ProKurs<FachArtTyp> FachArt{};
     ProHalbjahrUndKurs<ZaehlartTyp> KursZaehlArt{};
     ProHalbjahrUndKurs<int> Noten{};

@@ -126,8 +126,8 @@ void TForm1::OffenhaltungSetzen() {
     Offenhaltung2->caption = sprachenOffen ? "sprachl. Schwerpunkt" : "wiss. Schwerpunkt";
     Offenhaltung3->caption = "bis Ende JgSt EF.1";
     bool ganzeEF =
-        wa1 || (wa2 && (M.VK10Ent < model::EFKurse::einVK || (M.VK10Ent == model::EFKurse::einVK && M.AbwEF == 0))) ||
-        (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && M.AbwEF == 0);
+        wa1 || (wa2 && (M.VK10Ent < model::EFKurse::einVK || (M.VK10Ent == model::EFKurse::einVK && !M.AbwEF))) ||
+        (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && !M.AbwEF);
     if (ganzeEF) Offenhaltung3->caption = "bis Ende JgSt EF";
     if (wa1 && (M.wahlfachInQ1()))
         Offenhaltung3->caption = M.AbwahlWa1 == model::Abwahl::keine || M.AbwahlWa1 == model::Abwahl::nachQ21

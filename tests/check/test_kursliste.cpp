@@ -268,3 +268,24 @@ TEST(Kursliste, BuiltFromTheModelAloneWithTheLanguageFocus) {
     EXPECT_EQ(kurse[7], (Kurs{"kath. Religion", "ka.Rel", 900, Gk, "BB---", 0}));
     EXPECT_EQ(kurse[8], (Kurs{"Kunst", "Kun", 500, Gk, "BBB--", 0}));
 }
+
+// The rules find courses by their subject: a substituted Sport is Sport, an additional course is
+// its social science, and Literatur in Q2 ends art and music in whichever row they stand.
+TEST(Kursliste, CoursesKnowTheirSubject) {
+    Modell M;
+    plaene::gueltigeWahl(M);
+    M.ErsatzAktiv = 1, M.fach(RasterTyp::Sp) = FachTyp::Bi, M.ErsatzStart = 1, M.ErsatzEnde = 6;
+    M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.fach(RasterTyp::Wa1) = FachTyp::Mu;
+    M.LitWahl = model::KMInQ2::Literatur;
+    check::kurslisteAufstellen(M);
+    const auto& a = M.Auswertung;
+    std::vector<FachTyp> faecher(a.KursFach.begin() + 1, a.KursFach.begin() + 1 + a.KursAnzahl);
+    EXPECT_EQ(faecher, (std::vector<FachTyp>{FachTyp::E5, FachTyp::Bi, FachTyp::Ch, FachTyp::Deu, FachTyp::Mat,
+                                             FachTyp::Spo, FachTyp::Ge, FachTyp::kR, FachTyp::Ku, FachTyp::Mu,
+                                             FachTyp::PKSE, FachTyp::Sw, FachTyp::Lit}));
+    EXPECT_EQ(a.KursName[6], "Sport/Bio");
+    for (int p : {9, 10}) {
+        EXPECT_EQ(a.KursZaehlArt[3][p], ZaehlartTyp::nichtbelegt) << a.KursName[p];
+        EXPECT_EQ(a.KursZaehlArt[4][p], ZaehlartTyp::nichtbelegt) << a.KursName[p];
+    }
+}

@@ -30,7 +30,7 @@ protected:
         plaene::druckfertigeWahl(p.M());
         p.M().Nachname = nachname, p.M().Vorname = vorname;
         if (aendern) aendern(p.M());
-        p.F1().LaufbahnDarstellen();  // saving reads the Abitur roles from the boxes
+        p.F1().LaufbahnDarstellen();  // the plan as the window holds it after loading
         std::filesystem::create_directories(pfad.parent_path());
         ASSERT_TRUE(p.anwendung->Dateien->DateiSpeichern(pfad));
     }

@@ -31,6 +31,7 @@ inline model::AuswertungTyp liste(const std::vector<Kurs>& kurse) {
     for (const auto& k : kurse) {
         ++p;
         R.KursName[p] = k.name;
+        R.KursFach[p] = model::fachAusAnzeigename(k.name);
         R.Fachgruppe[p] = k.gruppe;
         R.FachArt[p] = k.art;
         for (int h = 1; h <= 4; ++h) {
