@@ -1,5 +1,6 @@
 // Substitute subject for Sport: a student exempt from Sport for some half-years takes another
 // subject there, or none at all ("kein weiteres Ersatzfach").
+#include "model/kursplatz.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -17,7 +18,7 @@ void TForm1::ErsatzfachButClick() {
 }
 
 void TForm1::WahlErsatzfachChange() {
-    M.NotenVerwerfen(6);
+    M.NotenVerwerfen(model::kursplatz::Sport);
     if (WahlErsatzfach->itemIndex() < 0) WahlErsatzfach->setItemIndex(0);
     // "kein weiteres Ersatzfach" names no subject: Sport simply falls away.
     M.fach(RasterTyp::Sp) = model::fachAusAnzeigename(WahlErsatzfach->text());

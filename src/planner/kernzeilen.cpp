@@ -3,6 +3,7 @@
 #include <span>
 
 #include "regeln/neue_sprache.h"
+#include "model/kursplatz.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -29,11 +30,15 @@ struct Kernzeile {
     bool neueSpracheMoeglich;  // a language newly started in EF may end the second elective early
 };
 
+namespace platz = model::kursplatz;
 constexpr Kernzeile kernzeilen[] = {
-    {RasterTyp::FS1, 1, 1, moderneSprachen, true},   {RasterTyp::FS2, 2, 2, moderneSprachen, true},
-    {RasterTyp::NW1, 2, 3, naturwiss, false},        {RasterTyp::NW2, 3, 3, naturwiss, false},
-    {RasterTyp::GW, 7, 7, gesellschaftswiss, false}, {RasterTyp::Et, 8, 8, ethisch, false},
-    {RasterTyp::KM, 9, 9, kuenstlerisch, false},
+    {RasterTyp::FS1, platz::ErsteSprache, platz::ErsteSprache, moderneSprachen, true},
+    {RasterTyp::FS2, platz::Zweites, platz::Zweites, moderneSprachen, true},
+    {RasterTyp::NW1, platz::Zweites, platz::Drittes, naturwiss, false},
+    {RasterTyp::NW2, platz::Drittes, platz::Drittes, naturwiss, false},
+    {RasterTyp::GW, platz::Gesellschaft, platz::Gesellschaft, gesellschaftswiss, false},
+    {RasterTyp::Et, platz::Ethik, platz::Ethik, ethisch, false},
+    {RasterTyp::KM, platz::Kunst, platz::Kunst, kuenstlerisch, false},
 };
 
 bool enthaelt(std::span<const FachTyp> menge, FachTyp fach) {
@@ -90,14 +95,14 @@ void TForm1::SchwerpunktSetzen() {
     const std::optional<Schwerpunkt> wahl = model::optionVonText(model::SchwerpunktFeld, this->Schwerpunkt->text());
     if (wahl == Schwerpunkt::Naturwissenschaften) {
         // The first science moves back from course position 3 to 2.
-        if (M.SchwerpunktWahl == Schwerpunkt::Sprachen) M.NotenVerschieben(3, 2), M.NotenVerwerfen(3);
+        if (M.SchwerpunktWahl == Schwerpunkt::Sprachen) M.NotenVerschieben(platz::Drittes, platz::Zweites), M.NotenVerwerfen(platz::Drittes);
         M.SchwerpunktWahl = Schwerpunkt::Naturwissenschaften;
         ZweiteZeileZeigen(RasterTyp::NW2, 6, true);
         ZweiteZeileZeigen(RasterTyp::FS2, 3, false);
         M.schriftlich(RasterTyp::FS2) = M.Stufe == 2 && M.Halbjahr == 2 ? 0 : 1;
     } else if (wahl == Schwerpunkt::Sprachen) {
         // The second language takes course position 2, the first science moves to 3.
-        if (M.SchwerpunktWahl == Schwerpunkt::Naturwissenschaften) M.NotenVerschieben(2, 3), M.NotenVerwerfen(2);
+        if (M.SchwerpunktWahl == Schwerpunkt::Naturwissenschaften) M.NotenVerschieben(platz::Zweites, platz::Drittes), M.NotenVerwerfen(platz::Zweites);
         M.SchwerpunktWahl = Schwerpunkt::Sprachen;
         ZweiteZeileZeigen(RasterTyp::FS2, 3, true);
         ZweiteZeileZeigen(RasterTyp::NW2, 6, false);

@@ -2,6 +2,7 @@
 // last elective, project course or continued elective in Q1, the artistic subject in Q2, the
 // deepening course of Q2.2 and the drops of the qualification phase.
 #include "model/abifeld.h"
+#include "model/kursplatz.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -96,7 +97,7 @@ void TForm1::PKEntBoxChange() {
     const std::optional<Q1Kurse> wahl = gewaehlt(model::Q1KurseFeld, *PKEntBox);
     const std::string& wa1 = model::Basisname(M.fach(RasterTyp::Wa1));
     if (wahl == Q1Kurse::Projektkurs) {
-        M.NotenVerwerfen(10);
+        M.NotenVerwerfen(model::kursplatz::NachKunst);
         M.PKEnt = Q1Kurse::Projektkurs;
         PK0->visible = true, WahlPK->visible = true;
         WahlSpalteSetzen(RasterTyp::PK, model::ListePK);
@@ -108,7 +109,7 @@ void TForm1::PKEntBoxChange() {
         M.AbwahlWa1 = Abwahl::keine;
         AbwWa1Box->setText(std::string(model::anzeige::KeineAbwahlOhneWahlfach));
     } else if (wahl == Q1Kurse::Wahlfach) {
-        M.NotenVerwerfen(10);
+        M.NotenVerwerfen(model::kursplatz::NachKunst);
         M.PKEnt = Q1Kurse::Wahlfach;
         PK0->visible = false, WahlPK->visible = false;
         M.fach(RasterTyp::PK) = FachTyp::leer;
@@ -119,8 +120,8 @@ void TForm1::PKEntBoxChange() {
         for (Edit* e : {Wa11, Wa12, Wa13}) e->setText(wa1);
         Wa1SchriftlichNachAbiRolle();
     } else if (wahl == Q1Kurse::ProjektkursUndWahlfach) {
-        M.NotenVerwerfen(10);
-        M.NotenVerwerfen(11);
+        M.NotenVerwerfen(model::kursplatz::NachKunst);
+        M.NotenVerwerfen(model::kursplatz::Projektkurs);
         M.PKEnt = Q1Kurse::ProjektkursUndWahlfach;
         for (Control* c : std::initializer_list<Control*>{PK0, WahlPK, PK1}) c->visible = true;
         WahlSpalteSetzen(RasterTyp::PK, model::ListePK);
@@ -134,7 +135,7 @@ void TForm1::PKEntBoxChange() {
 }
 
 void TForm1::LitJNBoxChange() {
-    M.NotenVerwerfen(12);
+    M.NotenVerwerfen(model::kursplatz::KunstErsatz);
     const std::optional<KMInQ2> wahl = gewaehlt(model::KMInQ2Feld, *LitJNBox);
     if (wahl && *wahl != KMInQ2::bleibt) {
         KM3->setText(ersatzInQ2(*wahl));

@@ -1,4 +1,5 @@
 // Electives, deepening courses and project courses: the rows Wa1, Wa2, VK1, PK and VK3.
+#include "model/kursplatz.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -24,7 +25,7 @@ void TForm1::WahlWa1Change() {
     FachAusBoxSetzen(RasterTyp::Wa1, wahlfaecher);
     FS10TestfuerAbEFEnt();
     // Only a continued elective is a course of Q1/Q2 with grades of its own.
-    M.NotenVerwerfen(M.wahlfachInQ1() ? 10 : 0);
+    M.NotenVerwerfen(M.wahlfachInQ1() ? model::kursplatz::NachKunst : 0);
     if (model::istFremdsprache(M.fach(RasterTyp::Wa1))) {
         bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
         M.schriftlich(RasterTyp::Wa1) = !q22 || model::schriftlichesAbifach(M.rolle(RasterTyp::Wa1)) ? 1 : 0;
@@ -54,9 +55,8 @@ void TForm1::WahlVK10Change() {
 }
 
 void TForm1::WahlPKChange() {
-    // The project course is course 10 beside no continued elective, course 11 beside one.
-    if (M.PKEnt == model::Q1Kurse::Projektkurs) M.NotenVerwerfen(10);
-    if (M.PKEnt == model::Q1Kurse::ProjektkursUndWahlfach) M.NotenVerwerfen(11);
+    if (M.PKEnt == model::Q1Kurse::Projektkurs) M.NotenVerwerfen(model::kursplatz::NachKunst);
+    if (M.PKEnt == model::Q1Kurse::ProjektkursUndWahlfach) M.NotenVerwerfen(model::kursplatz::Projektkurs);
     FachAusBoxSetzen(RasterTyp::PK, projektkurse);
     NeuBerechnen();
 }

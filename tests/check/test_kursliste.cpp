@@ -6,6 +6,7 @@
 
 #include "check/kursliste.h"
 #include "model/abifeld.h"
+#include "model/kursplatz.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
 
@@ -284,6 +285,14 @@ TEST(Kursliste, CoursesKnowTheirSubject) {
                                              FachTyp::Spo, FachTyp::Ge, FachTyp::kR, FachTyp::Ku, FachTyp::Mu,
                                              FachTyp::PKSE, FachTyp::Sw, FachTyp::Lit}));
     EXPECT_EQ(a.KursName[6], "Sport/Bio");
+    // The places the main window discards grades at are the rows' places in the list.
+    namespace platz = model::kursplatz;
+    const std::pair<int, FachTyp> plaetze[] = {{platz::ErsteSprache, FachTyp::E5}, {platz::Zweites, FachTyp::Bi},
+                                               {platz::Drittes, FachTyp::Ch},      {platz::Sport, FachTyp::Spo},
+                                               {platz::Gesellschaft, FachTyp::Ge}, {platz::Ethik, FachTyp::kR},
+                                               {platz::Kunst, FachTyp::Ku},        {platz::NachKunst, FachTyp::Mu},
+                                               {platz::Projektkurs, FachTyp::PKSE}};
+    for (auto [position, fach] : plaetze) EXPECT_EQ(a.KursFach[position], fach) << position;
     for (int p : {9, 10}) {
         EXPECT_EQ(a.KursZaehlArt[3][p], ZaehlartTyp::nichtbelegt) << a.KursName[p];
         EXPECT_EQ(a.KursZaehlArt[4][p], ZaehlartTyp::nichtbelegt) << a.KursName[p];
