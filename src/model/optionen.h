@@ -1,11 +1,7 @@
 #pragma once
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
-#include "model/raster.h"
 
 namespace model {
 
@@ -50,100 +46,5 @@ constexpr bool istLK(AbiRolle r) { return r == AbiRolle::LKA || r == AbiRolle::L
 constexpr bool istAbifach(AbiRolle r) { return r != AbiRolle::keine; }
 // LK or third subject: the Abitur subjects examined in writing.
 constexpr bool schriftlichesAbifach(AbiRolle r) { return istLK(r) || r == AbiRolle::Drittes; }
-
-// ---- The option boxes below the grid: each item's text and the value it stands for.
-
-template <class T>
-struct Option {
-    T wert;
-    std::string_view text;
-};
-
-// The value of the item a box shows, or none when the text is not one of its items.
-template <class T, std::size_t N>
-constexpr std::optional<T> optionVonText(const std::array<Option<T>, N>& box, std::string_view text) {
-    auto it = std::find_if(box.begin(), box.end(), [&](const Option<T>& o) { return o.text == text; });
-    return it == box.end() ? std::nullopt : std::optional<T>(it->wert);
-}
-
-// The item text of a value, or none when the box does not offer it.
-template <class T, std::size_t N>
-constexpr std::optional<std::string_view> textVonOption(const std::array<Option<T>, N>& box, T wert) {
-    auto it = std::find_if(box.begin(), box.end(), [&](const Option<T>& o) { return o.wert == wert; });
-    return it == box.end() ? std::nullopt : std::optional<std::string_view>(it->text);
-}
-
-inline constexpr std::array<Option<Schwerpunkt>, 2> SchwerpunktFeld = {{
-    {Schwerpunkt::Naturwissenschaften, "Naturwissenschaftlicher Schwerpunkt"},
-    {Schwerpunkt::Sprachen, "Fremdsprachlicher Schwerpunkt"},
-}};
-
-// The EF option also decides what the rows Wa2 and VK1 hold: their captions and the lists they
-// load. Without a VK1 list the row is hidden.
-struct EFKurseOption {
-    EFKurse wert;
-    std::string_view text;
-    std::string_view wa2Beschriftung;
-    const TextfeldTyp* wa2Liste;
-    std::string_view vk1Beschriftung;
-    const TextfeldTyp* vk1Liste;
-};
-inline constexpr std::array<EFKurseOption, 4> EFKurseFeld = {{
-    {EFKurse::keinVKZweiWahlfaecher, "kein VTK+11 GKs (2 Wa.fä., nur m. It10/F10)", "2. Wahlfach", &ListeWahlfach, "",
-     nullptr},
-    {EFKurse::keinVKDreiWahlfaecher, "kein VTK+12 GKs (3 Wahlfächer)", "2. Wahlfach", &ListeWahlfach, "3. Wahlfach",
-     &ListeWahlfach3},
-    {EFKurse::einVK, "ein VTK+11 GKs (2 Wahlfächer)", "2. Wahlfach", &ListeWahlfach, "Vertief.k. Jg10", &ListeVK10},
-    {EFKurse::zweiVKs, "zwei VTK+10 GKs (1 Wahlfach)", "1.Vertief.k. Jg10", &ListeVK10, "2.Vertief.k. Jg10",
-     &ListeVK10},
-}};
-inline const EFKurseOption* efKurseVonText(std::string_view text) {
-    auto it = std::find_if(EFKurseFeld.begin(), EFKurseFeld.end(), [&](const auto& o) { return o.text == text; });
-    return it == EFKurseFeld.end() ? nullptr : &*it;
-}
-inline const EFKurseOption& efKurse(EFKurse wert) { return EFKurseFeld[static_cast<int>(wert)]; }
-
-// Whether the last elective of EF ends after the first half-year (AbwEF).
-inline constexpr std::array<Option<bool>, 2> EFAbwahlFeld = {{{true, "nach 1. Hj. EF"}, {false, "nach 2. Hj. EF"}}};
-
-inline constexpr std::array<Option<Q1Kurse>, 3> Q1KurseFeld = {{
-    {Q1Kurse::Projektkurs, "Projektkurs"},
-    {Q1Kurse::Wahlfach, "Wahlfach"},
-    {Q1Kurse::ProjektkursUndWahlfach, "Pro.ku. + Wa.fa."},
-}};
-
-// The last, "inst.prak. GK", is not offered in this edition: only a loaded plan can hold it.
-inline constexpr std::size_t KMInQ2Angeboten = 3;
-inline constexpr std::array<Option<KMInQ2>, 4> KMInQ2Feld = {{
-    {KMInQ2::bleibt, "Ku./Mu. bleibt"},
-    {KMInQ2::Literatur, "Literatur"},
-    {KMInQ2::vokalpraktisch, "vok.prak. GK"},
-    {KMInQ2::instrumentalpraktisch, "inst.prak. GK"},
-}};
-
-inline constexpr std::array<Option<bool>, 2> VKInQ22Feld = {{{true, "ja"}, {false, "nein"}}};
-
-// The artistic and the ethical subject can be dropped after Q1.2 or Q2.1, the continued elective
-// also after Q1.1.
-inline constexpr std::array<Option<Abwahl>, 3> AbwahlKMEtFeld = {{
-    {Abwahl::keine, "keine Abw."},
-    {Abwahl::nachQ12, "nach Q1.2"},
-    {Abwahl::nachQ21, "nach Q2.1"},
-}};
-inline constexpr std::array<Option<Abwahl>, 4> AbwahlWa1Feld = {{
-    {Abwahl::keine, "keine Abw."},
-    {Abwahl::nachQ11, "nach Q1.1"},
-    {Abwahl::nachQ12, "nach Q1.2"},
-    {Abwahl::nachQ21, "nach Q2.1"},
-}};
-
-// Texts some boxes show that are none of their items. They differ from the items, and that is
-// intended: they stand until the user chooses an item.
-namespace anzeige {
-inline constexpr std::string_view ProjektkursGeladen = "Projekt";            // a loaded plan with a project course
-inline constexpr std::string_view KMBleibtGeloescht = "Kunst/Musik bleibt";  // after "Fächer löschen"
-inline constexpr std::string_view KeineAbwahlOhneWahlfach = "keine Abwahl";  // no continued elective any more
-inline constexpr std::string_view EFOhneVKGeladen = "kein VTK+11 GKs (2 Wa.fä., nur mit It10/F10)";  // a loaded plan
-}  // namespace anzeige
 
 }  // namespace model

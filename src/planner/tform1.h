@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/modell.h"
+#include "model/optionsfelder.h"
 #include "planner/hauptfensterelemente.h"
 #include "regeln/stunden.h"
 #include "vcl/form.h"
