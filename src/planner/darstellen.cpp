@@ -29,7 +29,6 @@ void TForm1::LaufbahnDarstellen() {
         auto raster = RasterTyp(r);
         FachSetzen(raster, M.fach(raster), basisname(M.fach(raster)));
     }
-    NeuBerechnen();
     PflichtklausurenHerleiten();
 
     optionZeigen(LitJNBox, model::KMInQ2Feld, M.LitWahl);

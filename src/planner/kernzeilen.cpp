@@ -75,18 +75,21 @@ void TForm1::WahlGWChange() { KernzeileChange(RasterTyp::GW); }
 void TForm1::WahlEtChange() { KernzeileChange(RasterTyp::Et); }
 void TForm1::WahlKMChange() { KernzeileChange(RasterTyp::KM); }
 
-void TForm1::SchwerpunktChange() { SchwerpunktSetzen(); }
+void TForm1::SchwerpunktChange() {
+    SchwerpunktSetzen();
+    NeuBerechnen();
+}
 
 // Shows the second language or second science row, or hides and empties it. Either way the row
 // starts without an Abitur role.
-void TForm1::ZweiteZeileZeigen(RasterTyp Raster, int AbiIndex, bool Zeigen) {
+void TForm1::ZweiteZeileZeigen(RasterTyp Raster, bool Zeigen) {
     Zeile& z = zeile(Raster);
     for (Control* c : std::initializer_list<Control*>{z.label, z.wahl, z.ef, z.q1, z.q2, z.abi}) c->visible = Zeigen;
     if (!Zeigen) {
         for (Edit* e : {z.ef, z.q1, z.q2}) e->setText("");
         M.fach(Raster) = FachTyp::leer;
     }
-    M.AbiWahl[AbiIndex] = model::AbiRolle::keine;
+    M.rolle(Raster) = model::AbiRolle::keine;
     z.abi->setItemIndex(0);
 }
 
@@ -97,22 +100,20 @@ void TForm1::SchwerpunktSetzen() {
         // The first science moves back from course position 3 to 2.
         if (M.SchwerpunktWahl == Schwerpunkt::Sprachen) M.NotenVerschieben(platz::Drittes, platz::Zweites), M.NotenVerwerfen(platz::Drittes);
         M.SchwerpunktWahl = Schwerpunkt::Naturwissenschaften;
-        ZweiteZeileZeigen(RasterTyp::NW2, 6, true);
-        ZweiteZeileZeigen(RasterTyp::FS2, 3, false);
+        ZweiteZeileZeigen(RasterTyp::NW2, true);
+        ZweiteZeileZeigen(RasterTyp::FS2, false);
         M.schriftlich(RasterTyp::FS2) = M.Stufe == 2 && M.Halbjahr == 2 ? 0 : 1;
     } else if (wahl == Schwerpunkt::Sprachen) {
         // The second language takes course position 2, the first science moves to 3.
         if (M.SchwerpunktWahl == Schwerpunkt::Naturwissenschaften) M.NotenVerschieben(platz::Zweites, platz::Drittes), M.NotenVerwerfen(platz::Zweites);
         M.SchwerpunktWahl = Schwerpunkt::Sprachen;
-        ZweiteZeileZeigen(RasterTyp::FS2, 3, true);
-        ZweiteZeileZeigen(RasterTyp::NW2, 6, false);
+        ZweiteZeileZeigen(RasterTyp::FS2, true);
+        ZweiteZeileZeigen(RasterTyp::NW2, false);
         M.schriftlich(RasterTyp::NW2) = 0;
     }
     // Even the same focus again drops an Abitur role, so an earlier estimate no longer holds.
     M.NotenVerwerfen(0);
-    OffenhaltungSetzen();
     FS10TestfuerAbEFEnt();
-    NeuBerechnen();
 }
 
 void TForm1::OffenhaltungSetzen() {

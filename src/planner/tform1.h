@@ -103,7 +103,7 @@ private:
     std::string ZahlText(double Zahl) const;
 
     // ---- core rows, focus
-    void SchwerpunktSetzen();
+    void SchwerpunktSetzen();  // the focus the box shows, into the grid; the caller recomputes
     void OffenhaltungSetzen();
     void FS10TestfuerAbEFEnt();
 
@@ -163,7 +163,7 @@ private:
     // Selects item 0 when the row's box has lost its selection and puts the subject whose display
     // name the box shows into the row.
     void FachAusBoxSetzen(RasterTyp Raster, std::span<const FachTyp> Faecher);
-    void ZweiteZeileZeigen(RasterTyp Raster, int AbiIndex, bool Zeigen);
+    void ZweiteZeileZeigen(RasterTyp Raster, bool Zeigen);
     void AbwEFVerbergen();
     void WahlfachSchriftlichSetzen(RasterTyp Raster);
     void Wa1SchriftlichNachAbiRolle();
