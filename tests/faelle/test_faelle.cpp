@@ -81,26 +81,19 @@ TEST_P(Fall, Befehlszeile) {
         EXPECT_EQ(dateiLesen(ziel), erwartet("erwartet.abi"));
     }
 
-    Lauf bericht = imOrdner({"pruefen", plan(), "--datum", Datum});
-    EXPECT_EQ(bericht.status, status("pruefen.status"));
-    EXPECT_EQ(bericht.aus, erwartet("pruefen.txt"));
-    EXPECT_EQ(bericht.fehler, erwartet("pruefen.fehler"));
-
-    Lauf json = imOrdner({"pruefen", plan(), "--datum", Datum, "--json"});
-    EXPECT_EQ(json.status, status("pruefen.status"));
-    EXPECT_EQ(json.aus, erwartet("pruefen.json"));
-    EXPECT_EQ(json.fehler, erwartet("pruefen.fehler"));
-
-    if (hat("abiturnote.status")) {
-        Lauf seiten = imOrdner({"abiturnote", plan(), "--datum", Datum});
-        EXPECT_EQ(seiten.status, status("abiturnote.status"));
-        EXPECT_EQ(seiten.aus, erwartet("abiturnote.txt"));
-        EXPECT_EQ(seiten.fehler, erwartet("abiturnote.fehler"));
-
-        Lauf note = imOrdner({"abiturnote", plan(), "--datum", Datum, "--json"});
-        EXPECT_EQ(note.status, status("abiturnote.status"));
-        EXPECT_EQ(note.aus, erwartet("abiturnote.json"));
-        EXPECT_EQ(note.fehler, erwartet("abiturnote.fehler"));
+    // A command on the plan, as text or as JSON, against the results the case keeps for it.
+    auto vergleichen = [&](const std::string& befehl, bool json) {
+        SCOPED_TRACE(befehl + (json ? " --json" : ""));
+        std::vector<std::string> argumente = {befehl, plan(), "--datum", Datum};
+        if (json) argumente.push_back("--json");
+        Lauf lauf = imOrdner(argumente);
+        EXPECT_EQ(lauf.status, status(befehl + ".status"));
+        EXPECT_EQ(lauf.aus, erwartet(befehl + (json ? ".json" : ".txt")));
+        EXPECT_EQ(lauf.fehler, erwartet(befehl + ".fehler"));
+    };
+    for (bool json : {false, true}) {
+        vergleichen("pruefen", json);
+        if (hat("abiturnote.status")) vergleichen("abiturnote", json);
     }
 }
 
