@@ -117,7 +117,8 @@ void TForm1::LaufbahnDarstellen() {
 
     for (int i = 1; i <= model::AbiFelder; ++i) {
         vcl::ComboBox* box = zeile(model::abiZeile(i)).abi;
-        int rolle = int(M.AbiWahl[i]);
+        // A role the box does not know is shown as none.
+        int rolle = int(model::optionAusZahl(int(M.AbiWahl[i]), model::AbiRolle::keine));
         box->setText(model::AbiRolleText[rolle]);
         box->setItemIndex(rolle);
     }
