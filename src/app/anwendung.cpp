@@ -22,7 +22,7 @@ Anwendung::Anwendung(vcl::Plattform& p) : plattform(p) {
     Form2->Form4 = Form4.get();
     Dateien = std::make_unique<lehrer::Schuelerdateien>(*Form1, modell, plattform);
     Form1->InfoZeigen = [this](int thema) { Form3->ThemaOeffnen(thema); };
-    Form2->WahlZettelDruck = [this] { check::WahlZettelDruck(*Form2); };
+    Form2->WahlZettelDruck = [this] { check::WahlZettelDruck(modell, plattform); };
 }
 
 void Anwendung::starten() { Form1->show(); }

@@ -57,7 +57,7 @@ Benennung literatur(const Modell& m) {
         {"Literatur", "Lit", FachTyp::Lit},
         {"vokalprakt. GK", "voka.pr. GK", FachTyp::Vo},
         {"instrumentalprakt. GK", "inst.pr. GK"}};
-    return namen[int(m.LitWahl) - 1];
+    return namen[model::ord(m.LitWahl) - 1];
 }
 
 // ---- subject-group keys

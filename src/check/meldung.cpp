@@ -1,13 +1,8 @@
 // The report window shows the course-path check.
 #include "check/pruefung.h"
 #include "check/tform2.h"
-#include "model/zahltext.h"
 
 namespace check {
-
-std::string TForm2::FliessKomma(double Zahl) const {
-    return model::FliessKommaText(Zahl, P.dezimalTrenner());
-}
 
 void TForm2::MeldungAnzeigen() {
     Pruefung pruefung = pruefen(M, P.dezimalTrenner());

@@ -19,20 +19,20 @@ constexpr std::size_t NamenLaenge = 50;
 
 // The Italian course X stands in one of the rows that can hold a language.
 bool italienischGewaehlt(const Modell& m, FachTyp x) {
-    return m.fach(FS1) == x || (m.SchwerpunktWahl == model::Schwerpunkt::Sprachen && m.fach(FS2) == x) ||
+    return m.fach(FS1) == x || (m.sprachFokus() && m.fach(FS2) == x) ||
            m.fach(Wa1) == x || (m.fach(Wa2) == x && m.VK10Ent != model::EFKurse::zweiVKs) ||
            (m.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && m.fach(VK1) == x);
 }
 
 bool neueFSGewaehlt(const Modell& m) {
     auto neu = model::istNeueFremdsprache;
-    return neu(m.fach(FS1)) || (m.SchwerpunktWahl == model::Schwerpunkt::Sprachen && neu(m.fach(FS2))) ||
+    return neu(m.fach(FS1)) || (m.sprachFokus() && neu(m.fach(FS2))) ||
            (m.wahlfachInQ1() && neu(m.fach(Wa1)) && m.AbwahlWa1 == model::Abwahl::keine);
 }
 
 // I8 is chosen in a row that runs through the whole EF.
 bool i8Gewaehlt(const Modell& m) {
-    return m.fach(FS1) == I8 || (m.SchwerpunktWahl == model::Schwerpunkt::Sprachen && m.fach(FS2) == I8) ||
+    return m.fach(FS1) == I8 || (m.sprachFokus() && m.fach(FS2) == I8) ||
            m.fach(Wa1) == I8 ||
            (m.fach(Wa2) == I8 &&
             (m.VK10Ent < model::EFKurse::einVK || (m.VK10Ent == model::EFKurse::einVK && !m.AbwEF))) ||

@@ -18,11 +18,6 @@ struct Lage {
     bool abifach(model::RasterTyp r) const { return model::istAbifach(rolle(r)); }
     bool lk(model::RasterTyp r) const { return model::istLK(rolle(r)); }
     bool geschrieben(model::RasterTyp r) const { return m.schriftlich(r) == 1; }
-
-    bool naturFokus() const { return !m.sprachFokus(); }
-    bool sprachFokus() const { return m.sprachFokus(); }
-    bool wahlfachInQ1() const { return m.wahlfachInQ1(); }
-    bool projektkurs() const { return m.projektkursInQ1(); }
 };
 
 // One rule of the check: when it is broken, its message goes into the report.

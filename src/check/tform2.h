@@ -34,7 +34,6 @@ public:
 
     // ---- report of the check (see check/pruefung.h)
     void MeldungAnzeigen();
-    std::string FliessKomma(double Zahl) const;
     int Fehlerzahl = 0;  // lines of the report shown last
 
     void OKButClick();

@@ -8,6 +8,7 @@
 #include "check/kurstabelle.h"
 #include "files/barcode.h"
 #include "files/zettelcode.h"
+#include "model/zahltext.h"
 
 namespace check {
 
@@ -30,8 +31,8 @@ struct Zeile {
 
 class Wahlzettel {
 public:
-    Wahlzettel(const TForm2& form, vcl::Canvas& canvas, int seitenBreite)
-        : M(form.M), F(form), P(form.P), S(canvas, seitenBreite) {}
+    Wahlzettel(const model::Modell& modell, vcl::Plattform& plattform, vcl::Canvas& canvas, int seitenBreite)
+        : M(modell), P(plattform), S(canvas, seitenBreite) {}
 
     void zeichnen() {
         kopf();
@@ -45,7 +46,6 @@ public:
 
 private:
     const model::Modell& M;
-    const TForm2& F;
     vcl::Plattform& P;
     DruckSeite S;
     int zaehler = 7;  // number of the next course line
@@ -58,8 +58,6 @@ private:
     std::string mark(RasterTyp r) const { return schriftlich(r) ? "(schriftl.)" : "(mündl.)"; }
     std::string sm(RasterTyp r) const { return schriftlich(r) ? "schriftl." : "mündl."; }
     static const std::string& halbjahr(int nr) { return halbjahrName[nr >= 1 && nr <= 6 ? nr : 0]; }
-    bool mitProjektkurs() const { return M.projektkursInQ1(); }
-    bool wa1Fortgefuehrt() const { return M.wahlfachInQ1(); }
     // The last elective of EF ends after EF.1: row Wa2 beside one VK, or the third elective.
     bool endetNachEF1(RasterTyp r) const {
         return M.AbwEF && ((r == RasterTyp::Wa2 && M.VK10Ent == model::EFKurse::einVK) ||
@@ -104,7 +102,7 @@ private:
     // ---- the choice for the coming level
 
     void aktuelleWahl() {
-        const bool fremdsprachlich = M.SchwerpunktWahl == model::Schwerpunkt::Sprachen;
+        const bool fremdsprachlich = M.sprachFokus();
         S.schrift(12);
         S.Textout1(2, 5.35,
                    std::string("Die angegebene Klausurwahl gilt für das ") + (M.Zeitraum == 3 ? "2." : "1.") +
@@ -128,7 +126,7 @@ private:
         zeile(h, {true, fach(RasterTyp::GW)});
         zeile(h + 1, ethischKuenstlerisch(RasterTyp::Et, M.AbwahlEt));
         zeile(h + 2, ethischKuenstlerisch(RasterTyp::KM, M.AbwahlKM));
-        zeile(h + 3, wa1Fortgefuehrt() ? fortgefuehrtesWahlfach() : wahlfachNurEF(RasterTyp::Wa1));
+        zeile(h + 3, M.wahlfachInQ1() ? fortgefuehrtesWahlfach() : wahlfachNurEF(RasterTyp::Wa1));
         zeile(h + 4, wahlfachNurEF(RasterTyp::Wa2));
         if (M.VK10Ent != model::EFKurse::keinVKZweiWahlfaecher) zeile(h + 5, wahlfachNurEF(RasterTyp::VK1));
         if (auto hinweis = umwahlHinweis(); !hinweis.empty()) {
@@ -166,7 +164,7 @@ private:
         if (r == RasterTyp::KM && M.Stufe == 2 && M.LitWahl != model::KMInQ2::bleibt) {
             static const std::array<std::string, 3> statt = {"Literatur statt ", "vokalpr. GK statt ",
                                                              "instrum.pr. GK statt "};
-            return {true, statt[int(M.LitWahl) - 1] + voll(r) + " (mündl.)"};
+            return {true, statt[model::ord(M.LitWahl) - 1] + voll(r) + " (mündl.)"};
         }
         return {true, voll(r) + " " + mark(r)};
     }
@@ -218,7 +216,7 @@ private:
 
     // Whether a subject of the other focus is kept open, and how long.
     std::string offenhaltung() const {
-        const bool fremdsprachlich = M.SchwerpunktWahl == model::Schwerpunkt::Sprachen;
+        const bool fremdsprachlich = M.sprachFokus();
         auto inL = [&](RasterTyp r) {
             FachTyp f = M.fach(r);
             return fremdsprachlich ? model::istNaturwissenschaft(f) : model::istFremdsprache(f) && f != FachTyp::L6;
@@ -235,7 +233,7 @@ private:
             (wa2 && (M.VK10Ent < model::EFKurse::einVK || (M.VK10Ent == model::EFKurse::einVK && !M.AbwEF))) ||
             (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && !M.AbwEF))
             text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF offengehalten)";
-        if (wa1 && wa1Fortgefuehrt()) {
+        if (wa1 && M.wahlfachInQ1()) {
             if (M.AbwahlWa1 == model::Abwahl::keine || M.AbwahlWa1 == model::Abwahl::nachQ21)
                 text = "(" + schwerpunkt + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
             else
@@ -288,7 +286,7 @@ private:
         }
 
         const int p = M.Stufe == 0 ? 5 : 3;
-        if (mitProjektkurs()) {
+        if (M.projektkursInQ1()) {
             S.Textout1(2, y(p), (M.Stufe == 1 ? nummer() : "") + "Projektkurs: " + voll(RasterTyp::PK) + " (JgSt Q1)");
             if (M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3))
                 S.Textout1(2, y(p + 1), "Alternativwahl für den Projektkurs : " + model::Vollname(M.AlternativPK));
@@ -316,7 +314,7 @@ private:
                                                              "ein instrumentalpraktischer Grundkurs"};
             S.Textout1(
                 2, y(q++),
-                "In JgSt Q2 soll statt " + voll(RasterTyp::KM) + " " + statt[int(M.LitWahl) - 1] + " gewählt werden.");
+                "In JgSt Q2 soll statt " + voll(RasterTyp::KM) + " " + statt[model::ord(M.LitWahl) - 1] + " gewählt werden.");
         }
     }
 
@@ -359,7 +357,7 @@ private:
     // ---- hours, date, signature, version and code
 
     void stundenUndUnterschrift() {
-        auto Fk = [&](double x) { return F.FliessKomma(x); };
+        auto Fk = [&](double x) { return model::FliessKommaText(x, P.dezimalTrenner()); };
         auto paar = [&](int a, int b) {
             int s1 = M.Stunden60[a], s2 = M.Stunden60[b];
             return s1 == s2 ? std::to_string(s1) : "(" + std::to_string(s1) + "/" + std::to_string(s2) + ")";
@@ -417,12 +415,12 @@ private:
 
 }  // namespace
 
-void WahlZettelDruck(const TForm2& Form2) {
-    auto seite = Form2.P.druckDialog(1);
+void WahlZettelDruck(const model::Modell& M, vcl::Plattform& P) {
+    auto seite = P.druckDialog(1);
     if (!seite) return;
     vcl::Canvas canvas;
-    Wahlzettel(Form2, canvas, seite->breite).zeichnen();
-    Form2.P.drucken(canvas);
+    Wahlzettel(M, P, canvas, seite->breite).zeichnen();
+    P.drucken(canvas);
 }
 
 }  // namespace check

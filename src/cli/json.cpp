@@ -15,12 +15,6 @@ QJsonArray zeilen(const std::vector<std::string>& texte) {
     return a;
 }
 
-// Options as the numbers the student file stores.
-template <class T>
-int zahl(T wert) {
-    return static_cast<int>(wert);
-}
-
 }  // namespace
 
 QJsonObject pruefungAlsJson(const model::Modell& M, const check::Pruefung& bericht) {
@@ -31,7 +25,7 @@ QJsonObject pruefungAlsJson(const model::Modell& M, const check::Pruefung& beric
         if (r < model::SchriftlichAnzahl) schriftlich[qs(model::RasterKennung(raster))] = M.schriftlich(raster);
     }
     QJsonArray abiWahl, stunden60;
-    for (int i = 1; i <= 11; ++i) abiWahl.append(zahl(M.AbiWahl[i]));
+    for (int i = 1; i <= 11; ++i) abiWahl.append(model::ord(M.AbiWahl[i]));
     for (int h = 1; h <= 6; ++h) stunden60.append(M.Stunden60[h]);
 
     return {
@@ -45,15 +39,15 @@ QJsonObject pruefungAlsJson(const model::Modell& M, const check::Pruefung& beric
         {"FachWahl", fachWahl},
         {"AbiWahl", abiWahl},
         {"Schriftlich", schriftlich},
-        {"SchwerpunktWahl", zahl(M.SchwerpunktWahl)},
-        {"VK10Ent", zahl(M.VK10Ent)},
-        {"AbwEF", zahl(M.AbwEF)},
-        {"PKEnt", zahl(M.PKEnt)},
-        {"LitWahl", zahl(M.LitWahl)},
-        {"VK12", zahl(M.VK12)},
-        {"AbwahlKM", zahl(M.AbwahlKM)},
-        {"AbwahlEt", zahl(M.AbwahlEt)},
-        {"AbwahlWa1", zahl(M.AbwahlWa1)},
+        {"SchwerpunktWahl", model::ord(M.SchwerpunktWahl)},
+        {"VK10Ent", model::ord(M.VK10Ent)},
+        {"AbwEF", int(M.AbwEF)},
+        {"PKEnt", model::ord(M.PKEnt)},
+        {"LitWahl", model::ord(M.LitWahl)},
+        {"VK12", int(M.VK12)},
+        {"AbwahlKM", model::ord(M.AbwahlKM)},
+        {"AbwahlEt", model::ord(M.AbwahlEt)},
+        {"AbwahlWa1", model::ord(M.AbwahlWa1)},
         {"ErsatzAktiv", M.ErsatzAktiv},
         {"ErsatzStart", M.ErsatzStart},
         {"ErsatzEnde", M.ErsatzEnde},

@@ -59,7 +59,7 @@ std::optional<std::string> Sitzung::zettelDrucken() {
         return alsSatz(check::hinweisZeilen(hinweis));
     if (auto fehler = check::namensfehler(M, M.Vorname, M.Nachname)) return fehler;
     check::zettelVorbereiten(M, M.Vorname, M.Nachname);
-    check::WahlZettelDruck(*anwendung_->Form2);
+    check::WahlZettelDruck(M, *plattform_);
     return std::nullopt;
 }
 

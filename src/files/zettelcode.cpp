@@ -47,16 +47,10 @@ std::optional<RasterTyp> schriftlichZeile(int box) {
 
 using model::AbiRolle;
 
-// The slip packs options as their stored numbers.
-template <class E>
-constexpr int zahl(E wert) {
-    return static_cast<int>(wert);
-}
-
 // Role and written flag of one box in three bits; both LKs are coded alike.
 int AbiCode(const model::Modell& M, int box) {
     static constexpr int rollenCode[] = {0, 1, 1, 2, 3};
-    int rolle = zahl(M.AbiWahl[box]);
+    int rolle = model::ord(M.AbiWahl[box]);
     // A model filled by hand may hold any number; it prints as no role.
     int c = rolle >= 0 && rolle <= 4 ? rollenCode[rolle] : 0;
     const auto zeile = schriftlichZeile(box);
@@ -114,7 +108,7 @@ ZettelCode ZettelCodeBilden(const model::Modell& M) {
     int V3 = M.VK12 ? code(fach(RasterTyp::VK3), CodeVK) : 0;
     int L = letzteBoxMitRolle(M, AbiRolle::LKA) >= letzteBoxMitRolle(M, AbiRolle::LKB);
     static constexpr int pkKennung[] = {1, 2, 0};
-    int K = zahl(M.PKEnt) <= 2 ? pkKennung[zahl(M.PKEnt)] : 3;
+    int K = model::ord(M.PKEnt) <= 2 ? pkKennung[model::ord(M.PKEnt)] : 3;
 
     ZettelCode Z{};
     auto setze = [&](int pos, int wert) { Z[pos] = std::uint8_t(wert); };
@@ -130,10 +124,10 @@ ZettelCode ZettelCodeBilden(const model::Modell& M) {
     setze(10, abi(abiBox(RasterTyp::GW)) + 32 * schriftlich(RasterTyp::VK1));
     setze(11, abi(abiBox(RasterTyp::Et)) + 8 * abi(abiBox(RasterTyp::KM)));
     setze(12, abi(abiBox(RasterTyp::Ma)) + 8 * abi(abiBox(RasterTyp::De)));
-    setze(13, zahl(M.AbwahlWa1) + 4 * zahl(M.AbwahlEt) + 16 * zahl(M.AbwahlKM));
-    setze(14, !fremdsprachlich + 2 * M.VK12 + 4 * (zahl(M.LitWahl) % 2) + 8 * M.AbwEF + 16 * M.ErsatzAktiv +
-                  32 * (zahl(M.LitWahl) / 2));
-    setze(15, zahl(M.VK10Ent) + 4 * K + 16 * M.Sek1Fremdsprachen);
+    setze(13, model::ord(M.AbwahlWa1) + 4 * model::ord(M.AbwahlEt) + 16 * model::ord(M.AbwahlKM));
+    setze(14, !fremdsprachlich + 2 * M.VK12 + 4 * (model::ord(M.LitWahl) % 2) + 8 * M.AbwEF + 16 * M.ErsatzAktiv +
+                  32 * (model::ord(M.LitWahl) / 2));
+    setze(15, model::ord(M.VK10Ent) + 4 * K + 16 * M.Sek1Fremdsprachen);
     // Unsigned, so that a corrupt period from a file cannot overflow.
     Z[16] = std::uint8_t(7u * unsigned(M.ErsatzEnde) + unsigned(M.ErsatzStart));
     NameKodieren(Z, 17, M.Nachname);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 
 namespace model {
@@ -19,6 +20,11 @@ enum class KMInQ2 : std::uint8_t { bleibt, Literatur, vokalpraktisch, instrument
 enum class Abwahl : std::uint8_t { keine, nachQ11, nachQ12, nachQ21 };
 // The Abitur role of an Abitur box, which is also the box's item index (AbiWahl).
 enum class AbiRolle : std::int32_t { keine, LKA, LKB, Drittes, Viertes };
+
+// The number an option is stored as.
+template <class E>
+    requires std::is_enum_v<E>
+constexpr int ord(E wert) { return static_cast<int>(wert); }
 
 // The last value of each option, for decoding stored bytes.
 template <class T>

@@ -17,17 +17,26 @@ struct Option {
     std::string_view text;
 };
 
-// The value of the item a box shows, or none when the text is not one of its items.
-template <class T, std::size_t N>
-constexpr std::optional<T> optionVonText(const std::array<Option<T>, N>& box, std::string_view text) {
-    auto it = std::find_if(box.begin(), box.end(), [&](const Option<T>& o) { return o.text == text; });
-    return it == box.end() ? std::nullopt : std::optional<T>(it->wert);
+// A box's table: entries with at least a value (wert) and an item text (text).
+
+// The entry of the item a box shows, or none when the text is not one of its items.
+template <class Feld>
+constexpr const typename Feld::value_type* eintragVonText(const Feld& box, std::string_view text) {
+    auto it = std::find_if(box.begin(), box.end(), [&](const auto& o) { return o.text == text; });
+    return it == box.end() ? nullptr : &*it;
+}
+
+// The value of the item a box shows, or none.
+template <class Feld>
+constexpr auto optionVonText(const Feld& box, std::string_view text) {
+    const auto* eintrag = eintragVonText(box, text);
+    return eintrag ? std::optional(eintrag->wert) : std::nullopt;
 }
 
 // The item text of a value, or none when the box does not offer it.
-template <class T, std::size_t N>
-constexpr std::optional<std::string_view> textVonOption(const std::array<Option<T>, N>& box, T wert) {
-    auto it = std::find_if(box.begin(), box.end(), [&](const Option<T>& o) { return o.wert == wert; });
+template <class Feld, class T>
+constexpr std::optional<std::string_view> textVonOption(const Feld& box, T wert) {
+    auto it = std::find_if(box.begin(), box.end(), [&](const auto& o) { return o.wert == wert; });
     return it == box.end() ? std::nullopt : std::optional<std::string_view>(it->text);
 }
 
@@ -55,11 +64,6 @@ inline constexpr std::array<EFKurseOption, 4> EFKurseFeld = {{
     {EFKurse::zweiVKs, "zwei VTK+10 GKs (1 Wahlfach)", "1.Vertief.k. Jg10", &ListeVK10, "2.Vertief.k. Jg10",
      &ListeVK10},
 }};
-inline const EFKurseOption* efKurseVonText(std::string_view text) {
-    auto it = std::find_if(EFKurseFeld.begin(), EFKurseFeld.end(), [&](const auto& o) { return o.text == text; });
-    return it == EFKurseFeld.end() ? nullptr : &*it;
-}
-inline const EFKurseOption& efKurse(EFKurse wert) { return EFKurseFeld[static_cast<int>(wert)]; }
 
 // Whether the last elective of EF ends after the first half-year (AbwEF).
 inline constexpr std::array<Option<bool>, 2> EFAbwahlFeld = {{{true, "nach 1. Hj. EF"}, {false, "nach 2. Hj. EF"}}};

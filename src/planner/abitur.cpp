@@ -60,7 +60,7 @@ void TForm1::AufraeumenButClick() {
         AufraeumenBut->caption = "leere Abiturfächer verbergen";
         AufraeumenBut->hint = "blendet nicht gewählte Abiturfächer aus";
         // Only the second row of the current focus has an Abitur box to offer.
-        (M.SchwerpunktWahl == model::Schwerpunkt::Sprachen ? AbiFS2 : AbiNW2)->visible = true;
+        (M.sprachFokus() ? AbiFS2 : AbiNW2)->visible = true;
         for (vcl::ComboBox* box : {AbiFS1, AbiNW1, AbiDeu, AbiMa, AbiKM, AbiEt, AbiGW, AbiSp, AbiWa1})
             box->visible = true;
     } else {

@@ -50,10 +50,12 @@ void TForm1::LaufbahnDarstellen() {
     optionZeigen(AbwKMBox, model::AbwahlKMEtFeld, M.AbwahlKM);
     optionZeigen(AbwWa1Box, model::AbwahlWa1Feld, M.AbwahlWa1);
 
-    auto efText = [](model::EFKurse wert) { return std::string(model::efKurse(wert).text); };
+    if (M.VK10Ent == model::EFKurse::keinVKZweiWahlfaecher)
+        VK10EntBox->setText(std::string(model::anzeige::EFOhneVKGeladen));
+    else
+        optionZeigen(VK10EntBox, model::EFKurseFeld, M.VK10Ent);
     switch (M.VK10Ent) {
         case model::EFKurse::keinVKZweiWahlfaecher:
-            VK10EntBox->setText(std::string(model::anzeige::EFOhneVKGeladen));
             WahlSpalteSetzen(RasterTyp::Wa2, model::ListeWahlfach);
             // Row Wa2 holds an elective again, whatever the previous plan had there.
             Wa20->caption = "2. Wahlfach";
@@ -63,7 +65,6 @@ void TForm1::LaufbahnDarstellen() {
             zeigen({AbwEFLab, AbwEFBox}, false);
             break;
         case model::EFKurse::keinVKDreiWahlfaecher:
-            VK10EntBox->setText(efText(M.VK10Ent));
             WahlSpalteSetzen(RasterTyp::Wa2, model::ListeWahlfach);
             Wa20->caption = "2. Wahlfach";
             WahlSpalteSetzen(RasterTyp::VK1, model::ListeWahlfach);
@@ -78,7 +79,6 @@ void TForm1::LaufbahnDarstellen() {
             Wa21->rect.width = voll;
             break;
         case model::EFKurse::einVK:
-            VK10EntBox->setText(efText(M.VK10Ent));
             WahlSpalteSetzen(RasterTyp::Wa2, model::ListeWahlfach);
             Wa20->caption = "2. Wahlfach";
             WahlSpalteSetzen(RasterTyp::VK1, model::ListeVK10);
@@ -92,7 +92,6 @@ void TForm1::LaufbahnDarstellen() {
             VK11->rect.width = voll;
             break;
         case model::EFKurse::zweiVKs:
-            VK10EntBox->setText(efText(M.VK10Ent));
             WahlSpalteSetzen(RasterTyp::Wa2, model::ListeVK10);
             Wa20->caption = "1.Vertief.k. Jg10";
             WahlSpalteSetzen(RasterTyp::VK1, model::ListeVK10);
@@ -118,7 +117,7 @@ void TForm1::LaufbahnDarstellen() {
     for (int i = 1; i <= model::AbiFelder; ++i) {
         vcl::ComboBox* box = zeile(model::abiZeile(i)).abi;
         // A role the box does not know is shown as none.
-        int rolle = int(model::optionAusZahl(int(M.AbiWahl[i]), model::AbiRolle::keine));
+        int rolle = model::ord(model::optionAusZahl(model::ord(M.AbiWahl[i]), model::AbiRolle::keine));
         box->setText(model::AbiRolleText[rolle]);
         box->setItemIndex(rolle);
     }

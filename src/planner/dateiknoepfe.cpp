@@ -7,16 +7,17 @@ using namespace vcl;
 namespace f = vcl::farbe;
 
 void TForm1::dateiknoepfeVerdrahten() {
-    auto knopf = [](Button* b, const std::function<void()>& aktion) {
-        b->onClick = [&aktion] {
-            if (aktion) aktion();
+    // The hook is looked up at each click: the controller fills it after the window is built.
+    auto knopf = [this](Button* b, std::function<void()> Dateiaktionen::*aktion) {
+        b->onClick = [this, aktion] {
+            if (aktionen.*aktion) (aktionen.*aktion)();
         };
     };
-    knopf(Button3, aktionen.oeffnen);
-    knopf(Button5, aktionen.speichern);
-    knopf(VorherigerSchuelerBut, aktionen.vorheriger);
-    knopf(NaechsterSchuelerBut, aktionen.naechster);
-    knopf(ScanBut, aktionen.scanStarten);
+    knopf(Button3, &Dateiaktionen::oeffnen);
+    knopf(Button5, &Dateiaktionen::speichern);
+    knopf(VorherigerSchuelerBut, &Dateiaktionen::vorheriger);
+    knopf(NaechsterSchuelerBut, &Dateiaktionen::naechster);
+    knopf(ScanBut, &Dateiaktionen::scanStarten);
     ImStufenVerzeichnisSuchenBut->onClick = [this] {
         ImStufenVerzeichnisSuchenBut->visible = false;
         if (aktionen.imStufenverzeichnisSuchen) aktionen.imStufenverzeichnisSuchen();

@@ -60,7 +60,7 @@ void TForm1::FachAusBoxSetzen(RasterTyp Raster, std::span<const FachTyp> Faecher
 void TForm1::KernzeileChange(RasterTyp Raster) {
     const Kernzeile& z = *std::find_if(std::begin(kernzeilen), std::end(kernzeilen),
                                        [&](const Kernzeile& k) { return k.raster == Raster; });
-    M.NotenVerwerfen(M.SchwerpunktWahl == model::Schwerpunkt::Naturwissenschaften ? z.positionNaturwiss
+    M.NotenVerwerfen(!M.sprachFokus() ? z.positionNaturwiss
                                                                                   : z.positionSprachen);
     FachAusBoxSetzen(Raster, z.faecher);
     if (z.neueSpracheMoeglich) FS10TestfuerAbEFEnt();
@@ -98,14 +98,14 @@ void TForm1::SchwerpunktSetzen() {
     const std::optional<Schwerpunkt> wahl = model::optionVonText(model::SchwerpunktFeld, this->Schwerpunkt->text());
     if (wahl == Schwerpunkt::Naturwissenschaften) {
         // The first science moves back from course position 3 to 2.
-        if (M.SchwerpunktWahl == Schwerpunkt::Sprachen) M.NotenVerschieben(platz::Drittes, platz::Zweites), M.NotenVerwerfen(platz::Drittes);
+        if (M.sprachFokus()) M.NotenVerschieben(platz::Drittes, platz::Zweites), M.NotenVerwerfen(platz::Drittes);
         M.SchwerpunktWahl = Schwerpunkt::Naturwissenschaften;
         ZweiteZeileZeigen(RasterTyp::NW2, true);
         ZweiteZeileZeigen(RasterTyp::FS2, false);
         M.schriftlich(RasterTyp::FS2) = M.Stufe == 2 && M.Halbjahr == 2 ? 0 : 1;
     } else if (wahl == Schwerpunkt::Sprachen) {
         // The second language takes course position 2, the first science moves to 3.
-        if (M.SchwerpunktWahl == Schwerpunkt::Naturwissenschaften) M.NotenVerschieben(platz::Zweites, platz::Drittes), M.NotenVerwerfen(platz::Zweites);
+        if (!M.sprachFokus()) M.NotenVerschieben(platz::Zweites, platz::Drittes), M.NotenVerwerfen(platz::Zweites);
         M.SchwerpunktWahl = Schwerpunkt::Sprachen;
         ZweiteZeileZeigen(RasterTyp::FS2, true);
         ZweiteZeileZeigen(RasterTyp::NW2, false);
@@ -118,7 +118,7 @@ void TForm1::SchwerpunktSetzen() {
 
 void TForm1::OffenhaltungSetzen() {
     for (Label* l : {Offenhaltung1, Offenhaltung2, Offenhaltung3}) l->visible = false;
-    bool sprachenOffen = M.SchwerpunktWahl == model::Schwerpunkt::Naturwissenschaften;
+    bool sprachenOffen = !M.sprachFokus();
     auto inS = [&](RasterTyp r) {
         return sprachenOffen ? enthaelt(moderneSprachen, M.fach(r)) : enthaelt(naturwissOhneInformatik, M.fach(r));
     };

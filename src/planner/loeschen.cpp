@@ -18,7 +18,7 @@ void TForm1::FaecherLoeschenClick() {
     PK0->visible = true, PK1->visible = true, WahlPK->visible = true;
 
     M.VK10Ent = model::EFKurse::einVK;
-    VK10EntBox->setText(std::string(model::efKurse(model::EFKurse::einVK).text));
+    optionZeigen(VK10EntBox, model::EFKurseFeld, model::EFKurse::einVK);
     VK10->caption = "Vertief.ku. Jg10";
     M.AbwEF = false;
     Wa21->rect.width = voll;

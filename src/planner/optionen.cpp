@@ -34,7 +34,7 @@ std::string ersatzInQ2(KMInQ2 wahl) {
 }  // namespace
 
 void TForm1::VK10EntBoxChange() {
-    if (const model::EFKurseOption* v = model::efKurseVonText(VK10EntBox->text())) {
+    if (const model::EFKurseOption* v = model::eintragVonText(model::EFKurseFeld, VK10EntBox->text())) {
         // The second row holds a deepening course only with two of them; switching to or from
         // that reloads and empties it.
         if (v->wert == EFKurse::zweiVKs || M.VK10Ent == EFKurse::zweiVKs) {

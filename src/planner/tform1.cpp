@@ -153,7 +153,7 @@ void TForm1::OnCreate() {
     M.PKEnt = model::Q1Kurse::Projektkurs;
     Wa12->visible = false, Wa13->visible = false;
     M.VK10Ent = model::EFKurse::einVK;
-    VK10EntBox->setText(std::string(model::efKurse(M.VK10Ent).text));
+    optionZeigen(VK10EntBox, model::EFKurseFeld, M.VK10Ent);
     M.AbwEF = 0, M.AbwEF2Gewaehlt = 0, M.VK12 = 0, M.Sek1Fremdsprachen = 0;
     M.AbwahlEt = model::Abwahl::keine, M.AbwahlKM = model::Abwahl::keine, M.AbwahlWa1 = model::Abwahl::keine;
 

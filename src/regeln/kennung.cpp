@@ -11,7 +11,7 @@ Kennung kennung(const model::Modell& M, const std::string& dezimalTrenner) {
     static const char* const buchstabe[] = {"P", "W", "B"};
     static const char* const teil[] = {"PK,", "WF,", "PK+WF,"};
     static const int grundReserve[] = {-4, 0, 2};
-    const int pk = static_cast<int>(M.PKEnt);
+    const int pk = model::ord(M.PKEnt);
     std::string part = teil[pk];
     double X = grundReserve[pk];
     int N = M.ZusatzkursZahl == 2 ? 1 : M.ZusatzkursZahl == 1 ? 5 : 9;

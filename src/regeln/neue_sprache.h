@@ -11,7 +11,7 @@ inline bool neueSprache(const model::Modell& M, model::RasterTyp r) { return mod
 inline bool neueSpracheInSprachzeile(const model::Modell& M) {
     using model::RasterTyp;
     return neueSprache(M, RasterTyp::FS1) ||
-           (M.SchwerpunktWahl == model::Schwerpunkt::Sprachen && neueSprache(M, RasterTyp::FS2));
+           (M.sprachFokus() && neueSprache(M, RasterTyp::FS2));
 }
 
 // In a language row or in one of the two electives of EF.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/abifeld.h"
+#include "model/zahltext.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
 
@@ -428,11 +429,11 @@ TEST(Meldung, SixtyMinuteHoursOfQ2WithoutDeepeningCourse) {
 TEST(Meldung, HoursUseTheSystemDecimalSeparator) {
     Programm p;
     p.plattform.trenner = ".";
-    auto& F2 = *p.anwendung->Form2;
-    EXPECT_EQ(F2.FliessKomma(33.5), "33.5");
-    EXPECT_EQ(F2.FliessKomma(34), "34");
-    EXPECT_EQ(F2.FliessKomma(-0.5), "-0.5");
-    EXPECT_EQ(F2.FliessKomma(101.5), "101.5");
+    auto zahl = [&](double x) { return model::FliessKommaText(x, p.plattform.dezimalTrenner()); };
+    EXPECT_EQ(zahl(33.5), "33.5");
+    EXPECT_EQ(zahl(34), "34");
+    EXPECT_EQ(zahl(-0.5), "-0.5");
+    EXPECT_EQ(zahl(101.5), "101.5");
 }
 
 TEST(Meldung, Q2ChoiceNeedsTheEstimateBeforePrinting) {

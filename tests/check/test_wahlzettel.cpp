@@ -53,7 +53,7 @@ protected:
     }
 
     const vcl::Canvas& drucken() {
-        check::WahlZettelDruck(*p.anwendung->Form2);
+        check::WahlZettelDruck(p.M(), p.plattform);
         EXPECT_EQ(p.plattform.gedruckt.size(), 1u);
         return p.plattform.gedruckt.back();
     }
@@ -88,7 +88,7 @@ protected:
 
 TEST_F(Wahlzettel, CancelledPrintDialogPrintsNothing) {
     p.plattform.druckSeite.reset();
-    check::WahlZettelDruck(*p.anwendung->Form2);
+    check::WahlZettelDruck(p.M(), p.plattform);
     EXPECT_EQ(p.plattform.druckDialogKopien, std::vector<int>{1});
     EXPECT_TRUE(p.plattform.gedruckt.empty());
 }

@@ -56,7 +56,7 @@ std::pair<std::string, std::string> druckenUndLesen(const std::string& nachname,
     beispielPlan(M);
     M.Nachname = nachname, M.Vorname = vorname;
     p.plattform.druckSeite = vcl::DruckSeite{Breite, Hoehe, Dpi};
-    check::WahlZettelDruck(*p.anwendung->Form2);
+    check::WahlZettelDruck(p.M(), p.plattform);
     if (p.plattform.gedruckt.size() != 1) return {};
 
     QImage seite(Breite, Hoehe, QImage::Format_Grayscale8);
