@@ -5,7 +5,7 @@
 namespace app {
 
 Anwendung::Anwendung(vcl::Plattform& p) : plattform(p) {
-    Form1 = std::make_unique<planner::TForm1>(desktop, modell, plattform);
+    Form1 = std::make_unique<planner::TForm1>(desktop, plan, plattform);
     Form1->OnCreate();
     Form2 = std::make_unique<check::TForm2>(desktop, modell, plattform);
     Form2->OnCreate();
@@ -17,10 +17,9 @@ Anwendung::Anwendung(vcl::Plattform& p) : plattform(p) {
     Form5->OnCreate();
 
     Form1->Form2 = Form2.get();
-    Form1->Form3 = Form3.get();
     Form1->Form5 = Form5.get();
     Form2->Form4 = Form4.get();
-    Dateien = std::make_unique<lehrer::Schuelerdateien>(*Form1, modell, plattform);
+    Dateien = std::make_unique<lehrer::Schuelerdateien>(*Form1, plan, plattform);
     Form1->InfoZeigen = [this](int thema) { Form3->ThemaOeffnen(thema); };
     Form2->WahlZettelDruck = [this] { check::WahlZettelDruck(modell, plattform); };
 }

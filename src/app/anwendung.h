@@ -7,13 +7,14 @@
 #include "lehrer/schuelerdateien.h"
 #include "lehrer/tform5.h"
 #include "model/modell.h"
+#include "plan/plan.h"
 #include "planner/tform1.h"
 #include "vcl/form.h"
 #include "vcl/plattform.h"
 
 namespace app {
 
-// The program: one model, the five windows created in order, and which window is active.
+// The program: one model and its plan, the five windows created in order, and which window is active.
 class Anwendung {
 public:
     explicit Anwendung(vcl::Plattform& plattform);
@@ -26,6 +27,7 @@ public:
     vcl::Plattform& plattform;
     vcl::Desktop desktop;
     model::Modell modell;
+    plan::Plan plan{modell, [this] { return plattform.dezimalTrenner(); }};
     std::unique_ptr<planner::TForm1> Form1;
     std::unique_ptr<check::TForm2> Form2;
     std::unique_ptr<info::TForm3> Form3;

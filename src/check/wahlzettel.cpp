@@ -6,7 +6,7 @@
 
 #include "check/druckseite.h"
 #include "check/kurstabelle.h"
-#include "files/barcode.h"
+#include "check/barcode.h"
 #include "files/zettelcode.h"
 #include "model/zahltext.h"
 
@@ -70,7 +70,7 @@ private:
 
     void kopf() {
         S.bild(16.7, 1, 19.7, 4, "logo");
-        files::BarCodeDrucken(S.canvas, S.seitenBreite, M);
+        check::BarCodeDrucken(S.canvas, S.seitenBreite, M);
 
         S.schrift(14, true);
         S.Textout1(2, 1, "Weidenauer Gymnasium Eschwald");

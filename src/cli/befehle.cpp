@@ -4,6 +4,7 @@
 #include "cli/ausgabe.h"
 #include "cli/json.h"
 #include "cli/sitzung.h"
+#include "plan/scan.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
 #include "model/utf8.h"
@@ -82,18 +83,12 @@ int scan(const QStringList& argumente) {
             throw Eingabefehler("Ein Scan hat genau 27 Zeichen; \"" + text + "\" hat " +
                                 std::to_string(model::utf8Dekodieren(text).size()) + ".");
         Sitzung sitzung(Aufruf::heute());
-        auto& dateien = *sitzung.app().Dateien;
-        const auto ergebnis = dateien.ScanLesen(text);  // a whole slip, as checked above
+        const auto ergebnis = plan::scanUebernehmen(sitzung.plan(), text);  // a whole slip, as checked above
         if (!ergebnis->gelesen) {
             fehlerAusgeben(ergebnis->meldung);
             return 1;
         }
-        std::string ausgabe = a.wertVon("ausgabe");
-        sitzung.plattform().fehlerMeldungen.clear();
-        if (!dateien.DateiSpeichern(files::pfadAusText(ausgabe)))
-            throw Eingabefehler(sitzung.plattform().fehlerMeldungen.empty()
-                                    ? "Die Datei \"" + ausgabe + "\" konnte nicht gespeichert werden."
-                                    : sitzung.plattform().fehlerMeldungen.back());
+        sitzung.planSpeichern(a.wertVon("ausgabe"));
         return 0;
     });
 }

@@ -7,7 +7,8 @@
 #include "check/kursliste.h"
 #include "cli/aufruf.h"
 #include "cli/befehle.h"
-#include "files/barcode.h"
+#include "check/barcode.h"
+#include "plan/jahrgang.h"
 #include "files/code128.h"
 #include "files/dateizugriff.h"
 #include "files/namensliste.h"
@@ -96,10 +97,10 @@ int code(const QStringList& argumente) {
             return 0;
         }
         vcl::Canvas seite;
-        files::ZettelCode gedruckt = files::BarCodeDrucken(seite, 9917, M);
+        files::ZettelCode gedruckt = check::BarCodeDrucken(seite, 9917, M);
         QJsonArray symbol = {files::Code128StartB};
         for (const auto& wert : werte(gedruckt)) symbol.append(wert);
-        symbol.append(files::Code128Pruefwert(gedruckt));
+        symbol.append(check::Code128Pruefwert(gedruckt));
         symbol.append(files::Code128Stopp);
         jsonAusgeben({{"ZettelCode", werte(Z)},
                       {"CodeText", QString::fromStdString(files::CodeText(Z))},
@@ -120,10 +121,9 @@ int stufe(const QStringList& argumente) {
     return ausfuehren([&] {
         std::string verzeichnis = a.position(0);
         Sitzung sitzung(a.startdatum(), verzeichnis);
-        auto& app = sitzung.app();
         const auto& M = sitzung.modell();
         if (M.Lehrermodus == 0) {
-            auto liste = files::NamenslistenPfad(app.Dateien->Stufenverzeichnis(), files::StufenText(M.Stufe));
+            auto liste = files::NamenslistenPfad(plan::stufenverzeichnis(M), files::StufenText(M.Stufe));
             std::error_code ec;
             if (!std::filesystem::exists(liste, ec))
                 throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
@@ -142,17 +142,15 @@ int stufe(const QStringList& argumente) {
             std::string name = eintrag.Nachname.empty() ? eintrag.Dateiname : eintrag.Vorname + " " + eintrag.Nachname;
             std::string ergebnis;
             std::array<std::string, 4> faecher;
-            sitzung.plattform().fehlerMeldungen.clear();
-            auto pfad = app.Dateien->Stufenverzeichnis() / files::pfadAusText(eintrag.Dateiname);
-            if (app.Dateien->SchuelerLaden(pfad, eintrag.Dateiname)) {
+            auto pfad = plan::stufenverzeichnis(M) / files::pfadAusText(eintrag.Dateiname);
+            if (auto geladen = sitzung.plan().dateiLaden(pfad, eintrag.Dateiname)) {
                 Bericht bericht = sitzung.pruefen();
                 ergebnis = bericht.moeglich ? "möglich" : bericht.meldungen.size() > 1 ? bericht.meldungen[1] : "";
                 faecher = abiturfaecher(M);
                 check::kurslisteAufstellen(sitzung.modell());
                 statistik.zaehlen(M.Auswertung);
             } else {
-                const auto& meldungen = sitzung.plattform().fehlerMeldungen;
-                ergebnis = meldungen.empty() ? "nicht lesbar" : meldungen.back();
+                ergebnis = geladen.grund();
                 faecher.fill("");
             }
             std::vector<std::string> felder = {eintrag.Dateiname, name, eintrag.Erkannt ? "ja" : "nein", ergebnis,

@@ -6,6 +6,8 @@
 
 #include "check/namenspruefung.h"
 #include "check/wahlzettel.h"
+#include "files/pfad.h"
+#include "plan/jahrgang.h"
 
 namespace cli {
 
@@ -20,21 +22,26 @@ vcl::DatumZeit datumLesen(const std::string& text) {
     throw Eingabefehler("Das Datum \"" + text + "\" ist kein gültiges Datum der Form TT.MM.JJJJ.");
 }
 
-Sitzung::Sitzung(vcl::DatumZeit datum, std::string verzeichnis) {
-    if (verzeichnis.empty()) verzeichnis = leeresVerzeichnis_.path().toStdString();
-    plattform_ = std::make_unique<CliPlattform>(datum, std::move(verzeichnis));
-    anwendung_ = std::make_unique<app::Anwendung>(*plattform_);
-    anwendung_->starten();
+Sitzung::Sitzung(vcl::DatumZeit datum, std::string verzeichnis)
+    : plattform_(std::make_unique<CliPlattform>(
+          datum, verzeichnis.empty() ? leeresVerzeichnis_.path().toStdString() : std::move(verzeichnis))),
+      plan_(modell_, [this] { return plattform_->dezimalTrenner(); }) {
+    plan_.starten({datum.tag, datum.monat, datum.jahr});
+    // What the program does when it first shows its window: read the year group of the directory.
+    modell_.Stammverzeichnis = plattform_->arbeitsVerzeichnis();
+    modell_.StartAktion = model::StartAktionTyp::keine;
+    plan::stufeLesen(modell_);
 }
 
 void Sitzung::planLaden(const std::string& datei) {
     std::filesystem::path pfad(datei);
-    plattform_->fehlerMeldungen.clear();
-    if (!anwendung_->Dateien->SchuelerLaden(pfad, pfad.filename().string())) {
-        const auto& meldungen = plattform_->fehlerMeldungen;
-        throw Eingabefehler(meldungen.empty() ? "Die Datei \"" + datei + "\" konnte nicht gelesen werden."
-                                              : meldungen.back());
-    }
+    if (auto geladen = plan_.dateiLaden(pfad, pfad.filename().string()); !geladen)
+        throw Eingabefehler(geladen.grund());
+}
+
+void Sitzung::planSpeichern(const std::string& datei) {
+    if (auto gespeichert = plan_.dateiSpeichern(files::pfadAusText(datei)); !gespeichert)
+        throw Eingabefehler(gespeichert.grund());
 }
 
 Bericht Sitzung::pruefen() { return check::pruefen(modell(), plattform_->dezimalTrenner()); }

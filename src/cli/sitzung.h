@@ -7,9 +7,10 @@
 
 #include <QTemporaryDir>
 
-#include "app/anwendung.h"
 #include "check/pruefung.h"
 #include "cli/cliplattform.h"
+#include "model/modell.h"
+#include "plan/plan.h"
 
 namespace cli {
 
@@ -24,13 +25,13 @@ vcl::DatumZeit datumLesen(const std::string& text);
 // What the report window shows after "Laufbahn Prüfen".
 using Bericht = check::Pruefung;
 
-// The whole program started on a date, as a student starts it at home: the working directory
-// holds no class list, so teacher mode stays off (unless a directory is given).
+// A plan started on a date, as a student starts the program at home: the working directory holds
+// no class list, so teacher mode stays off (unless a directory is given).
 class Sitzung {
 public:
     explicit Sitzung(vcl::DatumZeit datum, std::string verzeichnis = {});
 
-    // Opens a student file as "Öffnen" would; throws Eingabefehler naming the file.
+    // Opens a student file as "Öffnen" would; throws Eingabefehler with the reason.
     void planLaden(const std::string& datei);
     // Checks the plan as "Laufbahn Prüfen" does.
     Bericht pruefen();
@@ -45,14 +46,18 @@ public:
     // check), or nothing when the slip went to the printer.
     std::optional<std::string> zettelDrucken();
 
-    app::Anwendung& app() { return *anwendung_; }
-    model::Modell& modell() { return anwendung_->modell; }
+    // Saves the plan; throws Eingabefehler with the reason.
+    void planSpeichern(const std::string& datei);
+
+    plan::Plan& plan() { return plan_; }
+    model::Modell& modell() { return modell_; }
     CliPlattform& plattform() { return *plattform_; }
 
 private:
     QTemporaryDir leeresVerzeichnis_;
     std::unique_ptr<CliPlattform> plattform_;
-    std::unique_ptr<app::Anwendung> anwendung_;
+    model::Modell modell_;
+    plan::Plan plan_;
 };
 
 }  // namespace cli

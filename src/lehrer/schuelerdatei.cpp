@@ -4,9 +4,8 @@
 
 #include "lehrer/schuelerdateien.h"
 
-#include "files/dateizugriff.h"
 #include "files/pfad.h"
-#include "files/satz.h"
+#include "plan/jahrgang.h"
 
 namespace lehrer {
 
@@ -15,8 +14,8 @@ using namespace files;
 namespace fs = std::filesystem;
 using planner::TForm1;
 
-Schuelerdateien::Schuelerdateien(TForm1& form1, model::Modell& modell, vcl::Plattform& plattform)
-    : F(form1), M(modell), P(plattform) {
+Schuelerdateien::Schuelerdateien(TForm1& form1, plan::Plan& plan, vcl::Plattform& plattform)
+    : F(form1), Pl(plan), M(plan.modell()), P(plattform) {
     F.aktionen = {
         .oeffnen = [this] { DateiLadenClick(); },
         .speichern = [this] { DateiSpeichernClick(); },
@@ -29,58 +28,19 @@ Schuelerdateien::Schuelerdateien(TForm1& form1, model::Modell& modell, vcl::Plat
     };
 }
 
-namespace {
-
-std::string dieDatei(const fs::path& pfad) { return "Die Datei „" + textAusPfad(pfad) + "“"; }
-
-}  // namespace
-
 bool Schuelerdateien::DateiSpeichern(const fs::path& Dateiname) {
-    const SatzBytes satz = SatzBilden(M);
-    if (auto grund = dateiErsetzen(Dateiname, {reinterpret_cast<const char*>(satz.data()), satz.size()})) {
-        P.fehler(dieDatei(Dateiname) + " konnte nicht gespeichert werden (" + *grund +
-                 "). Eine vorhandene Datei dieses Namens bleibt unverändert.");
-        return false;
-    }
-    return true;
+    auto gespeichert = Pl.dateiSpeichern(Dateiname);
+    if (!gespeichert) P.fehler(gespeichert.grund());
+    return bool(gespeichert);
 }
 
 bool Schuelerdateien::SchuelerLaden(const fs::path& Pfad, const std::string& Name) {
-    auto geoeffnet = Lesedatei::oeffnen(Pfad);
-    if (auto* grund = std::get_if<std::string>(&geoeffnet)) {
-        P.fehler(dieDatei(Pfad) + " konnte nicht geöffnet werden (" + *grund + ").");
+    auto geladen = Pl.dateiLaden(Pfad, Name);
+    if (!geladen) {
+        P.fehler(geladen.grund());
         return false;
     }
-    auto& ein = std::get<Lesedatei>(geoeffnet);
-    // Every whole record is checked before any is taken; the last one holds the plan, bytes
-    // after it are ignored. A file without one whole record holds no plan at all.
-    SatzBytes satz{}, letzter{};
-    int gelesen = 0;
-    for (;;) {
-        auto n = ein.lesen(satz.data(), satz.size());
-        if (!n) {
-            P.fehler(dieDatei(Pfad) + " konnte nicht gelesen werden (" + ein.fehler() + ").");
-            return false;
-        }
-        if (*n < satz.size()) break;
-        ++gelesen;
-        if (auto fehler = SatzFehler(satz)) {
-            P.fehler(dieDatei(Pfad) + " ist beschädigt und wurde nicht geladen: Satz " + std::to_string(gelesen) +
-                     ", " + *fehler + ".");
-            return false;
-        }
-        letzter = satz;
-    }
-    if (gelesen == 0) {
-        P.fehler(dieDatei(Pfad) + " ist beschädigt und wurde nicht geladen: Sie enthält keinen vollständigen Satz.");
-        return false;
-    }
-    SatzUebernehmen(letzter, M);
-    if (M.ErsatzStart < 1 || M.ErsatzStart > 6) M.ErsatzStart = 1;
-    if (M.ErsatzEnde < 1 || M.ErsatzEnde > 6) M.ErsatzEnde = 6;
-    M.DateiPfad = textAusPfad(Pfad);
-    M.DateiName = Name;
-    F.LaufbahnDarstellen();
+    F.zeigen();
     return true;
 }
 
@@ -104,7 +64,7 @@ void Schuelerdateien::DateiSpeichernClick() {
     vcl::DateiDialog dialog;
     dialog.endung = "abi";
     if (M.StufenModus) {
-        dialog.verzeichnis = textAusPfad(Stufenverzeichnis());
+        dialog.verzeichnis = textAusPfad(plan::stufenverzeichnis(M));
         dialog.dateiName = M.DateiName;
     }
     auto gewaehlt = P.speichernDialog(dialog);

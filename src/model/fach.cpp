@@ -65,6 +65,7 @@ FachTyp fachAusAnzeigename(const std::string& text) {
 }
 
 bool istFremdsprache(FachTyp f) { return zwischen(f, FachTyp::E5, FachTyp::F0); }
+bool istModerneFremdsprache(FachTyp f) { return istFremdsprache(f) && f != FachTyp::L6; }
 bool istNeueFremdsprache(FachTyp f) { return f == FachTyp::I0 || f == FachTyp::F0; }
 bool istNaturwissenschaft(FachTyp f) { return zwischen(f, FachTyp::Bi, FachTyp::Ph); }
 bool istGesellschaftswiss(FachTyp f) { return zwischen(f, FachTyp::Ge, FachTyp::Erd); }

@@ -27,6 +27,7 @@ FachTyp fachAusAnzeigename(const std::string& text);
 
 // Subject groups of the planning rules.
 bool istFremdsprache(FachTyp f);          // E5 .. F0
+bool istModerneFremdsprache(FachTyp f);  // the foreign languages but Latin
 bool istNeueFremdsprache(FachTyp f);      // I0, F0: started in EF
 bool istNaturwissenschaft(FachTyp f);     // Bi, Ch, Ph
 bool istGesellschaftswiss(FachTyp f);     // Ge, Sw, Erd

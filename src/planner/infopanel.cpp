@@ -37,13 +37,11 @@ void TForm1::infoPanelAufbauen() {
     for (const auto& k : knoepfe) {
         *k.button = &add<Button>(k.name, {4, ErsterKnopf + KnopfAbstand * thema, 102, KnopfHoehe}, InfoPanel);
         (*k.button)->caption = k.caption;
-        (*k.button)->onClick = [this, thema] { InfoButClick(thema); };
+        (*k.button)->onClick = [this, thema] {
+            if (InfoZeigen) InfoZeigen(thema);
+        };
         ++thema;
     }
-}
-
-void TForm1::InfoButClick(int InfoThema) {
-    if (InfoZeigen) InfoZeigen(InfoThema);
 }
 
 }  // namespace planner

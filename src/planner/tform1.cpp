@@ -1,208 +1,197 @@
-// Start-up, activation and the two grid operations every rule builds on.
+// Start-up, activation, and showing the plan.
 #include <cmath>
-#include <cstdio>
-#include <optional>
 
+#include "plan/offenhaltung.h"
 #include "planner/tform1.h"
-#include "programmversion.h"
+#include "regeln/schriftlichkeit.h"
 
 namespace planner {
 
 using namespace vcl;
 namespace f = vcl::farbe;
 
-void TForm1::WahlSpalteSetzen(RasterTyp Raster, const model::TextfeldTyp& text1) {
-    ComboBox* box = Raster == RasterTyp::Sp ? WahlErsatzfach : zeile(Raster).wahl;
-    if (!box) return;
-    box->clear();
-    for (const auto& eintrag : text1)
-        if (!eintrag.empty()) box->addItem(eintrag);
-    box->setText(text1[0]);
+TForm1::TForm1(Desktop& desktop, plan::Plan& plan, Plattform& plattform)
+    : Form(desktop, "Form1", 1276, 756), plan_(plan), P(plattform) {
+    caption = "Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die kommende JgSt EF (10)";
+    maximized = true;
+    aufbauen();
 }
-
-namespace {
-// Colour of an elective row by the subject's group; a later match overrides an earlier one.
-std::optional<Color> wahlfachFarbe(FachTyp fach) {
-    std::optional<Color> farbe;
-    if (model::istFremdsprache(fach)) farbe = f::red;
-    if (model::istNaturwissenschaft(fach) || fach == FachTyp::Inf) farbe = f::lime;
-    if (model::istGesellschaftswiss(fach)) farbe = f::yellow;
-    if (model::istKuenstlerisch(fach)) farbe = f::fuchsia;
-    if (fach == FachTyp::leer) farbe = f::silver;
-    return farbe;
-}
-}  // namespace
-
-void TForm1::FachSetzen(RasterTyp Raster, FachTyp Fach, const std::string& text) {
-    M.fach(Raster) = Fach;
-    Zeile& z = zeile(Raster);
-    switch (Raster) {
-        case RasterTyp::FS1: case RasterTyp::FS2: case RasterTyp::NW1: case RasterTyp::NW2:
-        case RasterTyp::GW: case RasterTyp::Et: case RasterTyp::KM:
-            z.ef->setText(text), z.q1->setText(text), z.q2->setText(text);
-            if (Raster == RasterTyp::KM) {
-                using model::KMInQ2;
-                if (M.LitWahl == KMInQ2::Literatur) KM3->setText("Literatur");
-                if (M.LitWahl == KMInQ2::vokalpraktisch) KM3->setText("vokalprakt. Kurs");
-                if (M.LitWahl == KMInQ2::instrumentalpraktisch) KM3->setText("instrum. pr. Kurs");
-            }
-            break;
-        case RasterTyp::Wa1:
-            Wa11->setText(text);
-            if (auto farbe = wahlfachFarbe(Fach))
-                for (Control* c : std::initializer_list<Control*>{Wa11, Wa12, Wa13, AbiWa1}) c->color = *farbe;
-            if (M.wahlfachInQ1()) Wa12->setText(text), Wa13->setText(text);
-            break;
-        case RasterTyp::Wa2:
-        case RasterTyp::VK1: {
-            Edit* edit = Raster == RasterTyp::Wa2 ? Wa21 : VK11;
-            edit->setText(text);
-            if (Raster == RasterTyp::VK1 && model::ord(Fach) >= model::ord(FachTyp::PKSE) &&
-                model::ord(Fach) <= model::ord(FachTyp::PKLT))
-                edit->color = f::silver;
-            if (model::istVertiefungskurs(Fach)) edit->color = f::silver;
-            if (auto farbe = wahlfachFarbe(Fach)) edit->color = *farbe;
-            break;
-        }
-        case RasterTyp::PK: PK1->setText(text); break;
-        case RasterTyp::VK3: VK33->setText(text); break;
-        case RasterTyp::De: case RasterTyp::Ma: case RasterTyp::Sp: break;
-    }
-}
-
-void TForm1::ZeilenLeeren(std::initializer_list<std::pair<RasterTyp, const model::TextfeldTyp*>> zeilenListen) {
-    for (auto [raster, liste] : zeilenListen) {
-        WahlSpalteSetzen(raster, *liste);
-        FachSetzen(raster, FachTyp::leer, "");
-    }
-}
-
-void TForm1::KernzeilenLeeren() {
-    ZeilenLeeren({{RasterTyp::FS1, &model::ListeFS}, {RasterTyp::FS2, &model::ListeFS},
-                  {RasterTyp::NW1, &model::ListeNW}, {RasterTyp::NW2, &model::ListeNW}});
-}
-
-void TForm1::WeitereZeilenLeeren() {
-    ZeilenLeeren({{RasterTyp::GW, &model::ListeGW}, {RasterTyp::Et, &model::ListeEt}, {RasterTyp::KM, &model::ListeKM},
-                  {RasterTyp::Wa1, &model::ListeWahlfach}, {RasterTyp::Wa2, &model::ListeWahlfach},
-                  {RasterTyp::VK1, &model::ListeVK10}, {RasterTyp::PK, &model::ListePK},
-                  {RasterTyp::VK3, &model::ListeVK12}});
-}
-
-void TForm1::SchriftlichStartwerteSetzen() {
-    // Languages, German and mathematics are written in every half-year but the last.
-    bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
-    M.schriftlich(RasterTyp::NW1) = 0, M.schriftlich(RasterTyp::NW2) = 0;
-    for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma}) M.schriftlich(r) = q22 ? 0 : 1;
-    for (int r = model::ord(RasterTyp::Sp); r <= model::ord(RasterTyp::VK1); ++r) M.Schriftlich[r] = 0;
-}
-
-void TForm1::VeraltertButClick() { VeraltertPanel->visible = false; }
-
-namespace {
-std::string zweistellig(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-const char* stufenText(int stufe) {
-    static const char* const texte[] = {"EF (10)", "Q1 (11)", "Q2 (12)"};
-    return texte[stufe];
-}
-}  // namespace
 
 void TForm1::OnCreate() {
-    // What this edition of the program is made for.
-    M.Stufe = 0;
-    M.AbiJahrgang = "2024", M.Schuljahr = "2021/22", M.ProgrammVersion = model::Versionstext;
-    M.AbgabedatumP1 = "23. April", M.AbgabetagP1 = "Freitag";
-    M.AbgabedatumP2 = "24. August", M.AbgabetagP2 = "Dienstag";
-    M.AbgabedatumP3 = "22. Dezember", M.AbgabetagP3 = "Mittwoch";
-    M.GueltigJahr = 2021;
-
     DatumZeit heute = P.jetzt();
-    M.DatumText = zweistellig(heute.tag) + ". " + zweistellig(heute.monat) + ". " + std::to_string(heute.jahr);
-    Tag = heute.tag, M.AktMonat = heute.monat, M.AktJahr = heute.jahr;
-    DatumLab->caption = std::to_string(Tag) + ". " + std::to_string(M.AktMonat) + ". " + std::to_string(M.AktJahr);
-
-    // Planning period, hand-in deadline, half-year.
-    M.Zeitraum = M.AktMonat == 1 ? 3 : M.AktMonat <= 7 ? 1 : M.AktMonat <= 10 ? 2 : 3;
-    M.Halbjahr = M.Zeitraum == 3 ? 2 : 1;
-    const std::string* abgabe[][2] = {{&M.AbgabedatumP1, &M.AbgabetagP1},
-                                      {&M.AbgabedatumP2, &M.AbgabetagP2},
-                                      {&M.AbgabedatumP3, &M.AbgabetagP3}};
-    M.Abgabedatum = *abgabe[M.Zeitraum - 1][0], M.Abgabetag = *abgabe[M.Zeitraum - 1][1];
-    M.HalbjahrNr = 2 * M.Stufe + 1 + (M.Halbjahr == 2 ? 1 : 0);
-
-    // Validity period of the rule set.
-    M.Veraltet = M.AktJahr > M.GueltigJahr + 1 || (M.AktJahr == M.GueltigJahr + 1 && M.AktMonat > 2);
-    VeraltertPanel->visible = M.Veraltet == 1;
-
-    M.Skalierung = anBildschirmAnpassen(P.bildschirm(), Anpassung::nachKleinererSeite);
-
-    // Headings.
-    M.NoteBerechnet = 0;
-    StufenLabel->caption = std::string(M.Zeitraum == 1 ? "Fächerwahlen für die kommende " : "Klausurwahlen für die ") +
-                           "JgSt " + stufenText(M.Stufe) +
-                           (M.Zeitraum == 2 ? ", 1. Hj. " : M.Zeitraum == 3 ? ", 2. Hj. " : "");
-    VersionsLab->caption = "Abiturjahrgang " + M.AbiJahrgang + " G8 - Version " + M.ProgrammVersion;
-
-    // Options.
-    M.LitWahl = model::KMInQ2::bleibt;
-    M.Vorname.clear(), M.Nachname.clear();
-    M.PKEnt = model::Q1Kurse::Projektkurs;
-    Wa12->visible = false, Wa13->visible = false;
-    M.VK10Ent = model::EFKurse::einVK;
-    optionZeigen(VK10EntBox, model::EFKurseFeld, M.VK10Ent);
-    M.AbwEF = 0, M.AbwEF2Gewaehlt = 0, M.VK12 = 0, M.Sek1Fremdsprachen = 0;
-    M.AbwahlEt = model::Abwahl::keine, M.AbwahlKM = model::Abwahl::keine, M.AbwahlWa1 = model::Abwahl::keine;
-
-    // Rows.
-    KernzeilenLeeren();
-    M.AlternativPK = FachTyp::leer;
+    plan_.starten({heute.tag, heute.monat, heute.jahr});
+    // The scale is the window's own, kept in the model for the other windows' widths.
+    plan_.modell().Skalierung = anBildschirmAnpassen(P.bildschirm(), Anpassung::nachKleinererSeite);
     for (Control* c : std::initializer_list<Control*>{Deu1, Deu2, Deu3, AbiDeu}) c->color = f::orange;
-    WahlSpalteSetzen(RasterTyp::Sp, model::ListeErsatzfach);
-    M.fach(RasterTyp::Sp) = FachTyp::Bi;
-    M.ErsatzAktiv = 0, M.ErsatzStart = 1, M.ErsatzEnde = 6;
-    WeitereZeilenLeeren();
-
-    // Focus, drops, additional courses and hours.
-    M.AbiLeereVerborgen = 0;
-    VK30->visible = false, WahlVK30->visible = false, VK33->visible = false;
-    SchwerpunktSetzen();
-    M.AbwahlKM = model::Abwahl::keine, M.AbwahlEt = model::Abwahl::keine, M.AbwahlWa1 = model::Abwahl::keine;
-    AbwKMBox->enabled = false, AbwKMLab->enabled = false, AbwEtBox->enabled = false, AbwEtLab->enabled = false;
-    AbwWa1Box->enabled = true, AbwWa1Lab->enabled = true;
-
-    // Boxes back to their first items, no grades yet.
-    abiWahlLeeren();
-    for (auto& zeile : M.Auswertung.Noten) zeile.fill(-1);
-    ErsatzFachStartBox->setItemIndex(0);
-    ErsatzFachEndeBox->setItemIndex(5);
-    VK10EntBox->setItemIndex(2);
-    for (ComboBox* box : {AbwKMBox, AbwEtBox, AbwWa1Box, PKEntBox, LitJNBox, VK12JNBox, Schwerpunkt})
-        box->setItemIndex(0);
-    optionZeigen(LitJNBox, model::KMInQ2Feld, model::KMInQ2::bleibt);
-    optionZeigen(VK12JNBox, model::VKInQ22Feld, false);
-
-    SchriftlichStartwerteSetzen();
-    NeuBerechnen();
-
-    // The first activation reads the year group.
-    M.StartAktion = model::StartAktionTyp::StufeLaden;
+    VeraltertPanel->visible = plan_.ansicht().veraltet;
+    zeigen();
 }
 
 void TForm1::OnActivate() {
     if (aktionen.startAktion) aktionen.startAktion();
+    const model::Modell& M = plan_.modell();
     if (M.Lehrermodus == 0)
         for (Control* c : std::initializer_list<Control*>{ScanBut, VorherigerSchuelerBut, NaechsterSchuelerBut,
                                                           ImStufenVerzeichnisSuchenBut, DatumLab, LehrerVersionsLab,
                                                           KennungsLab})
             c->visible = false;
     else
-        LehrerVersionsLab->caption = lehrerVersionsText();
+        LehrerVersionsLab->caption = plan_.lehrerVersionsText();
+    static const char* const stufen[] = {"EF (10)", "Q1 (11)", "Q2 (12)"};
     caption = std::string("Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die ") +
-              (M.Zeitraum == 1 ? "kommende " : "") + "JgSt " + stufenText(M.Stufe);
+              (M.Zeitraum == 1 ? "kommende " : "") + "JgSt " + stufen[M.Stufe];
+}
+
+void TForm1::ausfuehren(const std::function<void()>& befehl) {
+    if (zeigt_) return;
+    befehl();
+    zeigen();
+}
+
+void TForm1::LaufbahnDarstellen() { ausfuehren([this] { plan_.uebernehmen(); }); }
+
+int TForm1::skaliert(plan::Breite breite) const {
+    static constexpr int entwurf[] = {145, 81, 70};
+    return int(std::lround(entwurf[int(breite)] * plan_.modell().Skalierung));
+}
+
+void TForm1::zeigen() {
+    zeigt_ = true;
+    const plan::Ansicht& A = plan_.ansicht();
+    zeilenZeigen();
+    optionenZeigen();
+    stundenZeigen();
+    schriftlichZeigen();
+    offenhaltungZeigen();
+    KennungsLab->caption = A.kennung;
+    DatumLab->caption = A.datum;
+    StufenLabel->caption = A.ueberschrift;
+    VersionsLab->caption = A.version;
+    if (A.lehrerVersion) LehrerVersionsLab->caption = *A.lehrerVersion;
+    if (A.lehrerVersionSichtbar) LehrerVersionsLab->visible = *A.lehrerVersionSichtbar;
+    AufraeumenBut->caption = A.aufraeumen;
+    if (A.aufraeumenHinweis) AufraeumenBut->hint = *A.aufraeumenHinweis;
+    // A closed panel shows the period of the plan, ready for its next opening.
+    if (!ErsatzfachPanel->visible) {
+        ErsatzFachStartBox->setItemIndex(plan_.modell().ErsatzStart - 1);
+        ErsatzFachEndeBox->setItemIndex(plan_.modell().ErsatzEnde - 1);
+    }
+    zeigt_ = false;
+}
+
+namespace {
+
+Color farbe(plan::Fachfarbe f) {
+    switch (f) {
+        case plan::Fachfarbe::Fremdsprache: return f::red;
+        case plan::Fachfarbe::Naturwissenschaft: return f::lime;
+        case plan::Fachfarbe::Gesellschaft: return f::yellow;
+        case plan::Fachfarbe::Kunst: return f::fuchsia;
+        default: return f::silver;
+    }
+}
+
+void auswahlZeigen(ComboBox& box, const plan::Auswahl& a) {
+    if (box.items() != a.eintraege) box.setItems(a.eintraege);
+    box.setText(a.text);
+}
+
+}  // namespace
+
+void TForm1::zeilenZeigen() {
+    const plan::Ansicht& A = plan_.ansicht();
+    for (int r = 0; r < model::RasterAnzahl; ++r) {
+        const plan::Zeilenansicht& za = A.zeilen[r];
+        Zeile& z = zeilen[r];
+        z.label->caption = za.beschriftung;
+        z.label->visible = za.sichtbar;
+        if (z.wahl) {
+            auswahlZeigen(*z.wahl, za.wahl);
+            z.wahl->visible = za.sichtbar;
+        }
+        Edit* zellen[] = {z.ef, z.q1, z.q2};
+        for (int i = 0; i < 3; ++i) {
+            if (!zellen[i]) continue;
+            zellen[i]->setText(za.zellen[i].text);
+            zellen[i]->visible = za.zellen[i].sichtbar;
+            if (za.zellen[i].breite) zellen[i]->rect.width = skaliert(*za.zellen[i].breite);
+        }
+        // The first elective's colour reaches its continuation and its Abitur box.
+        if (za.farbe != plan::Fachfarbe::Zeile) {
+            bool wa1 = RasterTyp(r) == RasterTyp::Wa1;
+            const std::array<Control*, 4> gefaerbt = {z.ef, wa1 ? z.q1 : nullptr, wa1 ? z.q2 : nullptr,
+                                                      wa1 ? z.abi : nullptr};
+            for (Control* c : gefaerbt)
+                if (c) c->color = farbe(za.farbe);
+        }
+        if (z.abi) {
+            z.abi->setText(za.abi.text);
+            z.abi->visible = za.abi.sichtbar;
+        }
+    }
+    auswahlZeigen(*WahlErsatzfach, A.zeile(RasterTyp::Sp).wahl);
+    Edit* halb[] = {Sp1a, SP2a, Sp3a};
+    for (int i = 0; i < 3; ++i) {
+        halb[i]->setText(A.sportZweiteHaelfte[i].text);
+        halb[i]->visible = A.sportZweiteHaelfte[i].sichtbar;
+    }
+}
+
+void TForm1::optionenZeigen() {
+    const plan::Ansicht& A = plan_.ansicht();
+    Schwerpunkt->setText(A.schwerpunkt.text);
+    const std::tuple<ComboBox*, Label*, const plan::Optionsfeld&> felder[] = {
+        {VK10EntBox, Label18, A.efKurse}, {AbwEFBox, AbwEFLab, A.efAbwahl},   {PKEntBox, Label17, A.q1Kurse},
+        {LitJNBox, Label16, A.kmInQ2},    {VK12JNBox, Label20, A.vkInQ22},    {AbwKMBox, AbwKMLab, A.abwahlKM},
+        {AbwEtBox, AbwEtLab, A.abwahlEt}, {AbwWa1Box, AbwWa1Lab, A.abwahlWa1},
+    };
+    for (const auto& [box, label, o] : felder) {
+        box->setText(o.text);
+        box->enabled = label->enabled = o.aktiv;
+        box->visible = label->visible = o.sichtbar;
+        if (!o.beschriftung.empty()) label->caption = o.beschriftung;
+    }
+}
+
+void TForm1::stundenZeigen() {
+    const plan::Stundenanzeige& s = plan_.ansicht().stunden;
+    StuDiffQualiEdit->setText(s.reserve);
+    StuDiffQualiEdit->color = s.reserveReicht ? f::green : f::red;
+    VielWenigLabel->caption = s.vielWenig;
+    StundenLabel->caption = s.stundenWort;
+    KursAbwahlLabel->caption = s.abwaehlbar;
+    TestEdit->setText(s.reserveVorAbwahl);
+    FaecherEdit->setText(s.kurszahlQ);
+    ListBox1->items = s.liste;
+    ListBox1->itemIndex = -1;
+    Label* jeStufe[] = {StundenzahlLabelEF, StundenzahlLabelQ1, StundenzahlLabelQ2};
+    Label* kurse[] = {KurszahlEFLab, KurszahlQ1Lab, KurszahlQ2Lab};
+    for (int i = 0; i < 3; ++i) jeStufe[i]->caption = s.stundenJeStufe[i], kurse[i]->caption = s.kurszahlen[i];
+}
+
+void TForm1::schriftlichZeigen() {
+    const model::Modell& M = plan_.modell();
+    auto anzeige = regeln::schriftlichAnzeige(M);
+    for (int r = 0; r < model::SchriftlichAnzahl; ++r) {
+        const regeln::SchriftlichAnzeige& d = anzeige[r];
+        CheckBox* box = zeilen[r].schriftlich;
+        box->setChecked(d.angehakt);
+        box->caption = d.angehakt ? "schriftl." : "mündl.";
+        box->enabled = d.aktiv;
+        box->font.bold = d.fett;
+        box->visible = d.sichtbar;
+    }
+    static const char* const stufe[] = {"Hj. EF.", "Hj. Q1.", "Hj. Q2."};
+    StufentextLabel->caption = stufe[M.Stufe] + std::to_string(M.Halbjahr);
+}
+
+void TForm1::offenhaltungZeigen() {
+    auto hinweis = plan::offenhaltung(plan_.modell());
+    Label* zeilen[] = {Offenhaltung1, Offenhaltung2, Offenhaltung3};
+    for (int i = 0; i < 3; ++i) {
+        zeilen[i]->visible = hinweis.has_value();
+        if (hinweis) zeilen[i]->caption = (*hinweis)[i];
+    }
 }
 
 }  // namespace planner

@@ -1,4 +1,5 @@
 // The controls of the main window at their design places (client area 1276 × 756).
+#include "model/optionsfelder.h"
 #include "planner/tform1.h"
 
 namespace planner {
@@ -52,13 +53,6 @@ bool hat(const char* name) { return name[0] != '\0'; }
 
 }  // namespace
 
-TForm1::TForm1(Desktop& desktop, model::Modell& modell, Plattform& plattform)
-    : Form(desktop, "Form1", 1276, 756), M(modell), P(plattform) {
-    caption = "Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die kommende JgSt EF (10)";
-    maximized = true;
-    aufbauen();
-}
-
 void TForm1::zeilenAufbauen() {
     Font gross = font;
     gross.size = 12;
@@ -88,6 +82,8 @@ void TForm1::zeilenAufbauen() {
         if (hat(e.schriftlich)) {
             z.schriftlich = &add<CheckBox>(e.schriftlich, {SchriftlX, y + 8, 70, 17});
             z.schriftlich->caption = e.schriftlichText;
+            z.schriftlich->font.name = "Tahoma";
+            z.schriftlich->font.height = 16;
         }
         zeileBenennen(z);
     }
@@ -124,6 +120,7 @@ void TForm1::zeilenAufbauen() {
     SpBoxSchriftl = S(RasterTyp::Sp), GWBoxSchriftl = S(RasterTyp::GW), EtBoxSchriftl = S(RasterTyp::Et);
     KMBoxSchriftl = S(RasterTyp::KM), Wa1BoxSchriftl = S(RasterTyp::Wa1), Wa2BoxSchriftl = S(RasterTyp::Wa2);
     Wa3BoxSchriftl = S(RasterTyp::VK1);
+    NW1BoxSchriftl->font.color = f::red;
     DeuBoxSchriftl->enabled = false, MaBoxSchriftl->enabled = false, SpBoxSchriftl->enabled = false;
 
     // Sport: the substitute button beside the row's caption (the hours list fills the choice
@@ -315,6 +312,7 @@ void TForm1::aufbauen() {
     Label19 = &add<Label>("Label19", {SchriftlX, pkY + 16, 70, 16});
     Label19->caption = "wahl für ";
     StufentextLabel = &add<Label>("StufentextLabel", {SchriftlX, pkY + 32, 70, 16});
+    for (Label* label : {Label14, Label19, StufentextLabel}) label->font.bold = true;
 
     // Notice that the rule set is outdated.
     VeraltertPanel = &add<Panel>("VeraltertPanel", {380, 200, 420, 200});
@@ -326,14 +324,11 @@ void TForm1::aufbauen() {
     Memo5->font.size = 12;
     VeraltertBut = &add<Button>("VeraltertBut", {170, 158, 80, 30}, VeraltertPanel);
     VeraltertBut->caption = "OK";
-    VeraltertBut->onClick = [this] { VeraltertButClick(); };
 
     infoPanelAufbauen();
-    abiturHandlerVerdrahten();
-    schriftlichVerdrahten();
     scanPanelAufbauen();
     dateiknoepfeVerdrahten();
-    wahlHandlerVerdrahten();
+    verdrahten();
     tabFolgeSetzen();
 }
 

@@ -124,4 +124,38 @@ std::array<SchriftlichAnzeige, model::SchriftlichAnzahl> schriftlichAnzeige(cons
     return anzeige;
 }
 
+void zeileSchriftlichHerleiten(model::Modell& M, model::RasterTyp Zeile, int AbiIndex) {
+    using model::RasterTyp;
+    bool deutschOderMathe = Zeile == RasterTyp::De || Zeile == RasterTyp::Ma;
+    model::AbiRolle rolle = M.AbiWahl[AbiIndex];
+    std::uint8_t& flag = M.schriftlich(Zeile);
+    if (M.Stufe == 0) {
+        if (model::istFremdsprache(M.fach(Zeile)) || deutschOderMathe) flag = 1;
+    } else if (M.Stufe == 2 && M.Halbjahr == 2) {
+        flag = model::schriftlichesAbifach(rolle) ? 1 : 0;
+    } else {
+        bool fremdsprache = Zeile == RasterTyp::FS1 || Zeile == RasterTyp::FS2;
+        if (fremdsprache || model::istAbifach(rolle) || deutschOderMathe) flag = 1;
+    }
+}
+
+void pflichtklausurenHerleiten(model::Modell& M) {
+    using model::RasterTyp;
+    if (M.Stufe == 0) {
+        // The Abitur index is not looked at in EF.
+        zeileSchriftlichHerleiten(M, RasterTyp::Wa1, 11);
+        if (M.VK10Ent != model::EFKurse::zweiVKs) zeileSchriftlichHerleiten(M, RasterTyp::Wa2, 11);
+        if (M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher) zeileSchriftlichHerleiten(M, RasterTyp::VK1, 11);
+        for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2}) M.schriftlich(r) = 1;
+        if (M.ErsatzAktiv != 1) M.schriftlich(RasterTyp::Sp) = 0;
+        return;
+    }
+    for (int i = 1; i <= model::AbiFelder; ++i) {
+        RasterTyp r = model::abiZeile(i);
+        // The first elective reaches the qualification phase only when it is continued.
+        if (r == RasterTyp::Wa1 && !M.wahlfachInQ1()) continue;
+        zeileSchriftlichHerleiten(M, r, i);
+    }
+}
+
 }  // namespace regeln

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "files/barcode.h"
+#include "check/barcode.h"
 #include "files/code128.h"
 #include "files/zettelcode.h"
 
@@ -79,7 +79,7 @@ model::Modell gelesen(const ZettelCode& Z) {
 
 ZettelCode gedruckt(const model::Modell& M) {
     vcl::Canvas canvas;
-    return files::BarCodeDrucken(canvas, 2000, M);
+    return check::BarCodeDrucken(canvas, 2000, M);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ TEST(ZettelCode, SamplePlanEncodes) {
     ZettelCode druck = erwartet;
     druck[18] = 25;  // ü
     EXPECT_EQ(gedruckt(M), druck);
-    EXPECT_EQ(files::Code128Pruefwert(druck), 78);
+    EXPECT_EQ(check::Code128Pruefwert(druck), 78);
 }
 
 TEST(ZettelCode, SamplePlanDecodes) {
@@ -329,7 +329,7 @@ TEST(Code128, BarsFromPatterns) {
 
 TEST(Code128, SymbolGeometry) {
     vcl::Canvas canvas;
-    auto Z = files::BarCodeDrucken(canvas, 2000, beispielPlan());
+    auto Z = check::BarCodeDrucken(canvas, 2000, beispielPlan());
     auto rechtecke = canvas.opsOf<vcl::FillRectOp>();
     ASSERT_EQ(rechtecke.size(), 31u * 3);
     EXPECT_EQ(canvas.ops().size(), rechtecke.size());
@@ -338,13 +338,13 @@ TEST(Code128, SymbolGeometry) {
     EXPECT_EQ(rechtecke[0].color, vcl::farbe::black);
     EXPECT_EQ(rechtecke.back().rect, (vcl::Rect{320 + 331 * 4, 2660, 8, 140}));
     // The check value's bars stand at symbol 28.
-    auto pruef = files::Code128Einlesen()[files::Code128Pruefwert(Z)];
+    auto pruef = files::Code128Einlesen()[check::Code128Pruefwert(Z)];
     EXPECT_EQ(rechtecke[28 * 3].rect.left, 320 + (11 * 28 + pruef[0].erstes) * 4);
     EXPECT_EQ(canvas.brushColor, vcl::farbe::window);
 
     // Module 2.5 units: halves round to the even neighbour (1 · 2.5 → 2, 3 · 2.5 → 8).
     vcl::Canvas schmal;
-    files::BarCodeDrucken(schmal, 1250, beispielPlan());
+    check::BarCodeDrucken(schmal, 1250, beispielPlan());
     auto erstes = schmal.opsOf<vcl::FillRectOp>()[0].rect;
     EXPECT_EQ(erstes.left, 200 + 2);
     EXPECT_EQ(erstes.width, 8 - 2);

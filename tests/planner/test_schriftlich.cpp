@@ -271,7 +271,7 @@ TEST_P(Schriftlichkeit, FlagsAndBoxes) {
     auto& F = p.F1();
     halbjahrSetzen(M, fall.stufe, fall.halbjahr);
     fall.wahl(M);
-    F.NeuBerechnen();
+    planner::Pruefzugang::NeuBerechnen(F);
 
     for (const Box& b : fall.erwartet) {
         SCOPED_TRACE(model::RasterKennung(b.zeile));
@@ -294,7 +294,7 @@ TEST(Schriftlich, EFShowsGermanAndMathsWrittenWhateverTheFlag) {
     // The rows are written by rule in EF; the boxes have no handler, so the flags stay as they are.
     Programm p;
     p.M().schriftlich(R::De) = 0;
-    p.F1().NeuBerechnen();
+    planner::Pruefzugang::NeuBerechnen(p.F1());
     EXPECT_TRUE(steuer(p.F1()).DeuBoxSchriftl->checked());
     EXPECT_EQ(steuer(p.F1()).DeuBoxSchriftl->caption, "schriftl.");
     EXPECT_EQ(p.M().schriftlich(R::De), 0);

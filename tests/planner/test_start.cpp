@@ -123,7 +123,8 @@ TEST(Start, FachSetzenColoursTheFirstElective) {
     namespace f = vcl::farbe;
     Programm p;
     auto& F = p.F1();
-    steuer(F).Wa12->setText("vorher"), steuer(F).Wa13->setText("vorher");
+    auto& wa1 = planner::Pruefzugang::plan(F).ansicht().zeile(RasterTyp::Wa1);
+    wa1.zellen[1].text = wa1.zellen[2].text = "vorher";
     struct Fall {
         FachTyp fach;
         vcl::Color farbe;
@@ -132,7 +133,7 @@ TEST(Start, FachSetzenColoursTheFirstElective) {
                                Fall{FachTyp::Bi, f::lime}, Fall{FachTyp::E5, f::red}, Fall{FachTyp::Erd, f::yellow},
                                Fall{FachTyp::Inf, f::lime}}) {
         SCOPED_TRACE(model::FachKennung(fach));
-        planner::Pruefzugang::FachSetzen(F, RasterTyp::Wa1, fach, model::Basisname(fach));
+        planner::Pruefzugang::FachSetzen(F, RasterTyp::Wa1, fach);
         EXPECT_EQ(p.M().fach(RasterTyp::Wa1), fach);
         EXPECT_EQ(steuer(F).Wa11->text(), model::Basisname(fach));
         for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).Wa11, steuer(F).Wa12, steuer(F).Wa13, steuer(F).AbiWa1})
@@ -142,7 +143,7 @@ TEST(Start, FachSetzenColoursTheFirstElective) {
         EXPECT_EQ(steuer(F).Wa13->text(), "vorher");
     }
     p.M().PKEnt = model::Q1Kurse::Wahlfach;
-    planner::Pruefzugang::FachSetzen(F, RasterTyp::Wa1, FachTyp::Ku, "Kunst");
+    planner::Pruefzugang::FachSetzen(F, RasterTyp::Wa1, FachTyp::Ku);
     EXPECT_EQ(steuer(F).Wa12->text(), "Kunst");
     EXPECT_EQ(steuer(F).Wa13->text(), "Kunst");
 }

@@ -20,7 +20,7 @@ class Stunden : public HauptfensterTest {
 protected:
     void rechnen(const std::function<void(Modell&)>& wahl) {
         wahl(M);
-        F.NeuBerechnen();
+        planner::Pruefzugang::NeuBerechnen(F);
     }
 };
 
@@ -309,7 +309,7 @@ TEST(StundenPanel, ReserveNamesTheCoursesStillDroppable) {
     for (const auto& [wahl, text] : faelle) {
         Programm p;
         wahl(p.M());
-        p.F1().NeuBerechnen();
+        planner::Pruefzugang::NeuBerechnen(p.F1());
         EXPECT_EQ(steuer(p.F1()).KursAbwahlLabel->caption, text) << p.M().StundenDifferenzQ;
     }
 }
@@ -343,7 +343,7 @@ TEST_F(Stunden, AdditionalCoursesForHistoryAndSocialScience) {
         SCOPED_TRACE(c.name);
         M.fach(RasterTyp::GW) = c.gw, M.fach(RasterTyp::Wa1) = c.wa1;
         M.PKEnt = model::Q1Kurse(c.pkEnt), M.AbwahlWa1 = model::Abwahl(c.abwahlWa1);
-        F.NeuBerechnen();
+        planner::Pruefzugang::NeuBerechnen(F);
         EXPECT_EQ(M.ZusatzFach1, c.zusatz1);
         EXPECT_EQ(M.ZusatzFach2, c.zusatz2);
         EXPECT_EQ(M.ZusatzkursZahl, c.zahl);
@@ -401,7 +401,7 @@ TEST_F(Stunden, CourseCountsUnderTheGrid) {
         SCOPED_TRACE(c.name);
         Programm frisch;
         c.wahl(frisch.M());
-        frisch.F1().NeuBerechnen();
+        planner::Pruefzugang::NeuBerechnen(frisch.F1());
         EXPECT_EQ(steuer(frisch.F1()).KurszahlEFLab->caption, c.ef);
         EXPECT_EQ(steuer(frisch.F1()).KurszahlQ1Lab->caption, c.q1);
         EXPECT_EQ(steuer(frisch.F1()).KurszahlQ2Lab->caption, c.q2);
@@ -442,7 +442,7 @@ TEST(Skalierung, WidthsSetAtRunTimeFollowTheScale) {
         p.M().PKEnt = model::Q1Kurse::ProjektkursUndWahlfach;  // reserve 5: every drop possible
         p.M().AbwahlEt = model::Abwahl::nachQ21, p.M().AbwahlKM = model::Abwahl::nachQ12,
         p.M().AbwahlWa1 = model::Abwahl::nachQ11;
-        F.NeuBerechnen();
+        planner::Pruefzugang::NeuBerechnen(F);
         EXPECT_EQ(steuer(F).Et3->rect.width, kurz);
         EXPECT_TRUE(steuer(F).Et3->visible);
         EXPECT_EQ(steuer(F).KM3->rect.width, voll);
@@ -453,13 +453,13 @@ TEST(Skalierung, WidthsSetAtRunTimeFollowTheScale) {
         EXPECT_FALSE(steuer(F).Wa13->visible);
 
         p.M().AbwahlWa1 = model::Abwahl::nachQ21;
-        F.NeuBerechnen();
+        planner::Pruefzugang::NeuBerechnen(F);
         EXPECT_EQ(steuer(F).Wa12->rect.width, voll);
         EXPECT_EQ(steuer(F).Wa13->rect.width, kurz);
         EXPECT_TRUE(steuer(F).Wa13->visible);
 
         p.M().PKEnt = model::Q1Kurse::Projektkurs;
-        F.NeuBerechnen();
+        planner::Pruefzugang::NeuBerechnen(F);
         EXPECT_FALSE(steuer(F).Wa12->visible);
         EXPECT_FALSE(steuer(F).Wa13->visible);
         EXPECT_EQ(steuer(F).Wa13->rect.width, voll);

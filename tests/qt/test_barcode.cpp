@@ -11,7 +11,7 @@
 
 #include "testkit/plaene.h"
 #include "check/wahlzettel.h"
-#include "files/barcode.h"
+#include "check/barcode.h"
 #include "qt/zeichnen.h"
 #include "testkit/programm.h"
 
@@ -43,7 +43,7 @@ void beispielPlan(model::Modell& M) {
 std::string gedruckterText(const model::Modell& M) {
     vcl::Canvas egal;
     std::string text;
-    auto Z = files::BarCodeDrucken(egal, Breite, M);
+    auto Z = check::BarCodeDrucken(egal, Breite, M);
     for (int i = 1; i <= files::ZettelCodeLaenge; ++i) text += char(Z[i] + 32);
     return text;
 }

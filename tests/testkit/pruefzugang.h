@@ -1,24 +1,33 @@
 #pragma once
-// What tests may reach of the main window beyond its public part: its controls, and the few
-// operations tests drive directly.
+// What tests may reach of the main window beyond its public part: its controls and its plan.
 #include "planner/tform1.h"
+#include "regeln/schriftlichkeit.h"
 
 namespace planner {
 
 struct Pruefzugang {
     static Hauptfensterelemente& elemente(TForm1& f) { return f; }
+    static plan::Plan& plan(TForm1& f) { return f.plan_; }
 
+    // Grid operations of the plan, shown at once.
     static void WahlSpalteSetzen(TForm1& f, RasterTyp r, const model::TextfeldTyp& liste) {
-        f.WahlSpalteSetzen(r, liste);
+        f.plan_.listeLaden(r, liste);
+        f.zeigen();
     }
-    static void FachSetzen(TForm1& f, RasterTyp r, FachTyp fach, const std::string& text) {
-        f.FachSetzen(r, fach, text);
+    static void FachSetzen(TForm1& f, RasterTyp r, FachTyp fach) {
+        f.plan_.fachSetzen(r, fach);
+        f.zeigen();
     }
-    static void PflichtklausurenHerleiten(TForm1& f) { f.PflichtklausurenHerleiten(); }
+    static void PflichtklausurenHerleiten(TForm1& f) { regeln::pflichtklausurenHerleiten(f.plan_.modell()); }
     static void ZeileSchriftlichHerleiten(TForm1& f, RasterTyp r, int abiIndex) {
-        f.ZeileSchriftlichHerleiten(r, abiIndex);
+        regeln::zeileSchriftlichHerleiten(f.plan_.modell(), r, abiIndex);
     }
-    static std::string ZahlText(const TForm1& f, double zahl) { return f.ZahlText(zahl); }
+    static std::string ZahlText(TForm1& f, double zahl) { return f.plan_.zahlText(zahl); }
+    // The model changed by hand, recomputed and shown.
+    static void NeuBerechnen(TForm1& f) {
+        f.plan_.neuBerechnen();
+        f.zeigen();
+    }
 };
 
 }  // namespace planner

@@ -1,11 +1,13 @@
-#include "files/barcode.h"
+#include "check/barcode.h"
 
 #include <cmath>
 
 #include "files/code128.h"
 #include "files/druckersatz.h"
 
-namespace files {
+namespace check {
+
+using namespace files;
 
 namespace {
 
@@ -63,4 +65,4 @@ ZettelCode BarCodeDrucken(vcl::Canvas& canvas, int seitenBreite, const model::Mo
     return Z;
 }
 
-}  // namespace files
+}  // namespace check

@@ -1,0 +1,57 @@
+// The student file: reading a plan from it and writing the plan into it.
+#include "files/dateizugriff.h"
+#include "files/pfad.h"
+#include "files/satz.h"
+#include "plan/plan.h"
+
+namespace plan {
+
+namespace fs = std::filesystem;
+using model::Ergebnis;
+using model::Fehler;
+
+namespace {
+
+std::string dieDatei(const fs::path& pfad) { return "Die Datei „" + files::textAusPfad(pfad) + "“"; }
+
+}  // namespace
+
+Ergebnis<> Plan::dateiSpeichern(const fs::path& pfad) const {
+    const files::SatzBytes satz = files::SatzBilden(M);
+    if (auto grund = files::dateiErsetzen(pfad, {reinterpret_cast<const char*>(satz.data()), satz.size()}))
+        return Fehler{dieDatei(pfad) + " konnte nicht gespeichert werden (" + *grund +
+                      "). Eine vorhandene Datei dieses Namens bleibt unverändert."};
+    return {};
+}
+
+Ergebnis<> Plan::dateiLaden(const fs::path& pfad, const std::string& name) {
+    auto geoeffnet = files::Lesedatei::oeffnen(pfad);
+    if (auto* grund = std::get_if<std::string>(&geoeffnet))
+        return Fehler{dieDatei(pfad) + " konnte nicht geöffnet werden (" + *grund + ")."};
+    auto& ein = std::get<files::Lesedatei>(geoeffnet);
+    // Every whole record is checked before any is taken; the last one holds the plan, bytes
+    // after it are ignored. A file without one whole record holds no plan at all.
+    files::SatzBytes satz{}, letzter{};
+    int gelesen = 0;
+    for (;;) {
+        auto n = ein.lesen(satz.data(), satz.size());
+        if (!n) return Fehler{dieDatei(pfad) + " konnte nicht gelesen werden (" + ein.fehler() + ")."};
+        if (*n < satz.size()) break;
+        ++gelesen;
+        if (auto fehler = files::SatzFehler(satz))
+            return Fehler{dieDatei(pfad) + " ist beschädigt und wurde nicht geladen: Satz " + std::to_string(gelesen) +
+                          ", " + *fehler + "."};
+        letzter = satz;
+    }
+    if (gelesen == 0)
+        return Fehler{dieDatei(pfad) + " ist beschädigt und wurde nicht geladen: Sie enthält keinen vollständigen Satz."};
+    files::SatzUebernehmen(letzter, M);
+    if (M.ErsatzStart < 1 || M.ErsatzStart > 6) M.ErsatzStart = 1;
+    if (M.ErsatzEnde < 1 || M.ErsatzEnde > 6) M.ErsatzEnde = 6;
+    M.DateiPfad = files::textAusPfad(pfad);
+    M.DateiName = name;
+    uebernehmen();
+    return {};
+}
+
+}  // namespace plan

@@ -1,0 +1,191 @@
+// The options below the grid: electives and deepening courses of EF, the EF drop of the last
+// elective, project course or continued elective in Q1, the artistic subject in Q2, the
+// deepening course of Q2.2 and the drops of the qualification phase.
+#include "model/abifeld.h"
+#include "model/kursplatz.h"
+#include "model/optionsfelder.h"
+#include "plan/plan.h"
+
+namespace plan {
+
+using model::Abwahl;
+using model::EFKurse;
+using model::KMInQ2;
+using model::Q1Kurse;
+
+namespace {
+
+template <class Feld, class T>
+std::string text(const Feld& feld, T wert) {
+    return std::string(*model::textVonOption(feld, wert));
+}
+
+// What the Q2 cell of the artistic row shows when another course replaces it.
+std::string ersatzInQ2(KMInQ2 wahl) {
+    switch (wahl) {
+        case KMInQ2::vokalpraktisch: return "vokalprak. GK";
+        case KMInQ2::instrumentalpraktisch: return "inst.prak. GK";
+        default: return "Literatur";
+    }
+}
+
+}  // namespace
+
+void Plan::efKurseWaehlen(EFKurse wahl) {
+    const model::EFKurseOption& v = *std::find_if(model::EFKurseFeld.begin(), model::EFKurseFeld.end(),
+                                                  [&](const auto& o) { return o.wert == wahl; });
+    A.efKurse.text = v.text;
+    Zeilenansicht &wa2 = A.zeile(RasterTyp::Wa2), &vk1 = A.zeile(RasterTyp::VK1);
+    // The second row holds a deepening course only with two of them; switching to or from that
+    // reloads and empties it.
+    if (wahl == EFKurse::zweiVKs || M.VK10Ent == EFKurse::zweiVKs) {
+        wa2.beschriftung = v.wa2Beschriftung;
+        listeLaden(RasterTyp::Wa2, *v.wa2Liste);
+        fachSetzen(RasterTyp::Wa2, FachTyp::leer);
+    }
+    vk1.beschriftung = v.vk1Beschriftung;
+    vk1.sichtbar = vk1.zellen[0].sichtbar = v.vk1Liste != nullptr;
+    if (v.vk1Liste) listeLaden(RasterTyp::VK1, *v.vk1Liste);
+    fachSetzen(RasterTyp::VK1, FachTyp::leer);
+    M.VK10Ent = wahl;
+    M.AbwEF2Gewaehlt = false;
+    vk1.zellen[0].breite = Breite::voll;
+    if (wahl == EFKurse::keinVKDreiWahlfaecher) {
+        // The third elective ends after EF.1 unless the student keeps it.
+        A.efAbwahl.sichtbar = true;
+        A.efAbwahl.beschriftung = "Abwahl 3. Wahlfa:";
+        M.AbwEF = true;
+        A.efAbwahl.text = text(model::EFAbwahlFeld, true);
+        vk1.zellen[0].breite = Breite::kurz;
+        wa2.zellen[0].breite = Breite::voll;
+    } else if (wahl == EFKurse::einVK) {
+        neueSpracheBeachten();
+    } else {
+        efAbwahlVerbergen();
+    }
+    M.NotenVerwerfen(0);
+    neuBerechnen();
+}
+
+void Plan::efAbwahlWaehlen(bool nachEF1) {
+    A.efAbwahl.text = text(model::EFAbwahlFeld, nachEF1);
+    Zelle* letztesWahlfach = M.VK10Ent == EFKurse::keinVKDreiWahlfaecher ? &A.zeile(RasterTyp::VK1).zellen[0]
+                             : M.VK10Ent == EFKurse::einVK               ? &A.zeile(RasterTyp::Wa2).zellen[0]
+                                                                         : nullptr;
+    if (letztesWahlfach) letztesWahlfach->breite = nachEF1 ? Breite::kurz : Breite::voll;
+    M.AbwEF = nachEF1;
+    M.AbwEF2Gewaehlt = !nachEF1;
+    neuBerechnen();
+}
+
+// The elective box keeps showing the elective, named as in the grid, after its list is reloaded.
+void Plan::wa1ListeLaden() {
+    listeLaden(RasterTyp::Wa1, model::ListeWahlfach);
+    if (M.fach(RasterTyp::Wa1) != FachTyp::leer)
+        A.zeile(RasterTyp::Wa1).wahl.text = model::Basisname(M.fach(RasterTyp::Wa1));
+}
+
+// A continued elective with an Abitur role is written.
+void Plan::wa1SchriftlichNachRolle() {
+    model::AbiRolle rolle = M.rolle(RasterTyp::Wa1);
+    if (imLetztenHalbjahr())
+        M.schriftlich(RasterTyp::Wa1) = model::schriftlichesAbifach(rolle) ? 1 : 0;
+    else if (model::istAbifach(rolle))
+        M.schriftlich(RasterTyp::Wa1) = 1;
+}
+
+void Plan::q1KurseWaehlen(Q1Kurse wahl) {
+    A.q1Kurse.text = text(model::Q1KurseFeld, wahl);
+    Zeilenansicht &pk = A.zeile(RasterTyp::PK), &wa1 = A.zeile(RasterTyp::Wa1);
+    auto& [wa11, wa12, wa13] = wa1.zellen;
+    const std::string& fach = model::Basisname(M.fach(RasterTyp::Wa1));
+    M.NotenVerwerfen(model::kursplatz::NachKunst);
+    if (wahl == Q1Kurse::ProjektkursUndWahlfach) M.NotenVerwerfen(model::kursplatz::Projektkurs);
+    M.PKEnt = wahl;
+    pk.sichtbar = pk.zellen[1].sichtbar = M.projektkursInQ1();
+    if (wahl == Q1Kurse::Projektkurs) {
+        listeLaden(RasterTyp::PK, model::ListePK);
+        wa1ListeLaden();
+        wa12.text = "";
+        wa12.sichtbar = wa13.sichtbar = false;
+        A.abwahlWa1.aktiv = false;
+        M.AbwahlWa1 = Abwahl::keine;
+        A.abwahlWa1.text = model::anzeige::KeineAbwahlOhneWahlfach;
+    } else {
+        if (wahl == Q1Kurse::Wahlfach) {
+            M.fach(RasterTyp::PK) = FachTyp::leer;
+            pk.zellen[1].text = "";
+        } else {
+            listeLaden(RasterTyp::PK, model::ListePK);
+        }
+        wa1ListeLaden();
+        if (wahl == Q1Kurse::ProjektkursUndWahlfach && M.fach(RasterTyp::PK) != FachTyp::leer)
+            pk.wahl.text = model::Basisname(M.fach(RasterTyp::PK));
+        wa12.sichtbar = wa13.sichtbar = true;
+        wa11.text = wa12.text = wa13.text = fach;
+        wa1SchriftlichNachRolle();
+    }
+    neuBerechnen();
+}
+
+void Plan::kmInQ2Waehlen(KMInQ2 wahl) {
+    A.kmInQ2.text = text(model::KMInQ2Feld, wahl);
+    Zelle& km3 = A.zeile(RasterTyp::KM).zellen[2];
+    M.NotenVerwerfen(model::kursplatz::KunstErsatz);
+    if (wahl != KMInQ2::bleibt) {
+        km3.text = ersatzInQ2(wahl);
+        km3.sichtbar = true;
+        M.LitWahl = wahl;
+        // A replaced artistic subject runs to the end and is never written in Q2.
+        M.AbwahlKM = Abwahl::keine;
+        A.abwahlKM.text = text(model::AbwahlKMEtFeld, Abwahl::keine);
+        if (M.Stufe == 2) M.schriftlich(RasterTyp::KM) = 0;
+    } else {
+        km3.text = model::Basisname(M.fach(RasterTyp::KM));
+        M.LitWahl = KMInQ2::bleibt;
+        bool schriftlWahlOffen = M.Stufe == 1 || (M.Stufe == 2 && (M.Zeitraum == 1 || M.Zeitraum == 2));
+        if (schriftlWahlOffen && model::istAbifach(M.rolle(RasterTyp::KM))) M.schriftlich(RasterTyp::KM) = 1;
+    }
+    M.NotenVerwerfen(0);
+    neuBerechnen();
+}
+
+void Plan::vkInQ22Waehlen(bool ja) {
+    A.vkInQ22.text = text(model::VKInQ22Feld, ja);
+    M.VK12 = ja;
+    Zeilenansicht& vk3 = A.zeile(RasterTyp::VK3);
+    vk3.sichtbar = vk3.zellen[2].sichtbar = ja;
+    listeLaden(RasterTyp::VK3, model::ListeVK12);
+    fachSetzen(RasterTyp::VK3, FachTyp::leer);
+    M.NotenVerwerfen(0);
+    neuBerechnen();
+}
+
+void Plan::abwahlKMWaehlen(Abwahl abwahl) {
+    A.abwahlKM.text = text(model::AbwahlKMEtFeld, abwahl);
+    M.AbwahlKM = abwahl;
+    // A dropped artistic subject cannot be replaced in Q2.
+    if (M.AbwahlKM != Abwahl::keine && M.LitWahl != KMInQ2::bleibt) {
+        M.LitWahl = KMInQ2::bleibt;
+        A.kmInQ2.text = text(model::KMInQ2Feld, KMInQ2::bleibt);
+        A.zeile(RasterTyp::KM).zellen[2].text = model::Basisname(M.fach(RasterTyp::KM));
+    }
+    M.NotenVerwerfen(0);
+    neuBerechnen();
+}
+
+void Plan::abwahlEtWaehlen(Abwahl abwahl) {
+    A.abwahlEt.text = text(model::AbwahlKMEtFeld, abwahl);
+    M.AbwahlEt = abwahl;
+    M.NotenVerwerfen(0);
+    neuBerechnen();
+}
+
+void Plan::abwahlWa1Waehlen(Abwahl abwahl) {
+    A.abwahlWa1.text = text(model::AbwahlWa1Feld, abwahl);
+    M.AbwahlWa1 = abwahl;
+    M.NotenVerwerfen(0);
+    neuBerechnen();
+}
+
+}  // namespace plan
