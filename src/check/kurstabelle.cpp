@@ -56,7 +56,7 @@ std::string note(int punkte, ZaehlartTyp art) {
 }  // namespace
 
 void KurstabelleDrucken(DruckSeite& seite, const model::Modell& M, const std::string& dezimalTrenner) {
-    if (M.NoteBerechnet != 1 && M.Stufe == 0) return;
+    if (M.NoteBerechnet != 1 && M.Stufe == model::Stufe::EF) return;
     const auto& A = M.Auswertung;
     const int kurse = std::clamp(A.KursAnzahl, 0, model::MaxKurse);
     auto spalte = [](int i) { return 15.5 + 0.8 * (i - 1); };
@@ -83,7 +83,7 @@ void KurstabelleDrucken(DruckSeite& seite, const model::Modell& M, const std::st
                 if (auto text = pruefungsArt(art); !text.empty()) seite.Textout1(spalte(i), y, text);
             } else {
                 // The courses written in the half-year the choice concerns stand on grey.
-                const bool grau = M.KursSchriftlich[k] == 1 && M.HalbjahrNr == i + 2;
+                const bool grau = M.KursSchriftlich[k] == 1 && M.HalbjahrNr == model::qualiHalbjahr(i);
                 if (grau)
                     seite.RechteckSetzen(15.5 + 0.8 * (i - 1), 4.45 + 0.5 * (k + 1), 16.1 + 0.8 * (i - 1),
                                          4.85 + 0.5 * (k + 1), vcl::farbe::gray);

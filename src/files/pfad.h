@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "model/kalender.h"
+
 namespace files {
 
 // Texts are UTF-8; paths take and give them as UTF-8 on every platform.
@@ -14,9 +16,9 @@ inline std::string textAusPfad(const std::filesystem::path& pfad) {
 }
 
 // "EF", "Q1" or "Q2": the level text of Stufe, also the name of the level directory.
-inline std::string StufenText(int Stufe) {
+inline std::string StufenText(model::Stufe Stufe) {
     static const char* const texte[] = {"EF", "Q1", "Q2"};
-    return texte[Stufe >= 0 && Stufe <= 2 ? Stufe : 0];
+    return texte[static_cast<int>(Stufe)];
 }
 
 }  // namespace files

@@ -20,12 +20,12 @@ void TForm1::AbiFachChange(int AbiIndex) {
     if (z.abi->itemIndex() < 0) z.abi->setItemIndex(0);
     model::AbiRolle rolle = M.AbiWahl[AbiIndex] = model::optionAusZahl(z.abi->itemIndex(), model::AbiRolle::keine);
 
-    if (M.Stufe == 2 && M.Halbjahr == 2) {
+    if (M.imLetztenHalbjahr()) {
         // The fourth Abitur subject is examined orally, so in Q2.2 it is no longer written.
         M.schriftlich(r) = model::schriftlichesAbifach(rolle) ? 1 : 0;
     } else if (r == RasterTyp::De || r == RasterTyp::Ma) {
         M.schriftlich(r) = 1;
-    } else if ((M.Stufe == 1 || M.Stufe == 2) && model::istAbifach(rolle)) {
+    } else if (M.Stufe != model::Stufe::EF && model::istAbifach(rolle)) {
         M.schriftlich(r) = 1;
         z.schriftlich->setChecked(true);
     }
@@ -90,9 +90,9 @@ void TForm1::ZeileSchriftlichHerleiten(RasterTyp Zeile, int AbiIndex) {
     bool deutschOderMathe = Zeile == RasterTyp::De || Zeile == RasterTyp::Ma;
     model::AbiRolle rolle = M.AbiWahl[AbiIndex];
     std::uint8_t& flag = M.schriftlich(Zeile);
-    if (M.Stufe == 0) {
+    if (M.Stufe == model::Stufe::EF) {
         if (model::istFremdsprache(M.fach(Zeile)) || deutschOderMathe) flag = 1;
-    } else if (M.Stufe == 2 && M.Halbjahr == 2) {
+    } else if (M.imLetztenHalbjahr()) {
         flag = model::schriftlichesAbifach(rolle) ? 1 : 0;
     } else {
         bool fremdsprache = Zeile == RasterTyp::FS1 || Zeile == RasterTyp::FS2;
@@ -101,7 +101,7 @@ void TForm1::ZeileSchriftlichHerleiten(RasterTyp Zeile, int AbiIndex) {
 }
 
 void TForm1::PflichtklausurenHerleiten() {
-    if (M.Stufe == 0) {
+    if (M.Stufe == model::Stufe::EF) {
         // The Abitur index is not looked at in EF.
         ZeileSchriftlichHerleiten(RasterTyp::Wa1, 11);
         if (M.VK10Ent != model::EFKurse::zweiVKs) ZeileSchriftlichHerleiten(RasterTyp::Wa2, 11);

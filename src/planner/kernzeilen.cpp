@@ -102,7 +102,7 @@ void TForm1::SchwerpunktSetzen() {
         M.SchwerpunktWahl = Schwerpunkt::Naturwissenschaften;
         ZweiteZeileZeigen(RasterTyp::NW2, true);
         ZweiteZeileZeigen(RasterTyp::FS2, false);
-        M.schriftlich(RasterTyp::FS2) = M.Stufe == 2 && M.Halbjahr == 2 ? 0 : 1;
+        M.schriftlich(RasterTyp::FS2) = M.imLetztenHalbjahr() ? 0 : 1;
     } else if (wahl == Schwerpunkt::Sprachen) {
         // The second language takes course position 2, the first science moves to 3.
         if (!M.sprachFokus()) M.NotenVerschieben(platz::Zweites, platz::Drittes), M.NotenVerwerfen(platz::Zweites);

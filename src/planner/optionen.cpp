@@ -87,7 +87,7 @@ void TForm1::Wa1ListeLaden() {
 // A continued elective with an Abitur role is written.
 void TForm1::Wa1SchriftlichNachAbiRolle() {
     model::AbiRolle rolle = M.rolle(RasterTyp::Wa1);
-    if (M.Stufe == 2 && M.Halbjahr == 2)
+    if (M.imLetztenHalbjahr())
         M.schriftlich(RasterTyp::Wa1) = model::schriftlichesAbifach(rolle) ? 1 : 0;
     else if (model::istAbifach(rolle))
         M.schriftlich(RasterTyp::Wa1) = 1;
@@ -144,14 +144,15 @@ void TForm1::LitJNBoxChange() {
         // A replaced artistic subject runs to the end and is never written in Q2.
         M.AbwahlKM = Abwahl::keine;
         optionZeigen(AbwKMBox, model::AbwahlKMEtFeld, Abwahl::keine);
-        if (M.Stufe == 2) {
+        if (M.Stufe == model::Stufe::Q2) {
             M.schriftlich(RasterTyp::KM) = 0;
             KMBoxSchriftl->setChecked(false);
         }
     } else if (wahl == KMInQ2::bleibt) {
         KM3->setText(model::Basisname(M.fach(RasterTyp::KM)));
         M.LitWahl = KMInQ2::bleibt;
-        bool schriftlWahlOffen = M.Stufe == 1 || (M.Stufe == 2 && (M.Zeitraum == 1 || M.Zeitraum == 2));
+        bool schriftlWahlOffen = M.Stufe == model::Stufe::Q1 ||
+                                 (M.Stufe == model::Stufe::Q2 && M.Zeitraum != model::Zeitraum::KlausurwahlHj2);
         if (schriftlWahlOffen && model::istAbifach(M.rolle(RasterTyp::KM))) M.schriftlich(RasterTyp::KM) = 1;
     }
     M.NotenVerwerfen(0);

@@ -33,7 +33,7 @@ void TForm1::SchriftlichkeitZeigen() {
         box->visible = d.sichtbar;
     }
     static const char* const stufe[] = {"Hj. EF.", "Hj. Q1.", "Hj. Q2."};
-    StufentextLabel->caption = stufe[M.Stufe] + std::to_string(M.Halbjahr);
+    StufentextLabel->caption = stufe[model::ord(M.Stufe)] + std::to_string(model::ord(M.Halbjahr));
 }
 
 void TForm1::schriftlichVerdrahten() {

@@ -91,9 +91,9 @@ void TForm1::WeitereZeilenLeeren() {
 
 void TForm1::SchriftlichStartwerteSetzen() {
     // Languages, German and mathematics are written in every half-year but the last.
-    bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
     M.schriftlich(RasterTyp::NW1) = 0, M.schriftlich(RasterTyp::NW2) = 0;
-    for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma}) M.schriftlich(r) = q22 ? 0 : 1;
+    for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma})
+        M.schriftlich(r) = M.imLetztenHalbjahr() ? 0 : 1;
     for (int r = model::ord(RasterTyp::Sp); r <= model::ord(RasterTyp::VK1); ++r) M.Schriftlich[r] = 0;
 }
 
@@ -105,15 +105,15 @@ std::string zweistellig(int n) {
     std::snprintf(buf, sizeof buf, "%02d", n);
     return buf;
 }
-const char* stufenText(int stufe) {
+const char* stufenText(model::Stufe stufe) {
     static const char* const texte[] = {"EF (10)", "Q1 (11)", "Q2 (12)"};
-    return texte[stufe];
+    return texte[model::ord(stufe)];
 }
 }  // namespace
 
 void TForm1::OnCreate() {
     // What this edition of the program is made for.
-    M.Stufe = 0;
+    M.Stufe = model::Stufe::EF;
     M.AbiJahrgang = "2024", M.Schuljahr = "2021/22", M.ProgrammVersion = model::Versionstext;
     M.AbgabedatumP1 = "23. April", M.AbgabetagP1 = "Freitag";
     M.AbgabedatumP2 = "24. August", M.AbgabetagP2 = "Dienstag";
@@ -126,13 +126,13 @@ void TForm1::OnCreate() {
     DatumLab->caption = std::to_string(Tag) + ". " + std::to_string(M.AktMonat) + ". " + std::to_string(M.AktJahr);
 
     // Planning period, hand-in deadline, half-year.
-    M.Zeitraum = M.AktMonat == 1 ? 3 : M.AktMonat <= 7 ? 1 : M.AktMonat <= 10 ? 2 : 3;
-    M.Halbjahr = M.Zeitraum == 3 ? 2 : 1;
+    M.Zeitraum = model::zeitraumImMonat(M.AktMonat);
+    M.Halbjahr = model::halbjahrIm(M.Zeitraum);
     const std::string* abgabe[][2] = {{&M.AbgabedatumP1, &M.AbgabetagP1},
                                       {&M.AbgabedatumP2, &M.AbgabetagP2},
                                       {&M.AbgabedatumP3, &M.AbgabetagP3}};
-    M.Abgabedatum = *abgabe[M.Zeitraum - 1][0], M.Abgabetag = *abgabe[M.Zeitraum - 1][1];
-    M.HalbjahrNr = 2 * M.Stufe + 1 + (M.Halbjahr == 2 ? 1 : 0);
+    M.Abgabedatum = *abgabe[model::ord(M.Zeitraum) - 1][0], M.Abgabetag = *abgabe[model::ord(M.Zeitraum) - 1][1];
+    M.HalbjahrNr = model::laufbahnhalbjahr(M.Stufe, M.Halbjahr);
 
     // Validity period of the rule set.
     M.Veraltet = M.AktJahr > M.GueltigJahr + 1 || (M.AktJahr == M.GueltigJahr + 1 && M.AktMonat > 2);
@@ -142,9 +142,13 @@ void TForm1::OnCreate() {
 
     // Headings.
     M.NoteBerechnet = 0;
-    StufenLabel->caption = std::string(M.Zeitraum == 1 ? "Fächerwahlen für die kommende " : "Klausurwahlen für die ") +
-                           "JgSt " + stufenText(M.Stufe) +
-                           (M.Zeitraum == 2 ? ", 1. Hj. " : M.Zeitraum == 3 ? ", 2. Hj. " : "");
+    using model::Zeitraum;
+    StufenLabel->caption =
+        std::string(M.Zeitraum == Zeitraum::Faecherwahl ? "Fächerwahlen für die kommende " : "Klausurwahlen für die ") +
+        "JgSt " + stufenText(M.Stufe) +
+        (M.Zeitraum == Zeitraum::KlausurwahlHj1   ? ", 1. Hj. "
+         : M.Zeitraum == Zeitraum::KlausurwahlHj2 ? ", 2. Hj. "
+                                                  : "");
     VersionsLab->caption = "Abiturjahrgang " + M.AbiJahrgang + " G8 - Version " + M.ProgrammVersion;
 
     // Options.
@@ -202,7 +206,7 @@ void TForm1::OnActivate() {
     else
         LehrerVersionsLab->caption = lehrerVersionsText();
     caption = std::string("Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die ") +
-              (M.Zeitraum == 1 ? "kommende " : "") + "JgSt " + stufenText(M.Stufe);
+              (M.Zeitraum == model::Zeitraum::Faecherwahl ? "kommende " : "") + "JgSt " + stufenText(M.Stufe);
 }
 
 }  // namespace planner

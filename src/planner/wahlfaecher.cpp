@@ -27,8 +27,8 @@ void TForm1::WahlWa1Change() {
     // Only a continued elective is a course of Q1/Q2 with grades of its own.
     M.NotenVerwerfen(M.wahlfachInQ1() ? model::kursplatz::NachKunst : 0);
     if (model::istFremdsprache(M.fach(RasterTyp::Wa1))) {
-        bool q22 = M.Stufe == 2 && M.Halbjahr == 2;
-        M.schriftlich(RasterTyp::Wa1) = !q22 || model::schriftlichesAbifach(M.rolle(RasterTyp::Wa1)) ? 1 : 0;
+        M.schriftlich(RasterTyp::Wa1) =
+            !M.imLetztenHalbjahr() || model::schriftlichesAbifach(M.rolle(RasterTyp::Wa1)) ? 1 : 0;
     }
     NeuBerechnen();
 }
