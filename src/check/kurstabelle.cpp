@@ -67,8 +67,8 @@ void KurstabelleDrucken(DruckSeite& seite, const model::Modell& M, const std::st
     seite.Textout1(13.5, 4.5, titel(M, dezimalTrenner));
     seite.schrift(8);
     seite.Textout1(13.5, 5.0, "Fach");
-    const char* kopf[] = {"Q1.1", "Q1.2", "Q2.1", "Q2.2", "Abi"};
-    for (int i = 1; i <= 5; ++i) seite.Textout1(spalte(i), 5.0, kopf[i - 1]);
+    for (int i = 1; i <= 4; ++i) seite.Textout1(spalte(i), 5.0, model::HalbjahrName(model::qualiHalbjahr(i)));
+    seite.Textout1(spalte(5), 5.0, "Abi");
 
     for (int k = 1; k <= kurse; ++k) {
         const double y = 4.5 + 0.5 * (k + 1);

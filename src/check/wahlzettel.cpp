@@ -20,9 +20,6 @@ using model::Zeitraum;
 
 namespace {
 
-const std::array<std::string, 3> stufenText = {"EF:", "Q1:", "Q2:"};
-const std::array<std::string, 7> halbjahrName = {"", "EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"};
-
 std::string zweistellig(int zahl) { return (zahl < 10 ? "0" : "") + std::to_string(zahl); }
 
 // One line of the subject list: numbered lines count the courses, the others are notes.
@@ -54,12 +51,14 @@ private:
 
     // ---- texts of the model
 
-    const std::string& stufe() const { return stufenText[model::ord(M.Stufe)]; }
+    std::string stufe() const { return model::StufenName(M.Stufe) + ":"; }
     const std::string& voll(RasterTyp r) const { return model::Vollname(M.fach(r)); }
     bool schriftlich(RasterTyp r) const { return M.schriftlich(r) == 1; }
     std::string mark(RasterTyp r) const { return schriftlich(r) ? "(schriftl.)" : "(mündl.)"; }
     std::string sm(RasterTyp r) const { return schriftlich(r) ? "schriftl." : "mündl."; }
-    static const std::string& halbjahr(int nr) { return halbjahrName[nr >= 1 && nr <= 6 ? nr : 0]; }
+    static std::string halbjahr(int nr) {
+        return model::istLaufbahnhalbjahr(nr) ? model::HalbjahrName(model::Laufbahnhalbjahr(nr)) : "";
+    }
     // The last elective of EF ends after EF.1: row Wa2 beside one VK, or the third elective.
     bool endetNachEF1(RasterTyp r) const {
         return M.AbwEF && ((r == RasterTyp::Wa2 && M.VK10Ent == model::EFKurse::einVK) ||
@@ -76,27 +75,24 @@ private:
 
         S.schrift(14, true);
         S.Textout1(2, 1, "Weidenauer Gymnasium Eschwald");
-        static const std::array<std::string, 3> jahrgang = {"Jahrgangsstufe EF (10)", "Jahrgangsstufe Q1 (11)",
-                                                            "Jahrgangsstufe Q2 (12)"};
         const bool faecherwahl = M.Zeitraum == Zeitraum::Faecherwahl;
         const std::string art =
             faecherwahl ? "Wahlzettel für die Fächer der kommenden " : "Klausurwahlzettel für die Fächer der ";
         const std::string zusatz = M.Zeitraum == Zeitraum::KlausurwahlHj1   ? ", 1. Hj."
                                    : M.Zeitraum == Zeitraum::KlausurwahlHj2 ? ", 2. Hj."
                                                                             : "";
-        S.Textout1(2, 1.8, art + jahrgang[model::ord(M.Stufe)] + zusatz);
+        S.Textout1(2, 1.8, art + "Jahrgangsstufe " + model::StufenNameMitJahrgang(M.Stufe) + zusatz);
         S.schrift(12, true);
         S.Textout1(2, 2.6,
                    std::string("gültig für das ") + (faecherwahl ? "kommende" : "") + " Schuljahr " + M.Schuljahr +
                        "  Abiturjahrgang " + M.AbiJahrgang);
         S.schrift(14, true);
         S.Textout1(2, 3.4, "Name :    " + M.Vorname + " " + M.Nachname);
-        // While choosing subjects the student is still in the level below the one chosen for.
-        static const std::array<std::string, 4> stufeDerKlasse = {"Klasse :", "Stufe EF (10)", "Stufe Q1 (11)",
-                                                                  "Stufe Q2 (12)"};
-        const int klasse = model::ord(M.Stufe) + (faecherwahl ? 0 : 1);
-        S.Textout1(13, 3.4, stufeDerKlasse[klasse]);
-        if (klasse == 0) S.line1(14.8, 4, 16.5, 4);
+        // While choosing subjects the student is still in the level below the one chosen for; below
+        // EF that is a class.
+        const int besucht = model::ord(M.Stufe) - (faecherwahl ? 1 : 0);
+        S.Textout1(13, 3.4, besucht < 0 ? "Klasse :" : "Stufe " + model::StufenNameMitJahrgang(Stufe(besucht)));
+        if (besucht < 0) S.line1(14.8, 4, 16.5, 4);
         S.Textout1(2, 4.2, "Schule :");
         S.schrift(8, true);
         S.line1(4, 4.8, 12, 4.8);

@@ -16,7 +16,7 @@ using model::StartAktionTyp;
 namespace fs = std::filesystem;
 
 fs::path Schuelerdateien::Stufenverzeichnis() const {
-    return pfadAusText(M.Stammverzeichnis) / pfadAusText(StufenText(M.Stufe));
+    return pfadAusText(M.Stammverzeichnis) / pfadAusText(model::StufenName(M.Stufe));
 }
 
 void Schuelerdateien::StartAktionAusfuehren() {
@@ -33,7 +33,7 @@ void Schuelerdateien::StartAktionAusfuehren() {
             SchuelerAusStufeLaden(M.AktSchueler);
             break;
         case StartAktionTyp::AnderesVerzeichnis:
-            F.StufenverzeichnisAnbieten(StufenText(M.Stufe));
+            F.StufenverzeichnisAnbieten(model::StufenName(M.Stufe));
             OeffnenDialogLaden();
             break;
         case StartAktionTyp::keine:
@@ -45,7 +45,7 @@ void Schuelerdateien::StartAktionAusfuehren() {
 void Schuelerdateien::GanzeStufeLaden() {
     // A class list that cannot be read as a file (missing, a directory, a FIFO) means student mode,
     // whose activation hides the teacher's buttons.
-    auto liste = Lesedatei::oeffnen(NamenslistenPfad(Stufenverzeichnis(), StufenText(M.Stufe)));
+    auto liste = Lesedatei::oeffnen(NamenslistenPfad(Stufenverzeichnis(), M.Stufe));
     std::optional<std::string> inhalt;
     if (auto* datei = std::get_if<Lesedatei>(&liste)) inhalt = datei->alles();
     if (!inhalt) {

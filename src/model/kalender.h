@@ -1,7 +1,10 @@
 #pragma once
 // The calendar of a plan: the year level it is made for, the period of the school year the
-// program runs in and the half-years.
+// program runs in and the half-years. The names of levels and half-years are written only here.
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace model {
 
@@ -29,7 +32,16 @@ constexpr Halbjahr halbjahrIm(Zeitraum z) {
 }
 
 constexpr Laufbahnhalbjahr laufbahnhalbjahr(Stufe s, Halbjahr h) { return Laufbahnhalbjahr(2 * int(s) + int(h)); }
+constexpr bool istLaufbahnhalbjahr(int nr) { return nr >= 1 && nr <= 6; }
 // The course list and the grade table number the half-years of the qualification phase 1..4.
 constexpr Laufbahnhalbjahr qualiHalbjahr(int nr) { return Laufbahnhalbjahr(nr + 2); }
+
+// "EF", "Q1", "Q2": also the name of the level directory and the level column of the class list.
+const std::string& StufenName(Stufe s);
+// "EF (10)", "Q1 (11)", "Q2 (12)".
+std::string StufenNameMitJahrgang(Stufe s);
+std::optional<Stufe> stufeAusName(std::string_view name);
+// "EF.1" .. "Q2.2".
+std::string HalbjahrName(Laufbahnhalbjahr h);
 
 }  // namespace model

@@ -32,8 +32,7 @@ void TForm1::SchriftlichkeitZeigen() {
         box->font.bold = d.fett;
         box->visible = d.sichtbar;
     }
-    static const char* const stufe[] = {"Hj. EF.", "Hj. Q1.", "Hj. Q2."};
-    StufentextLabel->caption = stufe[model::ord(M.Stufe)] + std::to_string(model::ord(M.Halbjahr));
+    StufentextLabel->caption = "Hj. " + model::HalbjahrName(model::laufbahnhalbjahr(M.Stufe, M.Halbjahr));
 }
 
 void TForm1::schriftlichVerdrahten() {

@@ -105,10 +105,6 @@ std::string zweistellig(int n) {
     std::snprintf(buf, sizeof buf, "%02d", n);
     return buf;
 }
-const char* stufenText(model::Stufe stufe) {
-    static const char* const texte[] = {"EF (10)", "Q1 (11)", "Q2 (12)"};
-    return texte[model::ord(stufe)];
-}
 }  // namespace
 
 void TForm1::OnCreate() {
@@ -145,7 +141,7 @@ void TForm1::OnCreate() {
     using model::Zeitraum;
     StufenLabel->caption =
         std::string(M.Zeitraum == Zeitraum::Faecherwahl ? "Fächerwahlen für die kommende " : "Klausurwahlen für die ") +
-        "JgSt " + stufenText(M.Stufe) +
+        "JgSt " + model::StufenNameMitJahrgang(M.Stufe) +
         (M.Zeitraum == Zeitraum::KlausurwahlHj1   ? ", 1. Hj. "
          : M.Zeitraum == Zeitraum::KlausurwahlHj2 ? ", 2. Hj. "
                                                   : "");
@@ -206,7 +202,8 @@ void TForm1::OnActivate() {
     else
         LehrerVersionsLab->caption = lehrerVersionsText();
     caption = std::string("Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die ") +
-              (M.Zeitraum == model::Zeitraum::Faecherwahl ? "kommende " : "") + "JgSt " + stufenText(M.Stufe);
+              (M.Zeitraum == model::Zeitraum::Faecherwahl ? "kommende " : "") + "JgSt " +
+              model::StufenNameMitJahrgang(M.Stufe);
 }
 
 }  // namespace planner
