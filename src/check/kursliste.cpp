@@ -45,8 +45,7 @@ Benennung mathematik(const Modell&) { return {"Mathematik", "Mat", FachTyp::Mat}
 // and covers the half-year the choice is made for.
 Benennung sport(const Modell& m) {
     FachTyp ersatz = m.fach(Sp);
-    if (m.ErsatzAktiv == 1 && m.ErsatzStart <= m.HalbjahrNr && m.HalbjahrNr <= m.ErsatzEnde && m.ErsatzEnde > 2 &&
-        ersatz != FachTyp::leer)
+    if (m.ErsatzAktiv == 1 && m.ersatzImHalbjahr() && m.ErsatzEnde > 2 && ersatz != FachTyp::leer)
         return {"Sport/" + model::Kurzname(ersatz), "Spo/" + model::Kurzname(ersatz), FachTyp::Spo};
     return {"Sport", "Spo", FachTyp::Spo};
 }

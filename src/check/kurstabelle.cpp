@@ -56,7 +56,7 @@ std::string note(int punkte, ZaehlartTyp art) {
 }  // namespace
 
 void KurstabelleDrucken(DruckSeite& seite, const model::Modell& M, const std::string& dezimalTrenner) {
-    if (M.NoteBerechnet != 1 && M.Stufe == 0) return;
+    if (M.NoteBerechnet != 1 && M.Stufe == model::Stufe::EF) return;
     const auto& A = M.Auswertung;
     const int kurse = std::clamp(A.KursAnzahl, 0, model::MaxKurse);
     auto spalte = [](int i) { return 15.5 + 0.8 * (i - 1); };
@@ -67,8 +67,8 @@ void KurstabelleDrucken(DruckSeite& seite, const model::Modell& M, const std::st
     seite.Textout1(13.5, 4.5, titel(M, dezimalTrenner));
     seite.schrift(8);
     seite.Textout1(13.5, 5.0, "Fach");
-    const char* kopf[] = {"Q1.1", "Q1.2", "Q2.1", "Q2.2", "Abi"};
-    for (int i = 1; i <= 5; ++i) seite.Textout1(spalte(i), 5.0, kopf[i - 1]);
+    for (int i = 1; i <= 4; ++i) seite.Textout1(spalte(i), 5.0, model::HalbjahrName(model::qualiHalbjahr(i)));
+    seite.Textout1(spalte(5), 5.0, "Abi");
 
     for (int k = 1; k <= kurse; ++k) {
         const double y = 4.5 + 0.5 * (k + 1);
@@ -83,7 +83,7 @@ void KurstabelleDrucken(DruckSeite& seite, const model::Modell& M, const std::st
                 if (auto text = pruefungsArt(art); !text.empty()) seite.Textout1(spalte(i), y, text);
             } else {
                 // The courses written in the half-year the choice concerns stand on grey.
-                const bool grau = M.KursSchriftlich[k] == 1 && M.HalbjahrNr == i + 2;
+                const bool grau = M.KursSchriftlich[k] == 1 && M.HalbjahrNr == model::qualiHalbjahr(i);
                 if (grau)
                     seite.RechteckSetzen(15.5 + 0.8 * (i - 1), 4.45 + 0.5 * (k + 1), 16.1 + 0.8 * (i - 1),
                                          4.85 + 0.5 * (k + 1), vcl::farbe::gray);

@@ -101,7 +101,9 @@ const std::vector<std::string>& hinweisZeilen(Sprachhinweis hinweis) {
 }
 
 bool alternativPKInGebrauch(const Modell& M) {
-    return M.projektkursInQ1() && (M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3));
+    using model::Stufe;
+    const bool bisQ11 = M.Stufe == Stufe::EF || (M.Stufe == Stufe::Q1 && M.Zeitraum != model::Zeitraum::KlausurwahlHj2);
+    return M.projektkursInQ1() && bisQ11;
 }
 
 std::optional<std::string> namensfehler(const Modell& M, const std::string& vornameText,

@@ -10,6 +10,7 @@ namespace check {
 
 using model::FachTyp;
 using model::RasterTyp;
+using model::Stufe;
 using model::abiFeld;
 using model::KeinAbiFeld;
 using enum model::FachTyp;
@@ -254,7 +255,7 @@ const Regel kombination[] = {
 // In EF: an elective that still runs in the half-year the written choice is made for (in
 // period 3 that is EF.2, when the last elective may have ended).
 bool laeuftNoch(const Lage& l, RasterTyp r) {
-    bool ganzeEF = l.m.Zeitraum < 3 || !l.m.AbwEF;
+    bool ganzeEF = l.m.Zeitraum != model::Zeitraum::KlausurwahlHj2 || !l.m.AbwEF;
     switch (r) {
         case Wa1: return true;
         case Wa2:
@@ -274,17 +275,17 @@ bool wahlfachSchriftlich(const Lage& l, bool (*art)(FachTyp)) {
 
 const Regel schriftlichkeit[] = {
     {[](const Lage& l) {
-         return l.m.Stufe == 0 && !((l.geschrieben(NW1) && nw(l.fach(NW1))) ||
-                                    (!l.m.sprachFokus() && l.geschrieben(NW2) && nw(l.fach(NW2))) ||
-                                    wahlfachSchriftlich(l, nw));
+         return l.m.Stufe == Stufe::EF &&
+                !((l.geschrieben(NW1) && nw(l.fach(NW1))) ||
+                  (!l.m.sprachFokus() && l.geschrieben(NW2) && nw(l.fach(NW2))) || wahlfachSchriftlich(l, nw));
      },
      "In der Stufe EF muss eine Naturwissenschaft (Biologie, Physik oder Chemie) schriftlich belegt sein."},
-    {[](const Lage& l) { return l.m.Stufe == 0 && !(l.geschrieben(GW) || wahlfachSchriftlich(l, gw)); },
+    {[](const Lage& l) { return l.m.Stufe == Stufe::EF && !(l.geschrieben(GW) || wahlfachSchriftlich(l, gw)); },
      "In der Stufe EF muss eine Gesellschaftswissenschaft (Geschich., Sozialwiss. oder Erdkunde) schriftlich "
      "belegt sein."},
     {[](const Lage& l) {
-         bool stufe = l.m.Stufe == 1 || (l.m.Stufe == 2 && l.m.Halbjahr == 1);
-         return stufe && !l.m.sprachFokus() &&
+         bool q1BisQ21 = l.m.Stufe != Stufe::EF && !l.m.imLetztenHalbjahr();
+         return q1BisQ21 && !l.m.sprachFokus() &&
                 !((l.geschrieben(NW1) && nwOderInf(l.fach(NW1))) || (l.geschrieben(NW2) && nwOderInf(l.fach(NW2))) ||
                   (l.m.wahlfachInQ1() && l.geschrieben(Wa1) && nwOderInf(l.fach(Wa1)) &&
                    (l.m.AbwahlWa1 == model::Abwahl::keine || l.m.AbwahlWa1 == model::Abwahl::nachQ21)));
@@ -292,8 +293,9 @@ const Regel schriftlichkeit[] = {
      "In den Stufen Q1 und Q2.1 muss bei naturwissenschaftlichem Schwerpunkt eine Naturwissenschaft oder "
      "Informatik durchgängig schriftlich belegt sein."},
     {[](const Lage& l) {
-         return l.m.Stufe == 1 && !l.geschrieben(GW) &&
-                !(l.geschrieben(Wa1) && gw(l.fach(Wa1)) && l.m.wahlfachInQ1() && l.m.AbwahlWa1 != model::Abwahl::nachQ11);
+         return l.m.Stufe == Stufe::Q1 && !l.geschrieben(GW) &&
+                !(l.geschrieben(Wa1) && gw(l.fach(Wa1)) && l.m.wahlfachInQ1() &&
+                  l.m.AbwahlWa1 != model::Abwahl::nachQ11);
      },
      "In der Stufe Q1 muss eine Gesellschaftswissenschaft (Geschich., Sozialwiss. oder Erdkunde) durchgängig "
      "schriftlich belegt sein."},

@@ -61,10 +61,12 @@ Pruefung pruefen(const model::Modell& M, const std::string& dezimalTrenner) {
     p.moeglich = zeilen.size() == 1;
     if (!p.moeglich) return p;
 
-    p.druckenMoeglich = M.Stufe < 2 || M.NoteBerechnet == 1 || M.Lehrermodus == 1 || (M.Stufe == 2 && M.Zeitraum > 1);
+    p.druckenMoeglich =
+        M.Stufe != model::Stufe::Q2 || M.NoteBerechnet == 1 || M.Lehrermodus == 1 || model::istKlausurwahl(M.Zeitraum);
     erfolgMelden(M, dezimalTrenner, zeilen);
     // A Q2 choice of the subject-choice period is printed only with an estimated grade.
-    if (M.NoteBerechnet == 0 && M.Stufe == 2 && M.Zeitraum == 1 && M.Lehrermodus == 0)
+    if (M.NoteBerechnet == 0 && M.Stufe == model::Stufe::Q2 && M.Zeitraum == model::Zeitraum::Faecherwahl &&
+        M.Lehrermodus == 0)
         zeilen.insert(zeilen.end(),
                       {"", "Zum Ausdruck des Wahlzettels muss zuerst die geschätzte Abiturnote berechnet werden.",
                        "Die eingegebenen Noten können im Hauptmenü mit den gewählten Fächern gespeichert werden."});

@@ -1,12 +1,12 @@
 #include "check/wahlzettel.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "check/druckseite.h"
 #include "check/kurstabelle.h"
 #include "check/barcode.h"
+#include "check/namenspruefung.h"
 #include "files/zettelcode.h"
 #include "model/zahltext.h"
 
@@ -15,11 +15,10 @@ namespace check {
 using model::Abwahl;
 using model::FachTyp;
 using model::RasterTyp;
+using model::Stufe;
+using model::Zeitraum;
 
 namespace {
-
-const std::array<std::string, 3> stufenText = {"EF:", "Q1:", "Q2:"};
-const std::array<std::string, 7> halbjahrName = {"", "EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"};
 
 std::string zweistellig(int zahl) { return (zahl < 10 ? "0" : "") + std::to_string(zahl); }
 
@@ -52,12 +51,14 @@ private:
 
     // ---- texts of the model
 
-    const std::string& stufe() const { return stufenText[M.Stufe <= 2 ? M.Stufe : 0]; }
+    std::string stufe() const { return model::StufenName(M.Stufe) + ":"; }
     const std::string& voll(RasterTyp r) const { return model::Vollname(M.fach(r)); }
     bool schriftlich(RasterTyp r) const { return M.schriftlich(r) == 1; }
     std::string mark(RasterTyp r) const { return schriftlich(r) ? "(schriftl.)" : "(mündl.)"; }
     std::string sm(RasterTyp r) const { return schriftlich(r) ? "schriftl." : "mündl."; }
-    static const std::string& halbjahr(int nr) { return halbjahrName[nr >= 1 && nr <= 6 ? nr : 0]; }
+    static std::string halbjahr(int nr) {
+        return model::istLaufbahnhalbjahr(nr) ? model::HalbjahrName(model::Laufbahnhalbjahr(nr)) : "";
+    }
     // The last elective of EF ends after EF.1: row Wa2 beside one VK, or the third elective.
     bool endetNachEF1(RasterTyp r) const {
         return M.AbwEF && ((r == RasterTyp::Wa2 && M.VK10Ent == model::EFKurse::einVK) ||
@@ -74,25 +75,24 @@ private:
 
         S.schrift(14, true);
         S.Textout1(2, 1, "Weidenauer Gymnasium Eschwald");
-        static const std::array<std::string, 3> jahrgang = {"Jahrgangsstufe EF (10)", "Jahrgangsstufe Q1 (11)",
-                                                            "Jahrgangsstufe Q2 (12)"};
-        static const std::array<std::string, 4> halbjahrZusatz = {"", "", ", 1. Hj.", ", 2. Hj."};
+        const bool faecherwahl = M.Zeitraum == Zeitraum::Faecherwahl;
         const std::string art =
-            M.Zeitraum == 1 ? "Wahlzettel für die Fächer der kommenden " : "Klausurwahlzettel für die Fächer der ";
-        const std::string& zusatz = halbjahrZusatz[M.Zeitraum >= 1 && M.Zeitraum <= 3 ? M.Zeitraum : 0];
-        S.Textout1(2, 1.8, art + jahrgang[M.Stufe <= 2 ? M.Stufe : 0] + zusatz);
+            faecherwahl ? "Wahlzettel für die Fächer der kommenden " : "Klausurwahlzettel für die Fächer der ";
+        const std::string zusatz = M.Zeitraum == Zeitraum::KlausurwahlHj1   ? ", 1. Hj."
+                                   : M.Zeitraum == Zeitraum::KlausurwahlHj2 ? ", 2. Hj."
+                                                                            : "";
+        S.Textout1(2, 1.8, art + "Jahrgangsstufe " + model::StufenNameMitJahrgang(M.Stufe) + zusatz);
         S.schrift(12, true);
         S.Textout1(2, 2.6,
-                   std::string("gültig für das ") + (M.Zeitraum == 1 ? "kommende" : "") + " Schuljahr " + M.Schuljahr +
+                   std::string("gültig für das ") + (faecherwahl ? "kommende" : "") + " Schuljahr " + M.Schuljahr +
                        "  Abiturjahrgang " + M.AbiJahrgang);
         S.schrift(14, true);
         S.Textout1(2, 3.4, "Name :    " + M.Vorname + " " + M.Nachname);
-        // While choosing subjects the student is still in the level below the one chosen for.
-        static const std::array<std::string, 4> stufeDerKlasse = {"Klasse :", "Stufe EF (10)", "Stufe Q1 (11)",
-                                                                  "Stufe Q2 (12)"};
-        const int klasse = std::min(M.Stufe + (M.Zeitraum > 1 ? 1 : 0), 3);
-        S.Textout1(13, 3.4, stufeDerKlasse[klasse]);
-        if (klasse == 0) S.line1(14.8, 4, 16.5, 4);
+        // While choosing subjects the student is still in the level below the one chosen for; below
+        // EF that is a class.
+        const int besucht = model::ord(M.Stufe) - (faecherwahl ? 1 : 0);
+        S.Textout1(13, 3.4, besucht < 0 ? "Klasse :" : "Stufe " + model::StufenNameMitJahrgang(Stufe(besucht)));
+        if (besucht < 0) S.line1(14.8, 4, 16.5, 4);
         S.Textout1(2, 4.2, "Schule :");
         S.schrift(8, true);
         S.line1(4, 4.8, 12, 4.8);
@@ -105,8 +105,8 @@ private:
         const bool fremdsprachlich = M.sprachFokus();
         S.schrift(12);
         S.Textout1(2, 5.35,
-                   std::string("Die angegebene Klausurwahl gilt für das ") + (M.Zeitraum == 3 ? "2." : "1.") +
-                       " Halbjahr der " + stufe());
+                   std::string("Die angegebene Klausurwahl gilt für das ") +
+                       (M.Zeitraum == Zeitraum::KlausurwahlHj2 ? "2." : "1.") + " Halbjahr der " + stufe());
         S.Textout1(2, 5.9, fremdsprachlich ? "Fremdsprachlicher Schwerpunkt" : "Naturwissenschaftlicher Schwerpunkt");
         if (auto hinweis = offenhaltung(); !hinweis.empty()) {
             S.schrift(10);
@@ -152,16 +152,17 @@ private:
             S.Textout1(2, 10.85, "kein weiteres Ersatzfach gewählt)");
             return;
         }
-        bool jetzt = M.ErsatzStart <= M.HalbjahrNr && M.HalbjahrNr <= M.ErsatzEnde;
-        S.Textout1(2, 10.85, "  Erstzfach " + voll(RasterTyp::Sp) + (jetzt ? ", " + sm(RasterTyp::Sp) : "") + ")");
+        S.Textout1(2, 10.85,
+                   "  Erstzfach " + voll(RasterTyp::Sp) + (M.ersatzImHalbjahr() ? ", " + sm(RasterTyp::Sp) : "") + ")");
     }
 
     // The ethical or artistic subject; in Q2 it may have been dropped or replaced.
     Zeile ethischKuenstlerisch(RasterTyp r, Abwahl abwahl) const {
-        if (M.Stufe == 2 && abwahl == Abwahl::nachQ12) return {false, voll(r) + " (abgewählt nach Q1.2)"};
-        if (M.Stufe == 2 && abwahl == Abwahl::nachQ21 && M.Zeitraum == 3)
+        const bool q2 = M.Stufe == Stufe::Q2;
+        if (q2 && abwahl == Abwahl::nachQ12) return {false, voll(r) + " (abgewählt nach Q1.2)"};
+        if (q2 && abwahl == Abwahl::nachQ21 && M.Zeitraum == Zeitraum::KlausurwahlHj2)
             return {false, voll(r) + " (abgewählt nach Q2.1)"};
-        if (r == RasterTyp::KM && M.Stufe == 2 && M.LitWahl != model::KMInQ2::bleibt) {
+        if (r == RasterTyp::KM && q2 && M.LitWahl != model::KMInQ2::bleibt) {
             static const std::array<std::string, 3> statt = {"Literatur statt ", "vokalpr. GK statt ",
                                                              "instrum.pr. GK statt "};
             return {true, statt[model::ord(M.LitWahl) - 1] + voll(r) + " (mündl.)"};
@@ -178,16 +179,17 @@ private:
         auto ohne = [&](const std::string& text) { return Zeile{false, voll(r) + " " + text}; };
         switch (M.AbwahlWa1) {
             case Abwahl::nachQ11:
-                if (M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3))
+                if (M.Stufe == Stufe::EF || (M.Stufe == Stufe::Q1 && M.Zeitraum != Zeitraum::KlausurwahlHj2))
                     return soll("am Ende des 1. Halbjahres der Q1 abgewählt werden");
-                return ohne(M.Stufe == 1 ? "(wird am Ende des 1. Halbjahres der Q1 abgewählt)"
-                                         : "(wurde am Ende des 1. Halbjahres der Q1 abgewählt)");
+                return ohne(M.Stufe == Stufe::Q1 ? "(wird am Ende des 1. Halbjahres der Q1 abgewählt)"
+                                                 : "(wurde am Ende des 1. Halbjahres der Q1 abgewählt)");
             case Abwahl::nachQ12:
-                if (M.Stufe < 2) return soll("am Ende des 2. Halbjahres der Q1 abgewählt werden");
-                return ohne(M.Zeitraum == 1 ? "(wird am Ende des 2. Halbjahres der Q1 abgewählt)"
-                                            : "(wurde am Ende des 2. Halbjahres der Q1 abgewählt)");
+                if (M.Stufe != Stufe::Q2) return soll("am Ende des 2. Halbjahres der Q1 abgewählt werden");
+                return ohne(M.Zeitraum == Zeitraum::Faecherwahl ? "(wird am Ende des 2. Halbjahres der Q1 abgewählt)"
+                                                                : "(wurde am Ende des 2. Halbjahres der Q1 abgewählt)");
             case Abwahl::nachQ21:
-                if (M.Stufe < 2 || M.Zeitraum < 3) return soll("am Ende des 1. Halbjahres der Q2 abgewählt werden");
+                if (M.Stufe != Stufe::Q2 || M.Zeitraum != Zeitraum::KlausurwahlHj2)
+                    return soll("am Ende des 1. Halbjahres der Q2 abgewählt werden");
                 return ohne("(wird am Ende des 1. Halbjahres der Q2 abgewählt)");
             case Abwahl::keine: break;
         }
@@ -198,14 +200,15 @@ private:
     Zeile wahlfachNurEF(RasterTyp r) const {
         const bool erstesWahlfach = r == RasterTyp::Wa1;
         const std::string lang = erstesWahlfach ? "  (" : " (";
-        if (M.Stufe != 0) {
-            const bool kommend = M.Stufe == 1 && M.Zeitraum == 1;
+        if (M.Stufe != Stufe::EF) {
+            const bool kommend = M.Stufe == Stufe::Q1 && M.Zeitraum == Zeitraum::Faecherwahl;
             if (!erstesWahlfach && endetNachEF1(r))
                 return {false, voll(r) + " (wurde am Ende des 1. Halbjahres der EF abgewählt)"};
             return {false, voll(r) + lang + (kommend ? "wird" : "wurde") + " am Ende der EF abgewählt)"};
         }
         if (endetNachEF1(r)) {
-            if (M.Zeitraum == 3) return {false, voll(r) + " (wird am Ende des 1. Halbjahres der EF abgewählt)"};
+            if (M.Zeitraum == Zeitraum::KlausurwahlHj2)
+                return {false, voll(r) + " (wird am Ende des 1. Halbjahres der EF abgewählt)"};
             return {true,
                     voll(r) + " (" + sm(r) + ", wird voraussichtlich am Ende des 1. Halbjahres der EF abgewählt)"};
         }
@@ -222,7 +225,7 @@ private:
             return fremdsprachlich ? model::istNaturwissenschaft(f) : model::istFremdsprache(f) && f != FachTyp::L6;
         };
         const std::string schwerpunkt = fremdsprachlich ? "naturwissenschaftlicher" : "fremdsprachlicher";
-        const std::string wird = M.Stufe != 0 ? "wurde" : "wird";
+        const std::string wird = M.Stufe != Stufe::EF ? "wurde" : "wird";
         const bool wa1 = inL(RasterTyp::Wa1), wa2 = inL(RasterTyp::Wa2), vk1 = inL(RasterTyp::VK1);
 
         std::string text;
@@ -237,16 +240,16 @@ private:
             if (M.AbwahlWa1 == model::Abwahl::keine || M.AbwahlWa1 == model::Abwahl::nachQ21)
                 text = "(" + schwerpunkt + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
             else
-                text = "(" + schwerpunkt + " Schwerpunkt " + (M.Stufe == 2 ? "wurde" : "wird") +
+                text = "(" + schwerpunkt + " Schwerpunkt " + (M.Stufe == Stufe::Q2 ? "wurde" : "wird") +
                        " bis in JgSt Q1 offengehalten)";
         }
         return text;
     }
 
     std::string umwahlHinweis() const {
-        if (M.Zeitraum == 1)
+        if (M.Zeitraum == Zeitraum::Faecherwahl)
             return "Die Klausurwahl kann in der 1. Woche des kommenden Halbjahres auf Wunsch umgewählt werden.";
-        if (M.Zeitraum == 2 && M.Stufe < 2)
+        if (M.Zeitraum == Zeitraum::KlausurwahlHj1 && M.Stufe != Stufe::Q2)
             return "Die Klausurwahl für das 2. Halbjahr kann auf Wunsch im 2. Quartal umgewählt werden.";
         return "";
     }
@@ -272,35 +275,37 @@ private:
             "Für die Jahrgangsstufe Q1 und Q2 sind folgende Kurse unverbindlich geplant:",
             "Für die Jahrgangsstufe Q1 und Q2 werden folgende Kurse gewählt:",
             "Für die Jahrgangsstufe Q1 und Q2 wurden folgende Kurse gewählt:"};
-        S.Textout1(2, y(0), ueberschrift[M.Stufe <= 2 ? M.Stufe : 0]);
+        S.Textout1(2, y(0), ueberschrift[model::ord(M.Stufe)]);
         S.Textout1(2, y(1), "Leistungskurs Block A: " + abiturFach(model::AbiRolle::LKA));
         S.Textout1(2, y(2), "Leistungskurs Block B: " + abiturFach(model::AbiRolle::LKB));
-        const int ab3 = M.Stufe == 0 ? 3 : 8;
+        const int ab3 = M.Stufe == Stufe::EF ? 3 : 8;
         S.Textout1(2, y(ab3),
                    "drittes Abiturfach (GK mit schriftl. Abiturprüf.): " + abiturFach(model::AbiRolle::Drittes));
         S.Textout1(2, y(ab3 + 1),
                    "viertes Abiturfach (GK mit mündl. Abiturprüf.): " + abiturFach(model::AbiRolle::Viertes));
-        if (M.Stufe == 1) {
+        if (M.Stufe == Stufe::Q1) {
             S.Textout1(13.5, y(ab3), "Alternative : ___________________");
             S.Textout1(13.5, y(ab3 + 1), "Alternative : ___________________");
         }
 
-        const int p = M.Stufe == 0 ? 5 : 3;
+        const int p = M.Stufe == Stufe::EF ? 5 : 3;
         if (M.projektkursInQ1()) {
-            S.Textout1(2, y(p), (M.Stufe == 1 ? nummer() : "") + "Projektkurs: " + voll(RasterTyp::PK) + " (JgSt Q1)");
-            if (M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3))
+            S.Textout1(2, y(p),
+                       (M.Stufe == Stufe::Q1 ? nummer() : "") + "Projektkurs: " + voll(RasterTyp::PK) + " (JgSt Q1)");
+            if (alternativPKInGebrauch(M))
                 S.Textout1(2, y(p + 1), "Alternativwahl für den Projektkurs : " + model::Vollname(M.AlternativPK));
         }
         if (M.ZusatzkursZahl >= 1) S.Textout1(2, y(p + 2), zusatzkurse());
-        if (M.Stufe == 1) S.Textout1(2, y(7), "Für die Jahrgangsstufe Q2 sind folgende Kurse unverbindlich geplant:");
-        if (M.Stufe == 2)
+        if (M.Stufe == Stufe::Q1)
+            S.Textout1(2, y(7), "Für die Jahrgangsstufe Q2 sind folgende Kurse unverbindlich geplant:");
+        if (M.Stufe == Stufe::Q2)
             S.Textout1(2, y(7),
                        "Für die Jahrgangsst. Q2 werden folgende Kurse gewählt: (endg. Festl. der Abiturfächer zu "
                        "Beginn der Q2)");
 
-        int q = M.Stufe == 0 ? 9 : 10;
+        int q = M.Stufe == Stufe::EF ? 9 : 10;
         if (M.VK12) {
-            if (M.Stufe == 2 && M.Zeitraum == 3) {
+            if (M.Stufe == Stufe::Q2 && M.Zeitraum == Zeitraum::KlausurwahlHj2) {
                 S.schrift(12, true);
                 S.Textout1(2, y(q++), nummer() + "In JgSt Q2.2 wird der " + voll(RasterTyp::VK3) + " belegt.");
                 S.schrift(12);
@@ -321,9 +326,9 @@ private:
     std::string zusatzkurse() {
         const std::string& fach1 = model::Vollname(M.ZusatzFach1);
         if (M.ZusatzkursZahl == 1)
-            return (M.Stufe == 2 ? nummer() : "") + "In JgSt Q2 wird der Zusatzkurs " + fach1 + " belegt.";
+            return (M.Stufe == Stufe::Q2 ? nummer() : "") + "In JgSt Q2 wird der Zusatzkurs " + fach1 + " belegt.";
         std::string nummern;
-        if (M.Stufe == 2) {
+        if (M.Stufe == Stufe::Q2) {
             nummern = std::to_string(zaehler) + ". und " + std::to_string(zaehler + 1) + ". ";
             zaehler += 2;
         }
@@ -335,7 +340,8 @@ private:
     std::string abwahlHinweis() const {
         auto abgewaehlt = [](Abwahl v) { return v == Abwahl::nachQ12 || v == Abwahl::nachQ21; };
         auto bevorstehend = [&](Abwahl v) {
-            return v == Abwahl::nachQ21 || (v == Abwahl::nachQ12 && (M.Stufe < 2 || M.Zeitraum == 1));
+            return v == Abwahl::nachQ21 ||
+                   (v == Abwahl::nachQ12 && (M.Stufe != Stufe::Q2 || M.Zeitraum == Zeitraum::Faecherwahl));
         };
         auto verb = [&](Abwahl v) { return std::string(bevorstehend(v) ? "wird" : "wurde"); };
         auto wann = [](Abwahl v) { return std::string(v == Abwahl::nachQ12 ? "Q1, 2. Hj." : "Q2, 1. Hj."); };
@@ -395,7 +401,7 @@ private:
     void abgabeKasten() {
         const std::string bis = "Abgabe bis " + M.Abgabetag + ", ";
         const std::vector<std::string> zeilen =
-            M.Stufe == 0 && M.Zeitraum == 1
+            M.Stufe == Stufe::EF && M.Zeitraum == Zeitraum::Faecherwahl
                 ? std::vector<std::string>{bis,           M.Abgabedatum + ", beim", "Klassenlehrer bzw.",
                                            "für Schüler", "anderer Schulen ",       "im Sekretariat."}
                 : std::vector<std::string>{bis, M.Abgabedatum + ", im", "Oberstufenbriefkasten", "oder bei den",

@@ -69,7 +69,9 @@ struct Statistik {
         }
     }
     std::vector<std::string> zeilen() const {
-        std::vector<std::string> z = {"Kurs;Q1.1;Q1.2;Q2.1;Q2.2"};
+        std::string kopf = "Kurs";
+        for (int h = 1; h <= 4; ++h) kopf += ";" + model::HalbjahrName(model::qualiHalbjahr(h));
+        std::vector<std::string> z = {kopf};
         for (const auto& [kurs, zahl] : kurse)
             z.push_back(csvFeld(kurs) + ";" + std::to_string(zahl[1]) + ";" + std::to_string(zahl[2]) + ";" +
                         std::to_string(zahl[3]) + ";" + std::to_string(zahl[4]));
@@ -123,7 +125,7 @@ int stufe(const QStringList& argumente) {
         Sitzung sitzung(a.startdatum(), verzeichnis);
         const auto& M = sitzung.modell();
         if (M.Lehrermodus == 0) {
-            auto liste = files::NamenslistenPfad(plan::stufenverzeichnis(M), files::StufenText(M.Stufe));
+            auto liste = files::NamenslistenPfad(plan::stufenverzeichnis(M), M.Stufe);
             std::error_code ec;
             if (!std::filesystem::exists(liste, ec))
                 throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");

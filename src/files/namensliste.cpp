@@ -11,8 +11,8 @@ namespace files {
 
 namespace fs = std::filesystem;
 
-fs::path NamenslistenPfad(const fs::path& Stufenverzeichnis, const std::string& Stufe) {
-    return Stufenverzeichnis / pfadAusText("Schüler " + Stufe + ".txt");
+fs::path NamenslistenPfad(const fs::path& Stufenverzeichnis, model::Stufe Stufe) {
+    return Stufenverzeichnis / pfadAusText("Schüler " + model::StufenName(Stufe) + ".txt");
 }
 
 namespace {
@@ -42,9 +42,7 @@ NamenslistenEintrag NamenslistenZeileLesen(std::string_view zeile) {
     return {feld(4), feld(6), feld(7)};
 }
 
-bool StufeAngenommen(const std::string& stufe) {
-    return stufe == "09" || stufe == "EF" || stufe == "Q1" || stufe == "Q2";
-}
+bool StufeAngenommen(const std::string& stufe) { return stufe == "09" || model::stufeAusName(stufe).has_value(); }
 
 bool NamePasst(const NamenslistenEintrag& eintrag, const std::string& nachname, const std::string& vorname) {
     return !nachname.empty() && !vorname.empty() && eintrag.Nachname.starts_with(nachname) &&

@@ -12,12 +12,12 @@ using NamenslistenEintrag = model::Modell::NamenslistenEintrag;
 using StufenEintragTyp = model::Modell::StufenEintragTyp;
 
 // The class list of a level directory: "<level>/Schüler <level>.txt".
-std::filesystem::path NamenslistenPfad(const std::filesystem::path& Stufenverzeichnis, const std::string& Stufe);
+std::filesystem::path NamenslistenPfad(const std::filesystem::path& Stufenverzeichnis, model::Stufe Stufe);
 
 // One data line of the class list (Windows-1252): fields 4, 6 and 7, each without its enclosing
 // characters. A field not closed by ";" is empty.
 NamenslistenEintrag NamenslistenZeileLesen(std::string_view zeile);
-// Only students of these levels are kept: "09", "EF", "Q1", "Q2".
+// Only students of these levels are kept: "09" and the three of the upper school.
 bool StufeAngenommen(const std::string& stufe);
 
 // Whether a class-list entry begins with both name parts (an empty part never matches).

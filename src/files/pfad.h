@@ -13,10 +13,4 @@ inline std::string textAusPfad(const std::filesystem::path& pfad) {
     return std::string(u8.begin(), u8.end());
 }
 
-// "EF", "Q1" or "Q2": the level text of Stufe, also the name of the level directory.
-inline std::string StufenText(int Stufe) {
-    static const char* const texte[] = {"EF", "Q1", "Q2"};
-    return texte[Stufe >= 0 && Stufe <= 2 ? Stufe : 0];
-}
-
 }  // namespace files

@@ -7,6 +7,7 @@
 #include "grades/tabellenmasse.h"
 #include "grades/textbreite.h"
 #include "grades/zahltext.h"
+#include "model/kalender.h"
 
 namespace grades {
 
@@ -72,8 +73,12 @@ const char* zaehlartText(Z art) {
 }
 
 std::array<std::string, 6> spaltenKoepfe(const model::AuswertungTyp& R) {
-    bool q = R.Pruefungsordnung == 0;
-    return {"", q ? "Q1.1" : "12.1", q ? "Q1.2" : "12.2", q ? "Q2.1" : "13.1", q ? "Q2.2" : "13.2", "Abiturprüfung"};
+    // Every regulation but the first names the half-years of the qualification phase 12.1 .. 13.2.
+    static const std::array<std::string, 4> alt = {"12.1", "12.2", "13.1", "13.2"};
+    std::array<std::string, 6> koepfe = {"", "", "", "", "", "Abiturprüfung"};
+    for (int i = 1; i <= 4; ++i)
+        koepfe[i] = R.Pruefungsordnung == 0 ? model::HalbjahrName(model::qualiHalbjahr(i)) : alt[i - 1];
+    return koepfe;
 }
 
 // Delphi-style fill of the rectangle (left, top)..(right, bottom), right and bottom exclusive.

@@ -29,7 +29,7 @@ void Schuelerdateien::StartAktionAusfuehren() {
             SchuelerAusStufeLaden(M.AktSchueler);
             break;
         case StartAktionTyp::AnderesVerzeichnis:
-            F.StufenverzeichnisAnbieten(StufenText(M.Stufe));
+            F.StufenverzeichnisAnbieten(model::StufenName(M.Stufe));
             OeffnenDialogLaden();
             break;
         case StartAktionTyp::keine:

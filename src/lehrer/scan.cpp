@@ -24,7 +24,7 @@ std::string gescannteSchueler(const model::Modell& M) {
 void Schuelerdateien::ScanButClick() {
     F.ScanErgebnisZeigen({
         .stand = ScanAnzeige::Stand::offen,
-        .verzeichnis = "Scanverzeichnis: " + ScanFreigabe + StufenText(M.Stufe),
+        .verzeichnis = "Scanverzeichnis: " + ScanFreigabe + model::StufenName(M.Stufe),
         .schuelerZahl = gescannteSchueler(M),
         .zettelZahl = "In dieser Sitzung gescannte Wahlzettel: " + std::to_string(ScanZahl),
         .speichername = "letzter Speichername:",

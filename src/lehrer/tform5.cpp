@@ -7,7 +7,6 @@ namespace lehrer {
 
 using namespace vcl;
 using files::pfadAusText;
-using files::StufenText;
 using files::textAusPfad;
 using model::StartAktionTyp;
 
@@ -51,7 +50,7 @@ void TForm5::OnActivate() {
     NichtErkanntBox->items = {"Nicht erkannte Schüler/innen", "mit vermutlich falsch geschriebenem Namen:",
                               "(in der Namensliste mit * gekennzeichnet)"};
     NichtErkanntBox->visible = false;
-    std::string stufe = StufenText(M.Stufe);
+    const std::string& stufe = model::StufenName(M.Stufe);
     StufenLab->caption = "Stufe " + stufe + ", " + std::to_string(M.StufenDateiZahl()) + " Schüler/innen gefunden";
     StufenverzeichnisLab->caption =
         "Stufenverzeichnis: " + textAusPfad(pfadAusText(M.Stammverzeichnis) / pfadAusText(stufe));

@@ -7,6 +7,7 @@
 #include "model/abifeld.h"
 #include "model/auswertung.h"
 #include "model/fach.h"
+#include "model/kalender.h"
 #include "model/optionen.h"
 #include "model/raster.h"
 
@@ -66,12 +67,16 @@ struct Modell {
     bool wahlfachInQ1() const { return PKEnt != Q1Kurse::Projektkurs; }
     bool projektkursInQ1() const { return PKEnt != Q1Kurse::Wahlfach; }
     bool sprachFokus() const { return SchwerpunktWahl == Schwerpunkt::Sprachen; }
+    // The choice is for Q2.2, the last half-year.
+    bool imLetztenHalbjahr() const { return Stufe == model::Stufe::Q2 && Halbjahr == model::Halbjahr::zweites; }
+    // The Sport substitute covers the half-year the choice is for.
+    bool ersatzImHalbjahr() const { return ErsatzStart <= ord(HalbjahrNr) && ord(HalbjahrNr) <= ErsatzEnde; }
 
     // Year level, calendar and edition constants.
-    std::uint8_t Stufe = 0;
-    int Zeitraum = 1;
-    int Halbjahr = 1;
-    int HalbjahrNr = 1;
+    model::Stufe Stufe = model::Stufe::EF;
+    model::Zeitraum Zeitraum = model::Zeitraum::Faecherwahl;
+    model::Halbjahr Halbjahr = model::Halbjahr::erstes;
+    Laufbahnhalbjahr HalbjahrNr = Laufbahnhalbjahr::EF1;
     int AktMonat = 1, AktJahr = 2000;
     std::string DatumText;
     int GueltigJahr = 2021;

@@ -14,12 +14,12 @@ void Plan::rolleWaehlen(int abiFeld, model::AbiRolle rolle) {
     M.NotenVerwerfen(0);
     M.AbiWahl[abiFeld] = rolle;
     A.zeile(r).abi.text = model::AbiRolleText[model::ord(rolle)];
-    if (imLetztenHalbjahr()) {
+    if (M.imLetztenHalbjahr()) {
         // The fourth Abitur subject is examined orally, so in Q2.2 it is no longer written.
         M.schriftlich(r) = model::schriftlichesAbifach(rolle) ? 1 : 0;
     } else if (r == RasterTyp::De || r == RasterTyp::Ma) {
         M.schriftlich(r) = 1;
-    } else if ((M.Stufe == 1 || M.Stufe == 2) && model::istAbifach(rolle)) {
+    } else if (M.Stufe != model::Stufe::EF && model::istAbifach(rolle)) {
         M.schriftlich(r) = 1;
     }
     neuBerechnen();

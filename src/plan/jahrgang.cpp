@@ -13,11 +13,11 @@ namespace plan {
 using namespace files;
 
 std::filesystem::path stufenverzeichnis(const model::Modell& M) {
-    return pfadAusText(M.Stammverzeichnis) / pfadAusText(StufenText(M.Stufe));
+    return pfadAusText(M.Stammverzeichnis) / pfadAusText(model::StufenName(M.Stufe));
 }
 
 void stufeLesen(model::Modell& M) {
-    auto liste = Lesedatei::oeffnen(NamenslistenPfad(stufenverzeichnis(M), StufenText(M.Stufe)));
+    auto liste = Lesedatei::oeffnen(NamenslistenPfad(stufenverzeichnis(M), M.Stufe));
     std::optional<std::string> inhalt;
     if (auto* datei = std::get_if<Lesedatei>(&liste)) inhalt = datei->alles();
     if (!inhalt) {

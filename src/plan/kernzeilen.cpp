@@ -70,7 +70,7 @@ void Plan::schwerpunktSetzen(std::optional<model::Schwerpunkt> wahl) {
         M.SchwerpunktWahl = Schwerpunkt::Naturwissenschaften;
         zweiteZeileZeigen(RasterTyp::NW2, true);
         zweiteZeileZeigen(RasterTyp::FS2, false);
-        M.schriftlich(RasterTyp::FS2) = imLetztenHalbjahr() ? 0 : 1;
+        M.schriftlich(RasterTyp::FS2) = M.imLetztenHalbjahr() ? 0 : 1;
     } else if (wahl == Schwerpunkt::Sprachen) {
         // The second language takes course position 2, the first science moves to 3.
         if (!M.sprachFokus()) M.NotenVerschieben(platz::Zweites, platz::Drittes), M.NotenVerwerfen(platz::Zweites);

@@ -88,7 +88,7 @@ void Plan::wa1ListeLaden() {
 // A continued elective with an Abitur role is written.
 void Plan::wa1SchriftlichNachRolle() {
     model::AbiRolle rolle = M.rolle(RasterTyp::Wa1);
-    if (imLetztenHalbjahr())
+    if (M.imLetztenHalbjahr())
         M.schriftlich(RasterTyp::Wa1) = model::schriftlichesAbifach(rolle) ? 1 : 0;
     else if (model::istAbifach(rolle))
         M.schriftlich(RasterTyp::Wa1) = 1;
@@ -139,11 +139,12 @@ void Plan::kmInQ2Waehlen(KMInQ2 wahl) {
         // A replaced artistic subject runs to the end and is never written in Q2.
         M.AbwahlKM = Abwahl::keine;
         A.abwahlKM.text = text(model::AbwahlKMEtFeld, Abwahl::keine);
-        if (M.Stufe == 2) M.schriftlich(RasterTyp::KM) = 0;
+        if (M.Stufe == model::Stufe::Q2) M.schriftlich(RasterTyp::KM) = 0;
     } else {
         km3.text = model::Basisname(M.fach(RasterTyp::KM));
         M.LitWahl = KMInQ2::bleibt;
-        bool schriftlWahlOffen = M.Stufe == 1 || (M.Stufe == 2 && (M.Zeitraum == 1 || M.Zeitraum == 2));
+        bool schriftlWahlOffen = M.Stufe == model::Stufe::Q1 ||
+                                 (M.Stufe == model::Stufe::Q2 && M.Zeitraum != model::Zeitraum::KlausurwahlHj2);
         if (schriftlWahlOffen && model::istAbifach(M.rolle(RasterTyp::KM))) M.schriftlich(RasterTyp::KM) = 1;
     }
     M.NotenVerwerfen(0);

@@ -91,7 +91,6 @@ private:
     Ansicht A;
     std::function<std::string()> trenner_;
 
-    bool imLetztenHalbjahr() const { return M.Stufe == 2 && M.Halbjahr == 2; }
 
     void zeilenLeeren(std::initializer_list<std::pair<RasterTyp, const model::TextfeldTyp*>> zeilen);
     void kernzeilenLeeren();

@@ -25,15 +25,11 @@ std::string zweistellig(int n) {
     std::snprintf(buf, sizeof buf, "%02d", n);
     return buf;
 }
-const char* stufenText(int stufe) {
-    static const char* const texte[] = {"EF (10)", "Q1 (11)", "Q2 (12)"};
-    return texte[stufe];
-}
 }  // namespace
 
 void Plan::starten(Datum heute) {
     // What this edition of the program is made for.
-    M.Stufe = 0;
+    M.Stufe = model::Stufe::EF;
     M.AbiJahrgang = "2024", M.Schuljahr = "2021/22", M.ProgrammVersion = model::Versionstext;
     M.AbgabedatumP1 = "23. April", M.AbgabetagP1 = "Freitag";
     M.AbgabedatumP2 = "24. August", M.AbgabetagP2 = "Dienstag";
@@ -45,13 +41,13 @@ void Plan::starten(Datum heute) {
     A.datum = std::to_string(heute.tag) + ". " + std::to_string(M.AktMonat) + ". " + std::to_string(M.AktJahr);
 
     // Planning period, hand-in deadline, half-year.
-    M.Zeitraum = M.AktMonat == 1 ? 3 : M.AktMonat <= 7 ? 1 : M.AktMonat <= 10 ? 2 : 3;
-    M.Halbjahr = M.Zeitraum == 3 ? 2 : 1;
+    M.Zeitraum = model::zeitraumImMonat(M.AktMonat);
+    M.Halbjahr = model::halbjahrIm(M.Zeitraum);
     const std::string* abgabe[][2] = {{&M.AbgabedatumP1, &M.AbgabetagP1},
                                       {&M.AbgabedatumP2, &M.AbgabetagP2},
                                       {&M.AbgabedatumP3, &M.AbgabetagP3}};
-    M.Abgabedatum = *abgabe[M.Zeitraum - 1][0], M.Abgabetag = *abgabe[M.Zeitraum - 1][1];
-    M.HalbjahrNr = 2 * M.Stufe + 1 + (M.Halbjahr == 2 ? 1 : 0);
+    M.Abgabedatum = *abgabe[model::ord(M.Zeitraum) - 1][0], M.Abgabetag = *abgabe[model::ord(M.Zeitraum) - 1][1];
+    M.HalbjahrNr = model::laufbahnhalbjahr(M.Stufe, M.Halbjahr);
 
     // Validity period of the rule set.
     M.Veraltet = M.AktJahr > M.GueltigJahr + 1 || (M.AktJahr == M.GueltigJahr + 1 && M.AktMonat > 2);
@@ -59,9 +55,13 @@ void Plan::starten(Datum heute) {
 
     // Headings.
     M.NoteBerechnet = 0;
-    A.ueberschrift = std::string(M.Zeitraum == 1 ? "Fächerwahlen für die kommende " : "Klausurwahlen für die ") +
-                     "JgSt " + stufenText(M.Stufe) +
-                     (M.Zeitraum == 2 ? ", 1. Hj. " : M.Zeitraum == 3 ? ", 2. Hj. " : "");
+    using model::Zeitraum;
+    A.ueberschrift =
+        std::string(M.Zeitraum == Zeitraum::Faecherwahl ? "Fächerwahlen für die kommende " : "Klausurwahlen für die ") +
+        "JgSt " + model::StufenNameMitJahrgang(M.Stufe) +
+        (M.Zeitraum == Zeitraum::KlausurwahlHj1   ? ", 1. Hj. "
+         : M.Zeitraum == Zeitraum::KlausurwahlHj2 ? ", 2. Hj. "
+                                                  : "");
     A.version = "Abiturjahrgang " + M.AbiJahrgang + " G8 - Version " + M.ProgrammVersion;
 
     // Options.

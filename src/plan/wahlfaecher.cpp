@@ -27,7 +27,7 @@ void Plan::wahlfachGewaehlt(RasterTyp zeile, FachTyp fach) {
             M.NotenVerwerfen(M.wahlfachInQ1() ? model::kursplatz::NachKunst : 0);
             if (model::istFremdsprache(M.fach(RasterTyp::Wa1)))
                 M.schriftlich(RasterTyp::Wa1) =
-                    !imLetztenHalbjahr() || model::schriftlichesAbifach(M.rolle(RasterTyp::Wa1)) ? 1 : 0;
+                    !M.imLetztenHalbjahr() || model::schriftlichesAbifach(M.rolle(RasterTyp::Wa1)) ? 1 : 0;
             break;
         case RasterTyp::Wa2:
         case RasterTyp::VK1:

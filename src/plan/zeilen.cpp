@@ -109,7 +109,7 @@ void Plan::schriftlichStartwerte() {
     // Languages, German and mathematics are written in every half-year but the last.
     M.schriftlich(RasterTyp::NW1) = 0, M.schriftlich(RasterTyp::NW2) = 0;
     for (RasterTyp r : {RasterTyp::FS1, RasterTyp::FS2, RasterTyp::De, RasterTyp::Ma})
-        M.schriftlich(r) = imLetztenHalbjahr() ? 0 : 1;
+        M.schriftlich(r) = M.imLetztenHalbjahr() ? 0 : 1;
     for (int r = model::ord(RasterTyp::Sp); r <= model::ord(RasterTyp::VK1); ++r) M.Schriftlich[r] = 0;
 }
 

@@ -37,9 +37,9 @@ void TForm1::OnActivate() {
             c->visible = false;
     else
         LehrerVersionsLab->caption = plan_.lehrerVersionsText();
-    static const char* const stufen[] = {"EF (10)", "Q1 (11)", "Q2 (12)"};
     caption = std::string("Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die ") +
-              (M.Zeitraum == 1 ? "kommende " : "") + "JgSt " + stufen[M.Stufe];
+              (M.Zeitraum == model::Zeitraum::Faecherwahl ? "kommende " : "") + "JgSt " +
+              model::StufenNameMitJahrgang(M.Stufe);
 }
 
 void TForm1::ausfuehren(const std::function<void()>& befehl) {
@@ -181,8 +181,7 @@ void TForm1::schriftlichZeigen() {
         box->font.bold = d.fett;
         box->visible = d.sichtbar;
     }
-    static const char* const stufe[] = {"Hj. EF.", "Hj. Q1.", "Hj. Q2."};
-    StufentextLabel->caption = stufe[M.Stufe] + std::to_string(M.Halbjahr);
+    StufentextLabel->caption = "Hj. " + model::HalbjahrName(model::laufbahnhalbjahr(M.Stufe, M.Halbjahr));
 }
 
 void TForm1::offenhaltungZeigen() {

@@ -6,19 +6,22 @@ namespace regeln {
 
 using model::Abwahl;
 using model::Modell;
+using model::Stufe;
+using model::Zeitraum;
 using R = model::RasterTyp;
 
 bool zeileLaeuft(const Modell& M, Abwahl abwahl) {
     switch (abwahl) {
-        case Abwahl::nachQ11: return M.Stufe == 0 || (M.Stufe == 1 && M.Zeitraum < 3);
-        case Abwahl::nachQ12: return M.Stufe < 2;
-        case Abwahl::nachQ21: return M.Stufe < 2 || (M.Stufe == 2 && M.Zeitraum < 3);
+        case Abwahl::nachQ11:
+            return M.Stufe == Stufe::EF || (M.Stufe == Stufe::Q1 && M.Zeitraum != Zeitraum::KlausurwahlHj2);
+        case Abwahl::nachQ12: return M.Stufe != Stufe::Q2;
+        case Abwahl::nachQ21: return M.Stufe != Stufe::Q2 || M.Zeitraum != Zeitraum::KlausurwahlHj2;
         case Abwahl::keine: break;
     }
     return true;
 }
 
-bool schriftlichWahlFrei(const Modell& M) { return !(M.Stufe == 2 && M.Halbjahr == 2); }
+bool schriftlichWahlFrei(const Modell& M) { return !M.imLetztenHalbjahr(); }
 
 namespace {
 
@@ -38,11 +41,11 @@ std::array<Zeilenregel, model::SchriftlichAnzahl> zeilenregeln(const Modell& M) 
         zeigen(r, d);
     };
     auto sprache = [&](R r) { return model::istFremdsprache(M.fach(r)); };
-    bool sportErsetzt = M.ErsatzAktiv == 1 && M.ErsatzStart <= M.HalbjahrNr && M.HalbjahrNr <= M.ErsatzEnde;
+    bool sportErsetzt = M.ErsatzAktiv == 1 && M.ersatzImHalbjahr();
     bool sprachSchwerpunkt = M.sprachFokus();
     using model::EFKurse;
 
-    if (M.Stufe == 0) {
+    if (M.Stufe == Stufe::EF) {
         erzwingen(R::FS1, 1, {});
         erzwingen(R::FS2, 1, {.sichtbar = sprachSchwerpunkt});
         zeigen(R::NW1, {.aktiv = true});
@@ -58,7 +61,7 @@ std::array<Zeilenregel, model::SchriftlichAnzahl> zeilenregeln(const Modell& M) 
         zeigen(R::KM, {.aktiv = true, .sichtbar = zeileLaeuft(M, M.AbwahlKM)});
         zeigen(R::Wa1, {.aktiv = !sprache(R::Wa1), .sichtbar = zeileLaeuft(M, M.AbwahlWa1)});
         // The last elective of EF ends after EF.1 when it is dropped early.
-        bool endetNachEF1 = M.Halbjahr == 2 && M.AbwEF;
+        bool endetNachEF1 = M.Halbjahr == model::Halbjahr::zweites && M.AbwEF;
         bool wa2Endet = M.VK10Ent == EFKurse::einVK && endetNachEF1;
         if (M.VK10Ent == EFKurse::zweiVKs)
             erzwingen(R::Wa2, 0, {.sichtbar = false});  // row Wa2 holds a deepening course
@@ -94,7 +97,7 @@ std::array<Zeilenregel, model::SchriftlichAnzahl> zeilenregeln(const Modell& M) 
         zeigen(R::GW, waehlbar(R::GW));
         zeigen(R::Et, waehlbar(R::Et, zeileLaeuft(M, M.AbwahlEt)));
         // Literatur or a music-practical course replaces the artistic subject in Q2.
-        if (M.Stufe == 2 && M.LitWahl != model::KMInQ2::bleibt)
+        if (M.Stufe == Stufe::Q2 && M.LitWahl != model::KMInQ2::bleibt)
             zeigen(R::KM, {.sichtbar = zeileLaeuft(M, M.AbwahlKM)});
         else
             zeigen(R::KM, waehlbar(R::KM, zeileLaeuft(M, M.AbwahlKM)));
@@ -129,9 +132,9 @@ void zeileSchriftlichHerleiten(model::Modell& M, model::RasterTyp Zeile, int Abi
     bool deutschOderMathe = Zeile == RasterTyp::De || Zeile == RasterTyp::Ma;
     model::AbiRolle rolle = M.AbiWahl[AbiIndex];
     std::uint8_t& flag = M.schriftlich(Zeile);
-    if (M.Stufe == 0) {
+    if (M.Stufe == model::Stufe::EF) {
         if (model::istFremdsprache(M.fach(Zeile)) || deutschOderMathe) flag = 1;
-    } else if (M.Stufe == 2 && M.Halbjahr == 2) {
+    } else if (M.imLetztenHalbjahr()) {
         flag = model::schriftlichesAbifach(rolle) ? 1 : 0;
     } else {
         bool fremdsprache = Zeile == RasterTyp::FS1 || Zeile == RasterTyp::FS2;
@@ -141,7 +144,7 @@ void zeileSchriftlichHerleiten(model::Modell& M, model::RasterTyp Zeile, int Abi
 
 void pflichtklausurenHerleiten(model::Modell& M) {
     using model::RasterTyp;
-    if (M.Stufe == 0) {
+    if (M.Stufe == model::Stufe::EF) {
         // The Abitur index is not looked at in EF.
         zeileSchriftlichHerleiten(M, RasterTyp::Wa1, 11);
         if (M.VK10Ent != model::EFKurse::zweiVKs) zeileSchriftlichHerleiten(M, RasterTyp::Wa2, 11);

@@ -13,6 +13,9 @@
 using model::FachTyp;
 using model::Modell;
 using model::RasterTyp;
+using model::Stufe;
+using model::Zeitraum;
+using model::Halbjahr;
 using Zeilen = std::vector<std::string>;
 
 namespace {
@@ -334,14 +337,15 @@ TEST(Meldung, EachWrittenCourseRuleAfterTheCombinationRules) {
         {"no written science in EF", [](Modell& M) { M.schriftlich(NW1) = 0; }, {KeineNWSchriftlichInEF}},
         // In the second half-year of EF an elective that ended after EF.1 is no longer written.
         {"no written science in EF once the elective ended", [](Modell& M) {
-             M.schriftlich(NW1) = 0, M.schriftlich(Wa2) = 1, M.AbwEF = 1, M.Zeitraum = 3, M.Halbjahr = 2;
+             M.schriftlich(NW1) = 0, M.schriftlich(Wa2) = 1, M.AbwEF = 1;
+             M.Zeitraum = Zeitraum::KlausurwahlHj2, M.Halbjahr = Halbjahr::zweites;
          },
          {KeineNWSchriftlichInEF}},
         {"no written social science in EF", [](Modell& M) { M.schriftlich(GW) = 0; }, {KeineGWSchriftlichInEF}},
-        {"no written science in Q1 and Q2.1", [](Modell& M) { M.Stufe = 1, M.schriftlich(NW1) = 0; },
+        {"no written science in Q1 and Q2.1", [](Modell& M) { M.Stufe = Stufe::Q1, M.schriftlich(NW1) = 0; },
          {"In den Stufen Q1 und Q2.1 muss bei naturwissenschaftlichem Schwerpunkt eine Naturwissenschaft oder "
           "Informatik durchgängig schriftlich belegt sein."}},
-        {"no written social science in Q1", [](Modell& M) { M.Stufe = 1, M.schriftlich(GW) = 0; },
+        {"no written social science in Q1", [](Modell& M) { M.Stufe = Stufe::Q1, M.schriftlich(GW) = 0; },
          {"In der Stufe Q1 muss eine Gesellschaftswissenschaft (Geschich., Sozialwiss. oder Erdkunde) durchgängig "
           "schriftlich belegt sein."}},
         {"combination rules before written courses", [](Modell& M) { M.KurszahlQ = 37, M.schriftlich(NW1) = 0, M.schriftlich(GW) = 0; },
@@ -352,10 +356,12 @@ TEST(Meldung, EachWrittenCourseRuleAfterTheCombinationRules) {
 TEST(Meldung, WrittenCoursesMetByARunningElective) {
     using enum RasterTyp;
     const std::function<void(Modell&)> faelle[] = {
-        [](Modell& M) { M.schriftlich(NW1) = 0, M.schriftlich(Wa2) = 1, M.AbwEF = 1, M.Zeitraum = 2; },
+        [](Modell& M) {
+            M.schriftlich(NW1) = 0, M.schriftlich(Wa2) = 1, M.AbwEF = 1, M.Zeitraum = Zeitraum::KlausurwahlHj1;
+        },
         [](Modell& M) { M.schriftlich(GW) = 0, M.schriftlich(Wa1) = 1; },
         [](Modell& M) {
-            M.Stufe = 1, M.schriftlich(GW) = 0, M.PKEnt = model::Q1Kurse::Wahlfach, M.schriftlich(Wa1) = 1;
+            M.Stufe = Stufe::Q1, M.schriftlich(GW) = 0, M.PKEnt = model::Q1Kurse::Wahlfach, M.schriftlich(Wa1) = 1;
         },
     };
     for (const auto& aendern : faelle) {
@@ -438,21 +444,25 @@ TEST(Meldung, HoursUseTheSystemDecimalSeparator) {
 
 TEST(Meldung, Q2ChoiceNeedsTheEstimateBeforePrinting) {
     struct {
-        int Zeitraum, NoteBerechnet, Lehrermodus;
+        Zeitraum zeitraum;
+        int NoteBerechnet, Lehrermodus;
         bool drucken;
-    } const faelle[] = {{1, 0, 0, false}, {1, 1, 0, true}, {1, 0, 1, true}, {2, 0, 0, true}, {3, 0, 0, true}};
+    } const faelle[] = {{Zeitraum::Faecherwahl, 0, 0, false},   {Zeitraum::Faecherwahl, 1, 0, true},
+                        {Zeitraum::Faecherwahl, 0, 1, true},     {Zeitraum::KlausurwahlHj1, 0, 0, true},
+                        {Zeitraum::KlausurwahlHj2, 0, 0, true}};
     const Zeilen hinweis = {
         "",
         "Zum Ausdruck des Wahlzettels muss zuerst die geschätzte Abiturnote berechnet werden.",
         "Die eingegebenen Noten können im Hauptmenü mit den gewählten Fächern gespeichert werden.",
     };
     for (auto fall : faelle) {
-        SCOPED_TRACE(testing::Message() << "Zeitraum " << fall.Zeitraum << ", NoteBerechnet " << fall.NoteBerechnet
-                                        << ", Lehrermodus " << fall.Lehrermodus);
+        SCOPED_TRACE(testing::Message() << "Zeitraum " << model::ord(fall.zeitraum) << ", NoteBerechnet "
+                                        << fall.NoteBerechnet << ", Lehrermodus " << fall.Lehrermodus);
         Programm p;
         auto& M = p.M();
         plaene::gueltigeWahl(M);
-        M.Stufe = 2, M.Zeitraum = fall.Zeitraum, M.Halbjahr = fall.Zeitraum == 3 ? 2 : 1;
+        M.Stufe = Stufe::Q2, M.Zeitraum = fall.zeitraum;
+        M.Halbjahr = fall.zeitraum == Zeitraum::KlausurwahlHj2 ? Halbjahr::zweites : Halbjahr::erstes;
         M.NoteBerechnet = std::uint8_t(fall.NoteBerechnet), M.Lehrermodus = std::uint8_t(fall.Lehrermodus);
         const Zeilen& bericht = pruefen(p);
         ASSERT_GE(bericht.size(), 16u);

@@ -9,6 +9,9 @@
 using model::FachTyp;
 using model::Modell;
 using model::RasterTyp;
+using model::Stufe;
+using model::Zeitraum;
+using model::Halbjahr;
 
 namespace {
 
@@ -105,7 +108,11 @@ TEST(Namenseingabe, AlternativeProjectCourseRules) {
         {"no project course", [](Modell& M) { M.PKEnt = model::Q1Kurse::Wahlfach, M.AlternativPK = FachTyp::leer; },
          nullptr, ""},
         {"Q1 after the first half-year",
-         [](Modell& M) { M.Stufe = 1, M.Zeitraum = 3, M.Halbjahr = 2, M.AlternativPK = FachTyp::leer; }, nullptr, ""},
+         [](Modell& M) {
+             M.Stufe = Stufe::Q1, M.Zeitraum = Zeitraum::KlausurwahlHj2, M.Halbjahr = Halbjahr::zweites;
+             M.AlternativPK = FachTyp::leer;
+         },
+         nullptr, ""},
         {"outdated after the project course", [](Modell& M) { M.Veraltet = 1, M.AlternativPK = FachTyp::leer; },
          nullptr, keinAlternativerPK},
         {"outdated", [](Modell& M) { M.Veraltet = 1; }, nullptr, veraltet},
@@ -156,7 +163,7 @@ TEST(Namenseingabe, AlternativeControlsOnlyWhileTheProjectCourseCanChange) {
     for (auto fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.PKEnt << " " << fall.Stufe << " " << fall.Zeitraum);
         Namenseingabe n([&](Modell& M) {
-            M.PKEnt = model::Q1Kurse(fall.PKEnt), M.Stufe = std::uint8_t(fall.Stufe), M.Zeitraum = fall.Zeitraum;
+            M.PKEnt = model::Q1Kurse(fall.PKEnt), M.Stufe = Stufe(fall.Stufe), M.Zeitraum = Zeitraum(fall.Zeitraum);
         });
         for (vcl::Control* c : std::initializer_list<vcl::Control*>{n.F2.AlternativPKCombo, n.F2.PKUebLab,
                                                                     n.F2.PKLab1, n.F2.PKLab2, n.F2.PKEdit})

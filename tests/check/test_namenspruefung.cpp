@@ -75,7 +75,7 @@ TEST(Namenspruefung, NamesAndTheAlternativeProjectCourse) {
          [](Modell& M) { M.AlternativPK = FachTyp::PKKG, M.fach(RasterTyp::KM) = FachTyp::Mu; },
          "Es fehlt ein Referenzfach zum alternativen Projektkurs."},
         {"no alternative asked in Q2", "Lena", "Schmidt",
-         [](Modell& M) { M.AlternativPK = FachTyp::leer, M.Stufe = 2; }, std::nullopt},
+         [](Modell& M) { M.AlternativPK = FachTyp::leer, M.Stufe = model::Stufe::Q2; }, std::nullopt},
         {"outdated program", "Lena", "Schmidt", [](Modell& M) { M.Veraltet = 1; },
          "Das Programm ist nicht mehr aktuell !"},
         {"digit", "Lena2", "Schmidt", nichts, "Vor- und Nachnamen dürfen nur Buchstaben, Leerzeichen oder - enthalten !"},

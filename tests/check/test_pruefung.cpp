@@ -11,6 +11,7 @@
 using model::FachTyp;
 using model::Modell;
 using model::RasterTyp;
+using model::Zeitraum;
 using Zeilen = std::vector<std::string>;
 
 namespace {
@@ -21,6 +22,9 @@ const std::string Stunden60 = "JgSt EF: (27/26) Stunden  JgSt Q1: (26/25) Stunde
 const Zeilen NotePerDruck = {
     "", "Zum Ausdruck des Wahlzettels muss zuerst die geschätzte Abiturnote berechnet werden.",
     "Die eingegebenen Noten können im Hauptmenü mit den gewählten Fächern gespeichert werden."};
+
+// A Q2.2 choice made in the given period.
+void q22(Modell& M, Zeitraum z) { M.Stufe = model::Stufe::Q2, M.Halbjahr = model::Halbjahr::zweites, M.Zeitraum = z; }
 
 Zeilen ende(const Zeilen& z, std::size_t n) { return {z.end() - std::ptrdiff_t(std::min(n, z.size())), z.end()}; }
 
@@ -42,12 +46,12 @@ TEST(Pruefung, PossibleAndPrintableFollowTheRulesAndTheLevel) {
         {"a combination rule", [](Modell& M) { M.KurszahlQ = 30; }, false, false,
          {Kopf, "Sie haben ohne Zählung von Vertiefungskursen weniger als 38 Kurse in der Qualifikationsphase belegt."}},
         {"Q2 choice needs the estimate before printing",
-         [](Modell& M) { M.Stufe = 2, M.Halbjahr = 2, M.Zeitraum = 1; }, true, false, NotePerDruck},
-        {"Q2 choice with the estimate", [](Modell& M) { M.Stufe = 2, M.Halbjahr = 2, M.Zeitraum = 1, M.NoteBerechnet = 1; },
+         [](Modell& M) { q22(M, Zeitraum::Faecherwahl); }, true, false, NotePerDruck},
+        {"Q2 choice with the estimate", [](Modell& M) { q22(M, Zeitraum::Faecherwahl), M.NoteBerechnet = 1; },
          true, true, {Stunden60}},
-        {"Q2 choice in teacher mode", [](Modell& M) { M.Stufe = 2, M.Halbjahr = 2, M.Zeitraum = 1, M.Lehrermodus = 1; },
+        {"Q2 choice in teacher mode", [](Modell& M) { q22(M, Zeitraum::Faecherwahl), M.Lehrermodus = 1; },
          true, true, {Stunden60}},
-        {"Q2 choice later in the year", [](Modell& M) { M.Stufe = 2, M.Halbjahr = 2, M.Zeitraum = 2; }, true, true,
+        {"Q2 choice later in the year", [](Modell& M) { q22(M, Zeitraum::KlausurwahlHj1); }, true, true,
          {Stunden60}},
     };
     for (const auto& f : faelle) {

@@ -9,6 +9,10 @@
 using model::FachArtTyp;
 using model::FachTyp;
 using model::RasterTyp;
+using model::Stufe;
+using model::Zeitraum;
+using model::Halbjahr;
+using model::Laufbahnhalbjahr;
 using model::ZaehlartTyp;
 
 namespace {
@@ -27,7 +31,8 @@ protected:
 
     void SetUp() override {
         using enum FachTyp;
-        M.Stufe = 0, M.Zeitraum = 1, M.Halbjahr = 1, M.HalbjahrNr = 1;
+        M.Stufe = Stufe::EF, M.Zeitraum = Zeitraum::Faecherwahl;
+        M.Halbjahr = Halbjahr::erstes, M.HalbjahrNr = Laufbahnhalbjahr::EF1;
         M.Abgabetag = "Freitag", M.Abgabedatum = "23. April";
         M.fach(RasterTyp::FS1) = E5, M.fach(RasterTyp::NW1) = Bi, M.fach(RasterTyp::NW2) = Ch;
         M.fach(RasterTyp::Sp) = Bi, M.fach(RasterTyp::GW) = Ge, M.fach(RasterTyp::Et) = kR;
@@ -184,7 +189,8 @@ TEST_F(Wahlzettel, SubjectChoiceForEF) {
 }
 
 TEST_F(Wahlzettel, WrittenChoiceForEF2WithElectiveEndingAfterEF1) {
-    M.Zeitraum = 3, M.Halbjahr = 2, M.HalbjahrNr = 2, M.AbwEF = 1;
+    M.Zeitraum = Zeitraum::KlausurwahlHj2, M.Halbjahr = Halbjahr::zweites, M.HalbjahrNr = Laufbahnhalbjahr::EF2;
+    M.AbwEF = 1;
     M.Abgabetag = "Mittwoch", M.Abgabedatum = "22. Dezember";
     const auto& c = drucken();
     EXPECT_EQ(text(c, 2, 1.8), "Klausurwahlzettel für die Fächer der Jahrgangsstufe EF (10), 2. Hj.");
@@ -207,7 +213,7 @@ TEST_F(Wahlzettel, WrittenChoiceForEF2WithElectiveEndingAfterEF1) {
 
     // In the subject-choice period the same option is still a plan.
     p.plattform.gedruckt.clear();
-    M.Zeitraum = 1, M.HalbjahrNr = 1;
+    M.Zeitraum = Zeitraum::Faecherwahl, M.HalbjahrNr = Laufbahnhalbjahr::EF1;
     EXPECT_EQ(text(drucken(), 2, zeile(13)),
               "11. Physik (mündl., wird voraussichtlich am Ende des 1. Halbjahres der EF abgewählt)");
 }
@@ -314,7 +320,8 @@ TEST_F(Wahlzettel, FirstElectiveCarriedIntoQualificationPhase) {
 }
 
 TEST_F(Wahlzettel, WrittenChoiceInQ2) {
-    M.Stufe = 2, M.Zeitraum = 3, M.Halbjahr = 2, M.HalbjahrNr = 6;
+    M.Stufe = Stufe::Q2, M.Zeitraum = Zeitraum::KlausurwahlHj2;
+    M.Halbjahr = Halbjahr::zweites, M.HalbjahrNr = Laufbahnhalbjahr::Q22;
     M.PKEnt = model::Q1Kurse::ProjektkursUndWahlfach, M.AbwahlWa1 = model::Abwahl::nachQ12,
     M.AbwahlEt = model::Abwahl::nachQ12, M.LitWahl = model::KMInQ2::vokalpraktisch, M.AbwahlKM = model::Abwahl::keine;
     M.ZusatzkursZahl = 2, M.ZusatzFach1 = FachTyp::Ge, M.ZusatzFach2 = FachTyp::Sw;
@@ -375,7 +382,7 @@ TEST_F(Wahlzettel, CourseTable) {
 }
 
 TEST_F(Wahlzettel, CourseTableWithoutEstimateMarksTheWrittenCourses) {
-    M.Stufe = 1, M.Zeitraum = 2, M.HalbjahrNr = 3;
+    M.Stufe = Stufe::Q1, M.Zeitraum = Zeitraum::KlausurwahlHj1, M.HalbjahrNr = Laufbahnhalbjahr::Q11;
     auto& A = M.Auswertung;
     A.KursAnzahl = 2;
     M.KursKuerzel[1] = "Eng", M.KursKuerzel[2] = "Sch.ex.";

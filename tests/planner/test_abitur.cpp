@@ -14,9 +14,9 @@ const char* const Abi4 = "4. Abifach, mündlich";
 
 // The choice concerns a level and half-year other than this edition's start.
 void stufeSetzen(model::Modell& M, int stufe, int halbjahr) {
-    M.Stufe = std::uint8_t(stufe);
-    M.Halbjahr = halbjahr;
-    M.HalbjahrNr = 2 * stufe + halbjahr;
+    M.Stufe = model::Stufe(stufe);
+    M.Halbjahr = model::Halbjahr(halbjahr);
+    M.HalbjahrNr = model::Laufbahnhalbjahr(2 * stufe + halbjahr);
 }
 
 struct RollenFall {

@@ -102,8 +102,8 @@ TEST_F(FaecherLoeschen, KeepsSubstituteSubjectNamesAndAlternativeProjectCourse) 
     EXPECT_EQ(M.AlternativPK, FachTyp::PKSF);
     EXPECT_EQ(M.Vorname, "Anna");
     EXPECT_EQ(M.Nachname, "Muster");
-    EXPECT_EQ(M.Stufe, 0);
-    EXPECT_EQ(M.HalbjahrNr, 1);
+    EXPECT_EQ(M.Stufe, model::Stufe::EF);
+    EXPECT_EQ(M.HalbjahrNr, model::Laufbahnhalbjahr::EF1);
 }
 
 TEST_F(FaecherLoeschen, GridIsEmptyWithScienceFocus) {

@@ -18,10 +18,10 @@ namespace {
 
 // The half-year concerned: written choice for half-year 1 (Zeitraum 2) or 2 (Zeitraum 3).
 void halbjahrSetzen(Modell& M, int stufe, int halbjahr) {
-    M.Stufe = std::uint8_t(stufe);
-    M.Halbjahr = halbjahr;
-    M.Zeitraum = halbjahr == 2 ? 3 : 2;
-    M.HalbjahrNr = 2 * stufe + halbjahr;
+    M.Stufe = model::Stufe(stufe);
+    M.Halbjahr = model::Halbjahr(halbjahr);
+    M.Zeitraum = halbjahr == 2 ? model::Zeitraum::KlausurwahlHj2 : model::Zeitraum::KlausurwahlHj1;
+    M.HalbjahrNr = model::Laufbahnhalbjahr(2 * stufe + halbjahr);
 }
 
 // What one row must show after SchriftlichkeitSetzen; the box's check and caption follow the flag.
@@ -331,7 +331,7 @@ TEST(Schriftlich, ZeileLaeuftByLevelAndPeriod) {
     };
     Programm p;
     for (const auto& c : faelle) {
-        p.M().Stufe = std::uint8_t(c.stufe), p.M().Zeitraum = c.zeitraum;
+        p.M().Stufe = model::Stufe(c.stufe), p.M().Zeitraum = model::Zeitraum(c.zeitraum);
         EXPECT_EQ(regeln::zeileLaeuft(p.M(), model::Abwahl(c.abwahl)), c.laeuft)
             << c.stufe << "/" << c.zeitraum << "/" << c.abwahl;
     }

@@ -74,9 +74,9 @@ TEST(Start, DateSelectsPeriodDeadlineAndValidity) {
         Programm p(c.datum);
         auto& M = p.M();
         auto& F = p.F1();
-        EXPECT_EQ(M.Zeitraum, c.zeitraum);
-        EXPECT_EQ(M.Halbjahr, c.halbjahr);
-        EXPECT_EQ(M.HalbjahrNr, c.halbjahr);  // EF
+        EXPECT_EQ(model::ord(M.Zeitraum), c.zeitraum);
+        EXPECT_EQ(model::ord(M.Halbjahr), c.halbjahr);
+        EXPECT_EQ(model::ord(M.HalbjahrNr), c.halbjahr);  // EF
         EXPECT_EQ(M.Abgabedatum, c.abgabedatum);
         EXPECT_EQ(M.Abgabetag, c.abgabetag);
         EXPECT_EQ(M.Veraltet, c.veraltet ? 1 : 0);
