@@ -16,6 +16,7 @@
 #include "qt/qtplattform.h"
 #include "testkit/dateien.h"
 #include "testkit/pruefzugang.h"
+#include "testkit/pruefzugang_info.h"
 
 class QWidget;
 

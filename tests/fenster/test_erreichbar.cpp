@@ -60,7 +60,7 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     klicken(*steuer(F1).VertiefungsKurseBut);
     ASSERT_TRUE(warten([&] { return vorne(info); }));
     allesErreichbar(info, "information centre");
-    klicken(*info.OKButton);
+    klicken(*steuer(info).OKButton);
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
     klicken(*steuer(F1).ErsatzfachBut);

@@ -58,7 +58,7 @@ TEST_F(Vordergrund, InformationCentreComesBackToItsPlaceWithTheNextTopic) {
     auto& info = *anwendung.Form3;
     klicken(*steuer(F1).VertiefungsKurseBut);
     ASSERT_TRUE(warten([&] { return vorne(info); }));
-    QWidget& fenster = *widget(*info.OKButton)->window();
+    QWidget& fenster = *widget(*steuer(info).OKButton)->window();
     QPoint ort = fenster.pos();
     fenster.move(ort + QPoint(50, 30));
 

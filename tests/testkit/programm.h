@@ -4,6 +4,7 @@
 #include "app/anwendung.h"
 #include "testkit/fake_plattform.h"
 #include "testkit/pruefzugang.h"
+#include "testkit/pruefzugang_info.h"
 
 // The whole program on a faked platform, started on a given date and screen.
 struct Programm {
