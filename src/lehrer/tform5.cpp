@@ -18,8 +18,7 @@ std::string anzeigename(const model::Modell::StufenEintragTyp& eintrag) {
 }
 }  // namespace
 
-TForm5::TForm5(Desktop& desktop, model::Modell& modell, Plattform& plattform)
-    : Form(desktop, "Form5", 936, 539), M(modell), P(plattform) {
+TForm5::TForm5(Desktop& desktop, model::Modell& modell) : Form(desktop, "Form5", 936, 539), M(modell) {
     caption = "Schüler auswählen";
     font.height = 19;
     auto label = [&](const char* name, Rect r, const char* text) {

@@ -104,7 +104,7 @@ TEST_F(ErreichbarLehrer, ChooserAndScanPanel) {
     klicken(*steuer(F1).Button3);
     ASSERT_TRUE(warten([&] { return vorne(waehler); }));
     allesErreichbar(waehler, "chooser");
-    klicken(*waehler.SchliessenBut);
+    klicken(*steuer(waehler).SchliessenBut);
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
     klicken(*steuer(F1).ScanBut);

@@ -43,6 +43,6 @@ TEST_F(Modal, ChooserIsGoneBehindTheFileDialog) {
         gesehen = true;
         EXPECT_FALSE(fenster(waehler).isVisible());
     });
-    klicken(*waehler.InAnderenverzeichnissenSuchenBut);
+    klicken(*steuer(waehler).InAnderenverzeichnissenSuchenBut);
     EXPECT_TRUE(warten([&] { return gesehen; })) << "no file dialog";
 }
