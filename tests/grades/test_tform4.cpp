@@ -102,6 +102,33 @@ TEST_F(Notenfenster, MouseMovesTheMarkerToASlotThatExpectsAGrade) {
     }
 }
 
+TEST_F(Notenfenster, ArrowKeysMoveTheMarkerOverSlotsThatExpectAGrade) {
+    using vcl::Taste;
+    struct Fall {
+        grades::Stelle von;
+        Taste taste;
+        grades::Stelle nach;
+    };
+    const Fall faelle[] = {
+        {{4, 1}, Taste::Rechts, {1, 2}},   // a Grundkurs has no examination slot
+        {{5, 2}, Taste::Rechts, {1, 3}},
+        {{2, 10}, Taste::Rechts, {1, 1}},  // from the project course's last slot back to the first
+        {{1, 1}, Taste::Links, {2, 10}},
+        {{5, 2}, Taste::Runter, {5, 4}},   // down the examination column, LK to third subject
+        {{5, 7}, Taste::Runter, {5, 2}},
+        {{5, 2}, Taste::Hoch, {5, 7}},
+        {{3, 9}, Taste::Runter, {3, 1}},   // the project course has no Q2.1
+        {{1, 1}, Taste::Hoch, {1, 10}},
+        {{5, 1}, Taste::Rechts, {5, 1}},   // a marker off the slots stays
+    };
+    oeffnen(zehnKurse());
+    for (const auto& f : faelle) {
+        F.MarkeSpalte = f.von.Spalte, F.MarkeZeile = f.von.Zeile;
+        F.Zeichenflaeche->keyDown(f.taste);
+        EXPECT_EQ(marke(), f.nach) << f.von.Spalte << "/" << f.von.Zeile << " key " << int(f.taste);
+    }
+}
+
 TEST_F(Notenfenster, SystemPaintResetsToTheNotice) {
     oeffnen(ohneNoten(zehnKurse()));
     EXPECT_EQ(F.Anzeigeseite, 4);
