@@ -17,6 +17,7 @@
 #include "testkit/dateien.h"
 #include "testkit/pruefzugang.h"
 #include "testkit/pruefzugang_info.h"
+#include "testkit/pruefzugang_noten.h"
 #include "testkit/pruefzugang_waehler.h"
 
 class QWidget;

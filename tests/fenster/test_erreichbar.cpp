@@ -85,11 +85,11 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     klicken(*bericht.NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
     allesErreichbar(noten, "notice");
-    klicken(*noten.EingabeStartBut);
+    klicken(*steuer(noten).EingabeStartBut);
     allesErreichbar(noten, "entry");
     ASSERT_NO_FATAL_FAILURE(abiturnoteBerechnen(10));
     allesErreichbar(noten, "result");
-    klicken(*noten.NotenAendernBut);
+    klicken(*steuer(noten).NotenAendernBut);
     allesErreichbar(noten, "changing grades");
 }
 

@@ -41,30 +41,30 @@ TEST_F(TastaturFenster, NotenEingebenMarkeBewegenUndBerechnen) {
     pruefen();
     druecken(*bericht.NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); })) << "the grade window did not come to the front";
-    druecken(*noten.EingabeStartBut);
-    ASSERT_TRUE(warten([&] { return widget(*noten.NotenButtons[10])->isEnabled(); }));
+    druecken(*steuer(noten).EingabeStartBut);
+    ASSERT_TRUE(warten([&] { return widget(*steuer(noten).NotenButtons[10])->isEnabled(); }));
 
     // The marker moves with the arrow keys once the table has the focus.
-    tabBis(*noten.Zeichenflaeche);
+    tabBis(*steuer(noten).Zeichenflaeche);
     const std::pair<Qt::Key, grades::Stelle> schritte[] = {
         {Qt::Key_Right, {2, 1}}, {Qt::Key_Down, {2, 2}}, {Qt::Key_Up, {2, 1}}, {Qt::Key_Left, {1, 1}}};
     for (auto [key, stelle] : schritte) {
         taste(key);
-        EXPECT_EQ((grades::Stelle{noten.MarkeSpalte, noten.MarkeZeile}), stelle) << key;
+        EXPECT_EQ(grades::Pruefzugang::marke(noten), stelle) << key;
     }
 
     // Space on one grade button enters the grade and moves the marker on, slot after slot.
-    tabBis(*noten.NotenButtons[10]);
-    for (int i = 0; i < 80 && noten.FehlendeNoten() > 0; ++i) taste(Qt::Key_Space);
-    ASSERT_EQ(noten.FehlendeNoten(), 0);
+    tabBis(*steuer(noten).NotenButtons[10]);
+    for (int i = 0; i < 80 && grades::FehlendeNotenZaehlen(M.Auswertung) > 0; ++i) taste(Qt::Key_Space);
+    ASSERT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), 0);
     EXPECT_EQ(M.Auswertung.Noten[1][1], 10);
 
-    druecken(*noten.AbiturNoteBerechnenBut);
+    druecken(*steuer(noten).AbiturNoteBerechnenBut);
     ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; }));
-    druecken(*noten.DefiziteBut);
-    EXPECT_EQ(noten.Anzeigeseite, grades::Defizite);
-    druecken(*noten.NotenAendernBut);
-    EXPECT_TRUE(widget(*noten.NotenButtons[10])->isEnabled());
-    druecken(*noten.SchliessBut);
+    druecken(*steuer(noten).DefiziteBut);
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(noten), grades::Defizite);
+    druecken(*steuer(noten).NotenAendernBut);
+    EXPECT_TRUE(widget(*steuer(noten).NotenButtons[10])->isEnabled());
+    druecken(*steuer(noten).SchliessBut);
     EXPECT_TRUE(warten([&] { return !fenster(noten).isVisible(); }));
 }

@@ -37,7 +37,7 @@ TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
     pruefen();
     klicken(*bericht.NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
-    klicken(*noten.EingabeStartBut);
+    klicken(*steuer(noten).EingabeStartBut);
     ASSERT_NO_FATAL_FAILURE(abiturnoteBerechnen(9));
 
     // Musik instead of Kunst, with the grade window left open behind.
@@ -46,12 +46,12 @@ TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
     pruefen();
     klicken(*bericht.NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
-    EXPECT_EQ(noten.FehlendeNoten(), 4);
-    EXPECT_TRUE(widget(*noten.EingabeStartBut)->isVisible());
-    EXPECT_FALSE(widget(*noten.AbiturNoteBerechnenBut)->isEnabled());
-    EXPECT_FALSE(widget(*noten.NotenAendernBut)->isEnabled());
-    klicken(*noten.EingabeStartBut);
-    EXPECT_FALSE(widget(*noten.AbiturNoteBerechnenBut)->isEnabled());
+    EXPECT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), 4);
+    EXPECT_TRUE(widget(*steuer(noten).EingabeStartBut)->isVisible());
+    EXPECT_FALSE(widget(*steuer(noten).AbiturNoteBerechnenBut)->isEnabled());
+    EXPECT_FALSE(widget(*steuer(noten).NotenAendernBut)->isEnabled());
+    klicken(*steuer(noten).EingabeStartBut);
+    EXPECT_FALSE(widget(*steuer(noten).AbiturNoteBerechnenBut)->isEnabled());
 }
 
 TEST_F(Vordergrund, InformationCentreComesBackToItsPlaceWithTheNextTopic) {

@@ -76,13 +76,13 @@ TEST_F(Vorlesen, StundenAlsText) {
 TEST_F(Vorlesen, NotentabelleInWortenNurNachNeuemZeichnen) {
     klicken(*steuer(F).AbiFaecherPruefen);
     klicken(*bericht.NotenBerechnungBut);
-    klicken(*noten.EingabeStartBut);
-    QAccessibleInterface* tabelle = zugang(*noten.Zeichenflaeche);
+    klicken(*steuer(noten).EingabeStartBut);
+    QAccessibleInterface* tabelle = zugang(*steuer(noten).Zeichenflaeche);
     EXPECT_EQ(tabelle->text(QAccessible::Name), "Notentabelle");
-    EXPECT_EQ(tabelle->text(QAccessible::Description).toStdString(), noten.InWorten());
+    EXPECT_EQ(tabelle->text(QAccessible::Description).toStdString(), steuer(noten).Zeichenflaeche->inWorten());
 
     int gefragt = 0;
-    noten.Zeichenflaeche->inWorten = [&, inWorten = noten.Zeichenflaeche->inWorten] {
+    steuer(noten).Zeichenflaeche->inWorten = [&, inWorten = steuer(noten).Zeichenflaeche->inWorten] {
         ++gefragt;
         return inWorten();
     };
@@ -91,9 +91,9 @@ TEST_F(Vorlesen, NotentabelleInWortenNurNachNeuemZeichnen) {
     klicken(*steuer(F).AufraeumenBut);
     EXPECT_EQ(gefragt, 0);
 
-    while (noten.FehlendeNoten() > 0) klicken(*noten.NotenButtons[3]);
+    while (grades::FehlendeNotenZaehlen(p.M().Auswertung) > 0) klicken(*steuer(noten).NotenButtons[3]);
     EXPECT_GT(gefragt, 0);
-    klicken(*noten.AbiturNoteBerechnenBut);
+    klicken(*steuer(noten).AbiturNoteBerechnenBut);
     const QString ergebnis = tabelle->text(QAccessible::Description);
     EXPECT_TRUE(ergebnis.contains("3 Defizit (Pflichtkurs, gewertet)")) << ergebnis.toStdString();
     EXPECT_TRUE(ergebnis.contains("Abitur nicht bestanden !")) << ergebnis.toStdString();
