@@ -14,11 +14,22 @@ namespace check {
 enum class Sprachhinweis { keiner, keineZweiteFS, keinI8, I0falschGewaehlt, I8falschGewaehlt };
 
 Sprachhinweis sprachhinweis(const model::Modell& M);
+
+// The languages of lower secondary school as the name panel asks for them.
+struct Sek1Sprachen {
+    bool zweiteFS = false;  // a second foreign language from class 6 on
+    bool I8 = false;        // Italian from class 8
+};
+Sek1Sprachen sek1Sprachen(const model::Modell& M);
+void sek1SprachenSetzen(model::Modell& M, Sek1Sprachen sprachen);
 // The explanation's text, one entry per line as the panel shows it.
 const std::vector<std::string>& hinweisZeilen(Sprachhinweis hinweis);
 
 // The alternative project course is asked for while the project course can still be changed.
 bool alternativPKInGebrauch(const model::Modell& M);
+// Takes the alternative project course a box shows by its text: the course taken, or nothing when
+// the text names none (the alternative chosen before stays).
+std::optional<model::FachTyp> alternativPKWaehlen(model::Modell& M, const std::string& text);
 
 // The first failed check of the entered names and the alternative project course, or nothing
 // when printing may go ahead.
