@@ -74,15 +74,15 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     klicken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
     allesErreichbar(bericht, "report");
-    klicken(*bericht.Wahlzetteldrucken);
-    ASSERT_TRUE(warten([&] { return widget(*bericht.NameneingabePanel)->isVisible(); }));
+    klicken(*steuer(bericht).Wahlzetteldrucken);
+    ASSERT_TRUE(warten([&] { return widget(*steuer(bericht).NameneingabePanel)->isVisible(); }));
     allesErreichbar(bericht, "name panel");
-    klicken(*bericht.ZurueckBut);
+    klicken(*steuer(bericht).ZurueckBut);
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
     klicken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
-    klicken(*bericht.NotenBerechnungBut);
+    klicken(*steuer(bericht).NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
     allesErreichbar(noten, "notice");
     klicken(*steuer(noten).EingabeStartBut);

@@ -24,22 +24,22 @@ protected:
 
 TEST_F(TastaturFenster, NamenFeldNimmtDenFokusUndZurueckBehaeltDieNamen) {
     pruefen();
-    druecken(*bericht.Wahlzetteldrucken);
-    ASSERT_TRUE(warten([&] { return widget(*bericht.NameneingabePanel)->isVisible(); }));
+    druecken(*steuer(bericht).Wahlzetteldrucken);
+    ASSERT_TRUE(warten([&] { return widget(*steuer(bericht).NameneingabePanel)->isVisible(); }));
     // The panel covers the button just pressed: the keys go into the panel, to the first name.
-    EXPECT_TRUE(hatFokus(*bericht.VornameEdit));
-    static_cast<QLineEdit*>(widget(*bericht.VornameEdit))->selectAll();
+    EXPECT_TRUE(hatFokus(*steuer(bericht).VornameEdit));
+    static_cast<QLineEdit*>(widget(*steuer(bericht).VornameEdit))->selectAll();
     tippen("Jörg");
     taste(Qt::Key_Tab);
-    EXPECT_TRUE(hatFokus(*bericht.NachnameEdit));
-    druecken(*bericht.ZurueckBut);
+    EXPECT_TRUE(hatFokus(*steuer(bericht).NachnameEdit));
+    druecken(*steuer(bericht).ZurueckBut);
     ASSERT_TRUE(warten([&] { return vorne(F1); })) << "the main window did not come back";
     EXPECT_EQ(M.Vorname, "Jörg");
 }
 
 TEST_F(TastaturFenster, NotenEingebenMarkeBewegenUndBerechnen) {
     pruefen();
-    druecken(*bericht.NotenBerechnungBut);
+    druecken(*steuer(bericht).NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); })) << "the grade window did not come to the front";
     druecken(*steuer(noten).EingabeStartBut);
     ASSERT_TRUE(warten([&] { return widget(*steuer(noten).NotenButtons[10])->isEnabled(); }));

@@ -8,8 +8,10 @@
 class Vordergrund : public MitDruckfertigerWahl {
 protected:
 
-    QString berichtText() const { return static_cast<QPlainTextEdit*>(widget(*bericht.Textfeld))->toPlainText(); }
-    bool drucken() const { return widget(*bericht.Wahlzetteldrucken)->isEnabled(); }
+    QString berichtText() const {
+        return static_cast<QPlainTextEdit*>(widget(*steuer(bericht).Textfeld))->toPlainText();
+    }
+    bool drucken() const { return widget(*steuer(bericht).Wahlzetteldrucken)->isEnabled(); }
     void pruefen() {
         klicken(*steuer(F1).AbiFaecherPruefen);
         ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
@@ -22,20 +24,20 @@ TEST_F(Vordergrund, CheckingAgainWithTheReportOpenShowsTheNewReport) {
     ASSERT_TRUE(drucken());
 
     // The user moves the report aside; the next check puts it back in its place.
-    QPoint ort = widget(*bericht.Textfeld)->window()->pos();
-    widget(*bericht.Textfeld)->window()->move(ort + QPoint(60, 40));
+    QPoint ort = widget(*steuer(bericht).Textfeld)->window()->pos();
+    widget(*steuer(bericht).Textfeld)->window()->move(ort + QPoint(60, 40));
 
     nachVorn(F1);
     waehlen(*steuer(F1).AbiGW, "LK A");  // a second "LK A", no fourth subject
     pruefen();
     EXPECT_NE(berichtText(), erfolg);
     EXPECT_FALSE(drucken());
-    EXPECT_TRUE(warten([&] { return widget(*bericht.Textfeld)->window()->pos() == ort; }));
+    EXPECT_TRUE(warten([&] { return widget(*steuer(bericht).Textfeld)->window()->pos() == ort; }));
 }
 
 TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
     pruefen();
-    klicken(*bericht.NotenBerechnungBut);
+    klicken(*steuer(bericht).NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
     klicken(*steuer(noten).EingabeStartBut);
     ASSERT_NO_FATAL_FAILURE(abiturnoteBerechnen(9));
@@ -44,7 +46,7 @@ TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
     nachVorn(F1);
     waehlen(*steuer(F1).WahlKM, "Musik");
     pruefen();
-    klicken(*bericht.NotenBerechnungBut);
+    klicken(*steuer(bericht).NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
     EXPECT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), 4);
     EXPECT_TRUE(widget(*steuer(noten).EingabeStartBut)->isVisible());

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "testkit/plaene.h"
+#include "check/kursliste.h"
 #include "grades/kurslisten.h"
 #include "grades/tform4.h"
+#include "testkit/plaene.h"
 #include "testkit/programm.h"
 
 using namespace kurslisten;
@@ -359,7 +360,7 @@ TEST_F(Notenfenster, CourseListFromTheGridIsEstimated) {
     M.ZusatzkursZahl = 0;
     M.LitWahl = model::KMInQ2::bleibt;
     M.AbiWahl = plaene::rollen({0, 3, 0, 0, 2, 1, 0, 4, 0, 0, 0, 0});  // Bi and Ma LK, De third, Ge fourth
-    programm.anwendung->Form2->BerechnungVorbereiten();
+    check::kurslisteAufstellen(M);
     ASSERT_EQ(M.Auswertung.KursAnzahl, 10);
 
     F.show();

@@ -21,7 +21,7 @@ TEST(Notenfenster, ReopenedAfterTheCourseListChangedWithoutAnyPaint) {
     auto aktiv = [&](const vcl::Control& c) { return g.widget<QWidget>(c)->isEnabled(); };
 
     klicken(*steuer(F).AbiFaecherPruefen);
-    klicken(*bericht.NotenBerechnungBut);
+    klicken(*steuer(bericht).NotenBerechnungBut);
     EXPECT_EQ(grades::FehlendeNotenZaehlen(p.M().Auswertung), 44);
     EXPECT_FALSE(aktiv(*steuer(noten).AbiturNoteBerechnenBut));
     klicken(*steuer(noten).EingabeStartBut);
@@ -31,7 +31,7 @@ TEST(Notenfenster, ReopenedAfterTheCourseListChangedWithoutAnyPaint) {
 
     g.waehlen(*steuer(F).WahlKM, "Musik");
     klicken(*steuer(F).AbiFaecherPruefen);
-    klicken(*bericht.NotenBerechnungBut);
+    klicken(*steuer(bericht).NotenBerechnungBut);
     EXPECT_EQ(grades::FehlendeNotenZaehlen(p.M().Auswertung), 4);
     EXPECT_FALSE(aktiv(*steuer(noten).AbiturNoteBerechnenBut));
     EXPECT_FALSE(aktiv(*steuer(noten).NotenAendernBut));

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(Vorlesen, BerichtAlsTextMitDemErgebnisInWorten) {
     klicken(*steuer(F).AbiFaecherPruefen);
-    QAccessibleInterface* z = zugang(*bericht.Textfeld);
+    QAccessibleInterface* z = zugang(*steuer(bericht).Textfeld);
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->text(QAccessible::Name), "Prüfbericht");
     // Its green background says the choice is possible; the description says so in words.
@@ -53,7 +53,7 @@ TEST_F(Vorlesen, BerichtAlsTextMitDemErgebnisInWorten) {
     QAccessibleTextInterface* text = z->textInterface();
     ASSERT_NE(text, nullptr);
     const QString gelesen = text->text(0, text->characterCount());
-    EXPECT_EQ(gelesen, g.widget<QPlainTextEdit>(*bericht.Textfeld)->toPlainText());
+    EXPECT_EQ(gelesen, g.widget<QPlainTextEdit>(*steuer(bericht).Textfeld)->toPlainText());
     EXPECT_TRUE(gelesen.contains("Die Wahl ist nach den Berechnungen des Computers so möglich.")) << gelesen.toStdString();
 }
 
@@ -75,7 +75,7 @@ TEST_F(Vorlesen, StundenAlsText) {
 
 TEST_F(Vorlesen, NotentabelleInWortenNurNachNeuemZeichnen) {
     klicken(*steuer(F).AbiFaecherPruefen);
-    klicken(*bericht.NotenBerechnungBut);
+    klicken(*steuer(bericht).NotenBerechnungBut);
     klicken(*steuer(noten).EingabeStartBut);
     QAccessibleInterface* tabelle = zugang(*steuer(noten).Zeichenflaeche);
     EXPECT_EQ(tabelle->text(QAccessible::Name), "Notentabelle");

@@ -4,6 +4,7 @@
 #include "app/anwendung.h"
 #include "testkit/fake_plattform.h"
 #include "testkit/pruefzugang.h"
+#include "testkit/pruefzugang_bericht.h"
 #include "testkit/pruefzugang_info.h"
 #include "testkit/pruefzugang_noten.h"
 #include "testkit/pruefzugang_waehler.h"
