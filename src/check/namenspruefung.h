@@ -9,19 +9,20 @@
 // against the languages chosen, the names and the alternative project course.
 namespace check {
 
-// The explanation that blocks printing because the languages of lower secondary school
-// (M.Sek1Fremdsprachen) do not fit the languages chosen.
-enum class Sprachhinweis { keiner, keineZweiteFS, keinI8, I0falschGewaehlt, I8falschGewaehlt };
-
-Sprachhinweis sprachhinweis(const model::Modell& M);
-
-// The languages of lower secondary school as the name panel asks for them.
+// The languages of lower secondary school as the name panel asks for them, read from and kept in
+// M.Sek1Fremdsprachen.
 struct Sek1Sprachen {
     bool zweiteFS = false;  // a second foreign language from class 6 on
     bool I8 = false;        // Italian from class 8
 };
 Sek1Sprachen sek1Sprachen(const model::Modell& M);
 void sek1SprachenSetzen(model::Modell& M, Sek1Sprachen sprachen);
+
+// The explanation that blocks printing because the languages of lower secondary school do not
+// fit the languages chosen.
+enum class Sprachhinweis { keiner, keineZweiteFS, keinI8, I0falschGewaehlt, I8falschGewaehlt };
+
+Sprachhinweis sprachhinweis(const model::Modell& M);
 // The explanation's text, one entry per line as the panel shows it.
 const std::vector<std::string>& hinweisZeilen(Sprachhinweis hinweis);
 

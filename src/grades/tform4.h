@@ -10,8 +10,8 @@
 namespace grades {
 
 // The grade window of the Abitur estimate: grade entry in a drawn table, the estimate and its
-// explanation on text pages. Its controls and handlers are its own: the report window only
-// shows it, and what it computes goes into the model.
+// explanation on text pages. Its controls and handlers are its own: the report window only shows
+// it; the rules of grade entry and the estimate, which write the model, are the layer's.
 class TForm4 : public vcl::Form, private Notenfensterelemente {
 public:
     TForm4(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform);  // made by the application

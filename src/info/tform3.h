@@ -9,7 +9,7 @@ namespace info {
 // own; the application creates it and opens it on a topic.
 class TForm3 : public vcl::Form, private Infoelemente {
 public:
-    TForm3(vcl::Desktop& desktop, vcl::Plattform& plattform);
+    TForm3(vcl::Desktop& desktop, vcl::Plattform& plattform);  // made by the application
 
     void OnCreate() override;  // fits the window to the screen; run by the application once created
 
