@@ -13,7 +13,7 @@ Anwendung::Anwendung(vcl::Plattform& p) : plattform(p) {
     Form3->OnCreate();
     Form4 = std::make_unique<grades::TForm4>(desktop, modell, plattform);
     Form4->OnCreate();
-    Form5 = std::make_unique<lehrer::TForm5>(desktop, modell, plattform);
+    Form5 = std::make_unique<lehrer::TForm5>(desktop, modell);
     Form5->OnCreate();
 
     Form1->Form2 = Form2.get();

@@ -9,17 +9,9 @@
 namespace check {
 
 using model::FachTyp;
-using enum model::FachTyp;
 using enum model::RasterTyp;
 
 namespace {
-
-// The project courses the alternative box accepts, by the text it shows.
-const std::pair<const char*, FachTyp> projektkurse[] = {
-    {"Herausforderung", PKHF},   {"Lerntraining", PKLT},        {"Israelprojekt", PKIA},
-    {"Asienprojekt", PKAP},      {"Schüler experi.", PKSE},     {"Schülerfirma", PKSF},
-    {"Künstl. Gestalten", PKKG}, {"Soziales Engagem.", PKSO},
-};
 
 std::string erstwahlText(const model::Modell& m) {
     return "überbelegt ist (Erstwahl für den Projektkurs ist " + model::Anzeigename(m.fach(PK)) + "):";
@@ -44,8 +36,9 @@ void TForm2::namenPanelVorbereiten() {
         memo->rect.top = keinezweiteFSMemo->rect.top;
     }
     PanelBereit = 0;
-    I8Sek1Box->setChecked(M.Sek1Fremdsprachen == 2 || M.Sek1Fremdsprachen == 3);
-    ZweiteFSSek1Box->setChecked(M.Sek1Fremdsprachen == 1 || M.Sek1Fremdsprachen == 3);
+    const Sek1Sprachen sprachen = sek1Sprachen(M);
+    I8Sek1Box->setChecked(sprachen.I8);
+    ZweiteFSSek1Box->setChecked(sprachen.zweiteFS);
     WertZweiteFSSek1Setzen();
     PanelBereit = 1;
     alternativPKVorbereiten();
@@ -60,7 +53,7 @@ void TForm2::I8Sek1BoxClick() {
 }
 
 void TForm2::WertZweiteFSSek1Setzen() {
-    M.Sek1Fremdsprachen = (ZweiteFSSek1Box->checked() ? 1 : 0) + (I8Sek1Box->checked() ? 2 : 0);
+    sek1SprachenSetzen(M, {.zweiteFS = ZweiteFSSek1Box->checked(), .I8 = I8Sek1Box->checked()});
     Sprachhinweis hinweis = sprachhinweis(M);
     for (auto [art, memo] : hinweisMemos()) memo->visible = art == hinweis;
     OKBut->enabled = hinweis == Sprachhinweis::keiner;
@@ -87,11 +80,8 @@ void TForm2::alternativPKVorbereiten() {
 
 void TForm2::AlternativPKComboChange() {
     if (AlternativPKCombo->itemIndex() < 0) AlternativPKCombo->setItemIndex(0);
-    for (const auto& [text, fach] : projektkurse)
-        if (AlternativPKCombo->text() == text) {
-            M.AlternativPK = fach;
-            PKEdit->setText(model::Basisname(fach));  // "Soziales Engagem." shows short
-        }
+    if (auto fach = alternativPKWaehlen(M, AlternativPKCombo->text()))
+        PKEdit->setText(model::Basisname(*fach));  // "Soziales Engagem." shows short
     if (M.AlternativPK != FachTyp::leer) PKLab2->caption = erstwahlText(M);
 }
 

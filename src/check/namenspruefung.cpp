@@ -1,6 +1,7 @@
 #include "check/namenspruefung.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "check/kursliste.h"
 #include "check/pruefregeln.h"
@@ -16,6 +17,13 @@ using enum model::RasterTyp;
 namespace {
 
 constexpr std::size_t NamenLaenge = 50;
+
+// The project courses the alternative box accepts, by the text it shows.
+const std::pair<const char*, FachTyp> projektkurse[] = {
+    {"Herausforderung", PKHF},   {"Lerntraining", PKLT},        {"Israelprojekt", PKIA},
+    {"Asienprojekt", PKAP},      {"Schüler experi.", PKSE},     {"Schülerfirma", PKSF},
+    {"Künstl. Gestalten", PKKG}, {"Soziales Engagem.", PKSO},
+};
 
 // The Italian course X stands in one of the rows that can hold a language.
 bool italienischGewaehlt(const Modell& m, FachTyp x) {
@@ -48,9 +56,18 @@ bool grossbuchstabe(char32_t z) { return (z >= U'A' && z <= U'Z') || z == U'Ä' 
 
 }  // namespace
 
+// M.Sek1Fremdsprachen holds them as 1 (second language) + 2 (Italian from class 8).
+Sek1Sprachen sek1Sprachen(const Modell& M) {
+    return {.zweiteFS = bool(M.Sek1Fremdsprachen & 1), .I8 = bool(M.Sek1Fremdsprachen & 2)};
+}
+
+void sek1SprachenSetzen(Modell& M, Sek1Sprachen sprachen) {
+    M.Sek1Fremdsprachen = (sprachen.zweiteFS ? 1 : 0) + (sprachen.I8 ? 2 : 0);
+}
+
 Sprachhinweis sprachhinweis(const Modell& M) {
     using enum Sprachhinweis;
-    bool zweiteFS = M.Sek1Fremdsprachen & 1, i8 = M.Sek1Fremdsprachen & 2;
+    auto [zweiteFS, i8] = sek1Sprachen(M);
     if (zweiteFS && i8) return italienischGewaehlt(M, I0) ? I0falschGewaehlt : keiner;
     if (zweiteFS) return italienischGewaehlt(M, I8) ? I8falschGewaehlt : keiner;
     if (i8) return i8Gewaehlt(M) ? keiner : keinI8;
@@ -104,6 +121,15 @@ bool alternativPKInGebrauch(const Modell& M) {
     using model::Stufe;
     const bool bisQ11 = M.Stufe == Stufe::EF || (M.Stufe == Stufe::Q1 && M.Zeitraum != model::Zeitraum::KlausurwahlHj2);
     return M.projektkursInQ1() && bisQ11;
+}
+
+std::optional<FachTyp> alternativPKWaehlen(Modell& M, const std::string& text) {
+    for (const auto& [name, fach] : projektkurse)
+        if (text == name) {
+            M.AlternativPK = fach;
+            return fach;
+        }
+    return std::nullopt;
 }
 
 std::optional<std::string> namensfehler(const Modell& M, const std::string& vornameText,

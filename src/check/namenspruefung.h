@@ -9,8 +9,17 @@
 // against the languages chosen, the names and the alternative project course.
 namespace check {
 
-// The explanation that blocks printing because the languages of lower secondary school
-// (M.Sek1Fremdsprachen) do not fit the languages chosen.
+// The languages of lower secondary school as the name panel asks for them, read from and kept in
+// M.Sek1Fremdsprachen.
+struct Sek1Sprachen {
+    bool zweiteFS = false;  // a second foreign language from class 6 on
+    bool I8 = false;        // Italian from class 8
+};
+Sek1Sprachen sek1Sprachen(const model::Modell& M);
+void sek1SprachenSetzen(model::Modell& M, Sek1Sprachen sprachen);
+
+// The explanation that blocks printing because the languages of lower secondary school do not
+// fit the languages chosen.
 enum class Sprachhinweis { keiner, keineZweiteFS, keinI8, I0falschGewaehlt, I8falschGewaehlt };
 
 Sprachhinweis sprachhinweis(const model::Modell& M);
@@ -19,6 +28,9 @@ const std::vector<std::string>& hinweisZeilen(Sprachhinweis hinweis);
 
 // The alternative project course is asked for while the project course can still be changed.
 bool alternativPKInGebrauch(const model::Modell& M);
+// Takes the alternative project course a box shows by its text: the course taken, or nothing when
+// the text names none (the alternative chosen before stays).
+std::optional<model::FachTyp> alternativPKWaehlen(model::Modell& M, const std::string& text);
 
 // The first failed check of the entered names and the alternative project course, or nothing
 // when printing may go ahead.

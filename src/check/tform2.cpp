@@ -22,12 +22,6 @@ void TForm2::WahlZettelDruckenClick() {
     HilfeLab->visible = false;
 }
 
-void TForm2::BerechnungVorbereiten() { kurslisteAufstellen(M); }
-
-void TForm2::FachArtSetzen(int Raster, int Position, model::FachArtTyp GrundArt) {
-    fachArtSetzen(M, Raster, Position, GrundArt);
-}
-
 void TForm2::NotenBerechnungButClick() {
     kurslisteAufstellen(M);
     if (Form4) Form4->show();

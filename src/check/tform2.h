@@ -2,9 +2,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <utility>
 
+#include "check/berichtelemente.h"
 #include "check/namenspruefung.h"
 #include "model/modell.h"
 #include "vcl/form.h"
@@ -17,20 +17,25 @@ constexpr vcl::Color nichtMoeglich = vcl::rgb(255, 255, 0);
 constexpr vcl::Color moeglich = vcl::rgb(180, 250, 170);
 
 // The report window of the course-path check, with the name entry before the slip is printed.
-class TForm2 : public vcl::Form {
+// Its controls and handlers are its own: the main window only shows it; the report and the checks
+// of the name panel come from the check, which also takes what the user enters into the model.
+class TForm2 : public vcl::Form, private Berichtelemente {
 public:
-    TForm2(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform);
+    TForm2(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform);  // made by the application
 
-    void OnCreate() override;
-    void OnActivate() override;
+    void OnCreate() override;  // fits the window to the screen; run by the application once created
 
     vcl::Form* Form4 = nullptr;  // grade window, wired by the application
-    // Prints the choice slip from the course list; provided by the slip layout.
+    // Prints the choice slip from the course list; the application wires the slip layout to it.
     std::function<void()> WahlZettelDruck;
 
-    // ---- course list (see check/kursliste.h)
-    void BerechnungVorbereiten();
-    void FachArtSetzen(int Raster, int Position, model::FachArtTyp GrundArt);
+private:
+    // Tests reach the controls and the report's line count through this one friend.
+    friend struct Pruefzugang;
+
+    void OnActivate() override;  // prepares the name panel and shows the report on the plan
+    void aufbauen();
+    void namenPanelAufbauen();
 
     // ---- report of the check (see check/pruefung.h)
     void MeldungAnzeigen();
@@ -40,38 +45,21 @@ public:
     void WahlZettelDruckenClick();
     void NotenBerechnungButClick();
 
-    // ---- name entry
+    // ---- name entry (see check/namenspruefung.h)
+    void namenPanelVorbereiten();
+    void alternativPKVorbereiten();
     void WertZweiteFSSek1Setzen();
     void ZweiteFSSek1BoxClick();
     void I8Sek1BoxClick();
     void AlternativPKComboChange();
     void DruckenButClick();
     void ZurueckButClick();
-    std::uint8_t PanelBereit = 0;
+    // The memo that shows each explanation of the languages.
+    std::array<std::pair<Sprachhinweis, vcl::Memo*>, 4> hinweisMemos() const;
+    std::uint8_t PanelBereit = 0;  // the language boxes' clicks count once the panel is prepared
 
     model::Modell& M;
     vcl::Plattform& P;
-
-    // ---- report
-    vcl::Memo* Textfeld;
-    vcl::Button *OKButton, *Wahlzetteldrucken, *NotenBerechnungBut;
-
-    // ---- name entry panel
-    vcl::Panel* NameneingabePanel;
-    vcl::Label *Label3, *Label1, *Label2, *Label6, *PKUebLab, *PKLab1, *PKLab2, *HilfeLab;
-    vcl::Edit *VornameEdit, *NachnameEdit, *PKEdit;
-    vcl::CheckBox *ZweiteFSSek1Box, *I8Sek1Box;
-    vcl::ComboBox* AlternativPKCombo;
-    vcl::Button *OKBut, *ZurueckBut;
-    vcl::Memo *keinezweiteFSMemo, *keinI8Memo, *I0falschgewaehltMemo, *I8falschgewaehltMemo;
-
-private:
-    void aufbauen();
-    void namenPanelAufbauen();
-    void namenPanelVorbereiten();
-    void alternativPKVorbereiten();
-    // The memo that shows each explanation of the languages.
-    std::array<std::pair<Sprachhinweis, vcl::Memo*>, 4> hinweisMemos() const;
 };
 
 }  // namespace check

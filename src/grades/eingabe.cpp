@@ -1,12 +1,25 @@
 #include "grades/eingabe.h"
 
+#include <vector>
+
 #include "grades/kursliste.h"
 #include "grades/tabellenmasse.h"
 
 namespace grades {
 
 namespace {
+
 bool ohnePruefung(const model::AuswertungTyp& R, int p) { return !istPruefungsfach(R, p); }
+
+// The slots that expect a grade, course by course from Q1.1 to the examination.
+std::vector<Stelle> belegteStellen(const model::AuswertungTyp& R) {
+    std::vector<Stelle> stellen;
+    for (int p = 1; p <= kursZahl(R); ++p)
+        for (int j = 1; j <= 5; ++j)
+            if (belegt(R, j, p)) stellen.push_back({j, p});
+    return stellen;
+}
+
 }  // namespace
 
 void MarkeVorruecken(const model::AuswertungTyp& R, Stelle& Marke) {
@@ -32,11 +45,38 @@ Stelle StelleBei(const model::AuswertungTyp& R, int X, int Y) {
     return c > 0 && r > 0 ? Stelle{c, r} : Stelle{0, 0};
 }
 
+Stelle StelleNachTaste(const model::AuswertungTyp& R, Stelle Marke, vcl::Taste taste) {
+    std::vector<Stelle> stellen = belegteStellen(R);
+    if (taste == vcl::Taste::Hoch || taste == vcl::Taste::Runter)
+        std::erase_if(stellen, [&](const Stelle& s) { return s.Spalte != Marke.Spalte; });
+    const int n = int(stellen.size());
+    int hier = -1;
+    for (int i = 0; i < n; ++i)
+        if (stellen[i] == Marke) hier = i;
+    if (hier < 0) return Marke;
+    bool vor = taste == vcl::Taste::Rechts || taste == vcl::Taste::Runter;
+    return stellen[(hier + (vor ? 1 : n - 1)) % n];
+}
+
 int FehlendeNotenZaehlen(const model::AuswertungTyp& R) {
     int n = 0;
     for (int p = 1; p <= kursZahl(R); ++p)
         for (int h = 1; h <= 5; ++h) n += belegt(R, h, p) && R.Noten[h][p] < 0;
     return n;
+}
+
+bool NoteEintragen(model::Modell& M, Stelle s, int Note) {
+    if (kursZahl(M.Auswertung) == 0) return false;
+    M.Auswertung.Noten[s.Spalte][s.Zeile] = Note;
+    M.NoteBerechnet = 0;
+    return true;
+}
+
+void NotenLoeschen(model::Modell& M) {
+    auto& R = M.Auswertung;
+    for (int p = 1; p <= kursZahl(R); ++p)
+        for (int h = 1; h <= model::NotenZeilen; ++h) R.Noten[h][p] = -1;
+    M.NoteBerechnet = 0;
 }
 
 }  // namespace grades

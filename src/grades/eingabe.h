@@ -1,7 +1,9 @@
 #pragma once
-#include "model/auswertung.h"
+#include "model/modell.h"
+#include "vcl/controls.h"
 
-// Rules of grade entry: the red marker over the grade slots and the count of missing grades.
+// Rules of grade entry: the red marker over the grade slots, entering and deleting grades and the
+// count of missing grades.
 namespace grades {
 
 // A slot of the grade table: column 1..4 half-years, 5 examination; row = course position.
@@ -19,7 +21,17 @@ void BelegteStelleSuchen(const model::AuswertungTyp& R, Stelle& Marke);
 // The slot under the mouse, or none (0, 0): outside the grade columns, below the last course, or
 // the examination column of a course without examination.
 Stelle StelleBei(const model::AuswertungTyp& R, int X, int Y);
+// The slot an arrow key moves the marker to: the next one that expects a grade in reading order
+// (left/right) or within the marker's column (up/down), wrapping at the ends; the marker itself
+// when there is none.
+Stelle StelleNachTaste(const model::AuswertungTyp& R, Stelle Marke, vcl::Taste taste);
 // Slots that expect a grade and have none.
 int FehlendeNotenZaehlen(const model::AuswertungTyp& R);
+
+// Enters a grade at a slot of the course list; an estimate computed before no longer holds. A list
+// without courses takes none: false.
+bool NoteEintragen(model::Modell& M, Stelle s, int Note);
+// Deletes every grade of the course list; an estimate computed before no longer holds.
+void NotenLoeschen(model::Modell& M);
 
 }  // namespace grades

@@ -2,7 +2,6 @@
 #include "grades/tform4.h"
 
 #include "grades/ergebnisseiten.h"
-#include "grades/kursliste.h"
 #include "grades/notentabelle.h"
 #include "grades/schaetzung.h"
 
@@ -43,13 +42,11 @@ void TForm4::bilderZeigen(bool freude, bool trauer) {
 }
 
 void TForm4::NoteSetzen(int Note) {
-    if (kursZahl(M.Auswertung) == 0) return;
-    M.Auswertung.Noten[MarkeSpalte][MarkeZeile] = Note;
+    if (!NoteEintragen(M, marke(), Note)) return;
     Stelle s = marke();
     MarkeVorruecken(M.Auswertung, s);
     BelegteStelleSuchen(M.Auswertung, s);
     setzeMarke(s);
-    M.NoteBerechnet = 0;
     Bildschirmausgabe();
     if (FehlendeNoten() == 0) AbiturNoteBerechnenBut->enabled = true;
 }
@@ -68,6 +65,13 @@ void TForm4::ZeichenflaechePaint() {
     infoButtonsAktiv(false);
     notenButtonsAktiv(false);
     bilderZeigen(false, false);
+}
+
+void TForm4::ZeichenflaecheKeyDown(vcl::Taste taste) {
+    Stelle s = StelleNachTaste(M.Auswertung, marke(), taste);
+    if (s == marke()) return;
+    setzeMarke(s);
+    Bildschirmausgabe();
 }
 
 void TForm4::ZeichenflaecheMouseDown(int X, int Y) {
@@ -105,12 +109,9 @@ void TForm4::NotenAendernButClick() {
 
 void TForm4::NotenLoeschenClick() {
     if (!P.frageJaNein("Information", AlleLoeschenFrage)) return;
-    auto& R = M.Auswertung;
-    for (int p = 1; p <= kursZahl(R); ++p)
-        for (int h = 1; h <= model::NotenZeilen; ++h) R.Noten[h][p] = -1;
+    NotenLoeschen(M);
     infoButtonsAktiv(false);
     AbiturNoteBerechnenBut->enabled = false;
-    M.NoteBerechnet = 0;
     Anzeigeseite = Eingabehilfe;
     AuswertungAngezeigt = false;
     Bildschirmausgabe();

@@ -1,7 +1,8 @@
 #pragma once
-#include <array>
+#include <string>
 
 #include "grades/eingabe.h"
+#include "grades/notenfensterelemente.h"
 #include "model/modell.h"
 #include "vcl/form.h"
 #include "vcl/plattform.h"
@@ -9,12 +10,18 @@
 namespace grades {
 
 // The grade window of the Abitur estimate: grade entry in a drawn table, the estimate and its
-// explanation on text pages.
-class TForm4 : public vcl::Form {
+// explanation on text pages. Its controls and handlers are its own: the report window only shows
+// it; the rules of grade entry and the estimate, which write the model, are the layer's.
+class TForm4 : public vcl::Form, private Notenfensterelemente {
 public:
-    TForm4(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform);
+    TForm4(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform);  // made by the application
+
+private:
+    // Tests reach the controls and the window state through this one friend.
+    friend struct Pruefzugang;
 
     void OnActivate() override;
+    void aufbauen();
 
     // ---- drawing and entry
     void Bildschirmausgabe();
@@ -23,7 +30,6 @@ public:
     void ZeichenflaecheMouseDown(int X, int Y);
     // The arrow keys move the entry marker to the neighbouring slot that expects a grade.
     void ZeichenflaecheKeyDown(vcl::Taste taste);
-
     // The table and the page below it in words, for a screen reader.
     std::string InWorten() const;
 
@@ -47,16 +53,6 @@ public:
     bool AuswertungAngezeigt = false;
     int Anzeigeseite = 4;
 
-    vcl::PaintBox* Zeichenflaeche;
-    vcl::Panel* NotenPanel;
-    std::array<vcl::Button*, 16> NotenButtons{};  // index = grade: P0But .. P15But
-    vcl::Button *EingabeStartBut, *NotenAendernBut, *AbiturNoteBerechnenBut;
-    vcl::Image *FreudeImage, *TrauerImage, *SpeedButton1;
-    vcl::Button *GewerteteKurseBut, *NichtGewerteteKurseBut, *DefiziteBut, *AbiturPruefungenBut;
-    vcl::Button *NotenLoeschenBut, *SchliessBut;
-
-private:
-    void aufbauen();
     Stelle marke() const { return {MarkeSpalte, MarkeZeile}; }
     void setzeMarke(Stelle s);
     void infoButtonsAktiv(bool aktiv);

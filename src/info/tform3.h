@@ -1,34 +1,31 @@
 #pragma once
-#include <array>
-
-#include "info/infotexte.h"
+#include "info/infoelemente.h"
 #include "vcl/form.h"
 #include "vcl/plattform.h"
 
 namespace info {
 
-// The information centre: one fixed text per topic, shown one at a time.
-class TForm3 : public vcl::Form {
+// The information centre: one fixed text per topic, shown one at a time. Its controls are its
+// own; the application creates it and opens it on a topic.
+class TForm3 : public vcl::Form, private Infoelemente {
 public:
-    TForm3(vcl::Desktop& desktop, vcl::Plattform& plattform);
+    TForm3(vcl::Desktop& desktop, vcl::Plattform& plattform);  // made by the application
 
-    void OnCreate() override;
+    void OnCreate() override;  // fits the window to the screen; run by the application once created
+
+    // Opens the window over most of the screen with the given topic; an open window switches to it.
+    // The main window's info buttons reach it through the application.
+    void ThemaOeffnen(int thema);
+
+private:
+    // Tests reach the controls through this one friend.
+    friend struct Pruefzugang;
+
     void OnShow() override;
     void OKButtonClick();
 
-    // Opens the window over most of the screen with the given topic; an open window switches to it.
-    void ThemaOeffnen(int thema);
-
     vcl::Plattform& P;
     int InfoThema = 0;  // the topic to show, 0..10
-
-    vcl::Memo *MemoVertiefungskurse, *MemoProjektkurse, *MemoVersetzung, *MemoAbiturfaecher, *MemoSchwerpunkt,
-        *MemoStundenzahlen, *MemoKlausurwahlen;
-    vcl::ListBox *ListBoxDefizite, *ListBoxLeistungskurse, *ListBoxZentralePruefungen, *ListBoxZusatzkurse;
-    vcl::Button* OKButton;
-
-    // The text control of each topic, by InfoThema.
-    std::array<vcl::Control*, InfoThemenAnzahl> Textfelder{};
 };
 
 }  // namespace info

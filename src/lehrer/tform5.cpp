@@ -2,6 +2,7 @@
 
 #include "files/namensliste.h"
 #include "files/pfad.h"
+#include "lehrer/schuelerwahl.h"
 
 namespace lehrer {
 
@@ -10,8 +11,13 @@ using files::pfadAusText;
 using files::textAusPfad;
 using model::StartAktionTyp;
 
-TForm5::TForm5(Desktop& desktop, model::Modell& modell, Plattform& plattform)
-    : Form(desktop, "Form5", 936, 539), M(modell), P(plattform) {
+namespace {
+std::string anzeigename(const model::Modell::StufenEintragTyp& eintrag) {
+    return eintrag.Vorname + " " + eintrag.Nachname;
+}
+}  // namespace
+
+TForm5::TForm5(Desktop& desktop, model::Modell& modell) : Form(desktop, "Form5", 936, 539), M(modell) {
     caption = "Schüler auswählen";
     font.height = 19;
     auto label = [&](const char* name, Rect r, const char* text) {
@@ -56,7 +62,7 @@ void TForm5::OnActivate() {
         "Stufenverzeichnis: " + textAusPfad(pfadAusText(M.Stammverzeichnis) / pfadAusText(stufe));
 
     for (const auto& eintrag : M.StufenDateien) {
-        std::string name = eintrag.Vorname + " " + eintrag.Nachname;
+        std::string name = anzeigename(eintrag);
         bool erkannt = eintrag.ListenNr >= 1;
         if (!erkannt) {
             NichtErkanntBox->items.push_back(name);
@@ -64,17 +70,12 @@ void TForm5::OnActivate() {
         }
         SchuelerCombo->addItem((erkannt ? "" : "* ") + name);
     }
-    if (M.StufenDateien.empty()) {
-        SchuelerCombo->setText("keine Schülerdatei vorhanden");
-        M.AktSchueler = 0;
-    } else {
-        const auto& erster = M.StufenDateien.front();
-        SchuelerCombo->setText(erster.Vorname + " " + erster.Nachname);
-        M.AktSchueler = 1;
-    }
+    ErstenSchuelerWaehlen(M);
+    SchuelerCombo->setText(M.StufenDateien.empty() ? "keine Schülerdatei vorhanden"
+                                                   : anzeigename(M.StufenDateien.front()));
 }
 
-void TForm5::SchuelerComboClick() { M.AktSchueler = SchuelerCombo->itemIndex() + 1; }
+void TForm5::SchuelerComboClick() { SchuelerWaehlen(M, SchuelerCombo->itemIndex()); }
 
 void TForm5::schliessenMit(StartAktionTyp StartAktion) {
     M.StartAktion = StartAktion;

@@ -1,34 +1,31 @@
 #pragma once
+#include "lehrer/waehlerelemente.h"
 #include "model/modell.h"
 #include "vcl/form.h"
-#include "vcl/plattform.h"
 
 namespace lehrer {
 
 // The student chooser of teacher mode: picks a student file of the year group; the main window
-// loads it when it becomes active again.
-class TForm5 : public vcl::Form {
+// loads it when it becomes active again. Its controls are its own: the main window only shows
+// it, and it tells the main window what to do through the model's start action.
+class TForm5 : public vcl::Form, private Waehlerelemente {
 public:
-    TForm5(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform);
+    TForm5(vcl::Desktop& desktop, model::Modell& modell);  // made by the application
 
-    void OnActivate() override;
+private:
+    // Tests reach the controls through this one friend.
+    friend struct Pruefzugang;
+
+    void OnActivate() override;  // lists the year group the model holds
     void SchuelerComboClick();
     void OeffnenButClick();
     void InAnderenverzeichnissenSuchenButClick();
     void SchliessenButClick();
     void LehrerModusButClick();
-
-    model::Modell& M;
-    vcl::Plattform& P;
-
-    vcl::Label *StufenverzeichnisLab, *StufenLab, *SchuelerzahlLab;
-    vcl::ComboBox* SchuelerCombo;
-    vcl::Button *OeffnenBut, *InAnderenverzeichnissenSuchenBut, *LehrerModusBut, *SchliessenBut;
-    vcl::ListBox* NichtErkanntBox;
-
-private:
     // Leaves the chooser with the main window's next start action.
     void schliessenMit(model::StartAktionTyp StartAktion);
+
+    model::Modell& M;
 };
 
 }  // namespace lehrer

@@ -61,7 +61,7 @@ struct Liste {
     explicit Liste(const std::function<void(Modell&)>& aendern = [](Modell&) {}) {
         plaene::gueltigeWahl(p.M());
         aendern(p.M());
-        p.anwendung->Form2->BerechnungVorbereiten();
+        check::kurslisteAufstellen(p.M());
     }
     std::vector<Kurs> kurse() { return kursliste(p.M()); }
     Kurs kurs(int position) { return kurse().at(position - 1); }
@@ -229,14 +229,13 @@ TEST(Kursliste, GradesOfTakenHalfYearsSurviveARebuild) {
 
     auto vorher = l.kurse();
     auto notenVorher = noten;
-    l.p.anwendung->Form2->BerechnungVorbereiten();
+    check::kurslisteAufstellen(l.p.M());
     EXPECT_EQ(l.kurse(), vorher);
     EXPECT_EQ(noten, notenVorher);
 }
 
 TEST(Kursliste, FachArtSetzenFollowsTheAbiturBox) {
     Programm p;
-    auto& F2 = *p.anwendung->Form2;
     auto& a = p.M().Auswertung;
     struct {
         int raster, rolle;
@@ -249,7 +248,7 @@ TEST(Kursliste, FachArtSetzenFollowsTheAbiturBox) {
     };
     for (auto fall : faelle) {
         p.M().AbiWahl[2] = model::AbiRolle(fall.rolle);
-        F2.FachArtSetzen(fall.raster, 3, fall.grundArt);
+        check::fachArtSetzen(p.M(), fall.raster, 3, fall.grundArt);
         EXPECT_EQ(a.FachArt[3], fall.art);
         EXPECT_EQ(a.KursZaehlArt[5][3], fall.pruefung);
     }

@@ -35,7 +35,7 @@ Rolle rolle(Modell& M, RasterTyp r) { return {M.rolle(r)}; }
 // Opens the report window on the model as it stands and returns the report.
 const Zeilen& pruefen(Programm& p) {
     p.anwendung->Form2->show();
-    return p.anwendung->Form2->Textfeld->lines;
+    return steuer(*p.anwendung->Form2).Textfeld->lines;
 }
 
 struct Fall {
@@ -54,9 +54,9 @@ void pruefeFaelle(const std::vector<Fall>& faelle) {
         erwartet.insert(erwartet.end(), fall.meldungen.begin(), fall.meldungen.end());
         EXPECT_EQ(pruefen(p), erwartet);
         auto& f2 = *p.anwendung->Form2;
-        EXPECT_EQ(f2.Textfeld->color, Gelb);
-        EXPECT_FALSE(f2.Wahlzetteldrucken->enabled);
-        EXPECT_FALSE(f2.NotenBerechnungBut->enabled);
+        EXPECT_EQ(steuer(f2).Textfeld->color, Gelb);
+        EXPECT_FALSE(steuer(f2).Wahlzetteldrucken->enabled);
+        EXPECT_FALSE(steuer(f2).NotenBerechnungBut->enabled);
     }
 }
 
@@ -99,10 +99,10 @@ TEST(Meldung, EmptyGridListsTheCompletenessRulesOnly) {
                               "Es fehlt das 3. Abifach (schr.).",
                               "Es fehlt das 4. Abifach (mündl.).",
                           }));
-    EXPECT_EQ(p.anwendung->Form2->Textfeld->color, Gelb);
-    EXPECT_FALSE(p.anwendung->Form2->Wahlzetteldrucken->enabled);
-    EXPECT_FALSE(p.anwendung->Form2->NotenBerechnungBut->enabled);
-    EXPECT_EQ(p.anwendung->Form2->Fehlerzahl, 17);
+    EXPECT_EQ(steuer(*p.anwendung->Form2).Textfeld->color, Gelb);
+    EXPECT_FALSE(steuer(*p.anwendung->Form2).Wahlzetteldrucken->enabled);
+    EXPECT_FALSE(steuer(*p.anwendung->Form2).NotenBerechnungBut->enabled);
+    EXPECT_EQ(check::Pruefzugang::Fehlerzahl(*p.anwendung->Form2), 17);
 }
 
 TEST(Meldung, EachCompletenessRuleOnItsOwn) {
@@ -419,9 +419,9 @@ TEST(Meldung, SuccessTextAndHours) {
                   "JgSt EF: (26/25) Stunden  JgSt Q1: 26 Stunden  JgSt Q2: (26/26,5) Stunden.",
               }));
     auto& f2 = *p.anwendung->Form2;
-    EXPECT_EQ(f2.Textfeld->color, Hellgruen);
-    EXPECT_TRUE(f2.Wahlzetteldrucken->enabled);
-    EXPECT_TRUE(f2.NotenBerechnungBut->enabled);
+    EXPECT_EQ(steuer(f2).Textfeld->color, Hellgruen);
+    EXPECT_TRUE(steuer(f2).Wahlzetteldrucken->enabled);
+    EXPECT_TRUE(steuer(f2).NotenBerechnungBut->enabled);
 }
 
 TEST(Meldung, SixtyMinuteHoursOfQ2WithoutDeepeningCourse) {
@@ -468,8 +468,8 @@ TEST(Meldung, Q2ChoiceNeedsTheEstimateBeforePrinting) {
         ASSERT_GE(bericht.size(), 16u);
         EXPECT_EQ(bericht[1], "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden");
         EXPECT_EQ(Zeilen(bericht.begin() + 16, bericht.end()), fall.drucken ? Zeilen{} : hinweis);
-        EXPECT_EQ(p.anwendung->Form2->Wahlzetteldrucken->enabled, fall.drucken);
-        EXPECT_TRUE(p.anwendung->Form2->NotenBerechnungBut->enabled);
+        EXPECT_EQ(steuer(*p.anwendung->Form2).Wahlzetteldrucken->enabled, fall.drucken);
+        EXPECT_TRUE(steuer(*p.anwendung->Form2).NotenBerechnungBut->enabled);
     }
 }
 
@@ -484,12 +484,12 @@ TEST(Meldung, EveryActivationChecksTheCurrentChoiceAgain) {
     p.F1().show();
     M.fach(RasterTyp::FS1) = FachTyp::E5;
     EXPECT_EQ(pruefen(p).size(), 16u);
-    EXPECT_TRUE(p.anwendung->Form2->Wahlzetteldrucken->enabled);
+    EXPECT_TRUE(steuer(*p.anwendung->Form2).Wahlzetteldrucken->enabled);
     p.F1().show();
     M.KurszahlQ = 37;
     EXPECT_EQ(pruefen(p), (Zeilen{Kopf, ZuWenigKurse}));
-    EXPECT_FALSE(p.anwendung->Form2->Wahlzetteldrucken->enabled);
-    EXPECT_FALSE(p.anwendung->Form2->NotenBerechnungBut->enabled);
+    EXPECT_FALSE(steuer(*p.anwendung->Form2).Wahlzetteldrucken->enabled);
+    EXPECT_FALSE(steuer(*p.anwendung->Form2).NotenBerechnungBut->enabled);
 }
 
 TEST(Meldung, ButtonsOfTheReport) {
@@ -497,13 +497,13 @@ TEST(Meldung, ButtonsOfTheReport) {
     plaene::gueltigeWahl(p.M());
     auto& F2 = *p.anwendung->Form2;
     pruefen(p);
-    F2.NotenBerechnungBut->click();
+    steuer(F2).NotenBerechnungBut->click();
     EXPECT_TRUE(p.anwendung->Form4->visible());
     EXPECT_EQ(p.M().Auswertung.KursAnzahl, 11);  // with one additional course
-    F2.Wahlzetteldrucken->click();
-    EXPECT_TRUE(F2.NameneingabePanel->visible);
-    EXPECT_FALSE(F2.HilfeLab->visible);
-    F2.OKButton->click();
+    steuer(F2).Wahlzetteldrucken->click();
+    EXPECT_TRUE(steuer(F2).NameneingabePanel->visible);
+    EXPECT_FALSE(steuer(F2).HilfeLab->visible);
+    steuer(F2).OKButton->click();
     EXPECT_FALSE(F2.visible());
 }
 
@@ -522,6 +522,6 @@ TEST(Meldung, WindowFollowsTheScreenAndScalesByItsWidth) {
         auto& F2 = *p.anwendung->Form2;
         EXPECT_EQ(F2.clientWidth, fall.breite);
         EXPECT_EQ(F2.clientHeight, fall.hoehe);
-        EXPECT_EQ(F2.Textfeld->rect, fall.textfeld);
+        EXPECT_EQ(steuer(F2).Textfeld->rect, fall.textfeld);
     }
 }

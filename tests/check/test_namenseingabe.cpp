@@ -19,6 +19,7 @@ namespace {
 struct Namenseingabe {
     Programm p;
     check::TForm2& F2 = *p.anwendung->Form2;
+    check::Berichtelemente& B = steuer(F2);
     int gedruckt = 0;
 
     explicit Namenseingabe(const std::function<void(Modell&)>& aendern = [](Modell&) {}) {
@@ -26,19 +27,19 @@ struct Namenseingabe {
         aendern(p.M());
         F2.WahlZettelDruck = [this] { ++gedruckt; };
         F2.show();
-        F2.Wahlzetteldrucken->click();
+        B.Wahlzetteldrucken->click();
     }
     // Enters the names and presses "Drucken"; the help text shown, or empty when printing started.
     std::string drucken(const std::string& vorname, const std::string& nachname) {
-        F2.VornameEdit->setText(vorname);
-        F2.NachnameEdit->setText(nachname);
-        F2.OKBut->click();
-        return F2.HilfeLab->visible ? F2.HilfeLab->caption : std::string();
+        B.VornameEdit->setText(vorname);
+        B.NachnameEdit->setText(nachname);
+        B.OKBut->click();
+        return B.HilfeLab->visible ? B.HilfeLab->caption : std::string();
     }
     // The one explanation memo shown, or empty.
     std::string memo() const {
         std::string name;
-        for (vcl::Memo* m : {F2.keinezweiteFSMemo, F2.keinI8Memo, F2.I0falschgewaehltMemo, F2.I8falschgewaehltMemo})
+        for (vcl::Memo* m : {B.keinezweiteFSMemo, B.keinI8Memo, B.I0falschgewaehltMemo, B.I8falschgewaehltMemo})
             if (m->visible) name += m->name;
         return name;
     }
@@ -81,7 +82,7 @@ TEST(Namenseingabe, NameRules) {
         Namenseingabe n;
         EXPECT_EQ(n.drucken(fall.vorname, fall.nachname), fall.hilfe);
         EXPECT_EQ(n.gedruckt, fall.hilfe.empty() ? 1 : 0);
-        EXPECT_EQ(n.F2.NameneingabePanel->visible, !fall.hilfe.empty());
+        EXPECT_EQ(n.B.NameneingabePanel->visible, !fall.hilfe.empty());
     }
 }
 
@@ -120,7 +121,7 @@ TEST(Namenseingabe, AlternativeProjectCourseRules) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         Namenseingabe n(fall.aendern);
-        if (fall.auswahl) n.F2.AlternativPKCombo->choose(fall.auswahl);
+        if (fall.auswahl) n.B.AlternativPKCombo->choose(fall.auswahl);
         EXPECT_EQ(n.drucken("Lena", "Schmidt"), fall.hilfe);
     }
 }
@@ -133,25 +134,26 @@ TEST(Namenseingabe, OutdatedRuleSetStopsBeforeTheLetterRules) {
 TEST(Namenseingabe, AlternativeProjectCourseBox) {
     Namenseingabe n([](Modell& M) { M.AlternativPK = FachTyp::leer; });
     auto& F2 = n.F2;
-    EXPECT_TRUE(F2.AlternativPKCombo->visible);
-    EXPECT_EQ(F2.AlternativPKCombo->items(), (std::vector<std::string>{"Schüler experi.", "Schülerfirma",
+    auto& B = n.B;
+    EXPECT_TRUE(B.AlternativPKCombo->visible);
+    EXPECT_EQ(B.AlternativPKCombo->items(), (std::vector<std::string>{"Schüler experi.", "Schülerfirma",
                                                                        "Künstl. Gestalten", "Lerntraining",
                                                                        "Soziales Engagem."}));
-    EXPECT_EQ(F2.AlternativPKCombo->text(), "Schüler experi.");
-    EXPECT_EQ(F2.PKLab2->caption, "überbelegt ist: bisher keine Alternativwahl getroffen");
-    EXPECT_EQ(F2.PKEdit->text(), "");
+    EXPECT_EQ(B.AlternativPKCombo->text(), "Schüler experi.");
+    EXPECT_EQ(B.PKLab2->caption, "überbelegt ist: bisher keine Alternativwahl getroffen");
+    EXPECT_EQ(B.PKEdit->text(), "");
 
-    F2.AlternativPKCombo->choose("Soziales Engagem.");
+    B.AlternativPKCombo->choose("Soziales Engagem.");
     EXPECT_EQ(n.p.M().AlternativPK, FachTyp::PKSO);
-    EXPECT_EQ(F2.PKEdit->text(), "Soz. Engagem.");
-    EXPECT_EQ(F2.PKLab2->caption, "überbelegt ist (Erstwahl für den Projektkurs ist Schüler experi.):");
+    EXPECT_EQ(B.PKEdit->text(), "Soz. Engagem.");
+    EXPECT_EQ(B.PKLab2->caption, "überbelegt ist (Erstwahl für den Projektkurs ist Schüler experi.):");
 
     // Coming back shows the stored alternative.
     n.p.F1().show();
     F2.show();
-    EXPECT_EQ(F2.AlternativPKCombo->text(), "Soziales Engagem.");
-    EXPECT_EQ(F2.PKEdit->text(), "Soziales Engagem.");
-    EXPECT_EQ(F2.PKLab2->caption, "überbelegt ist (Erstwahl für den Projektkurs ist Schüler experi.):");
+    EXPECT_EQ(B.AlternativPKCombo->text(), "Soziales Engagem.");
+    EXPECT_EQ(B.PKEdit->text(), "Soziales Engagem.");
+    EXPECT_EQ(B.PKLab2->caption, "überbelegt ist (Erstwahl für den Projektkurs ist Schüler experi.):");
 }
 
 TEST(Namenseingabe, AlternativeControlsOnlyWhileTheProjectCourseCanChange) {
@@ -165,8 +167,8 @@ TEST(Namenseingabe, AlternativeControlsOnlyWhileTheProjectCourseCanChange) {
         Namenseingabe n([&](Modell& M) {
             M.PKEnt = model::Q1Kurse(fall.PKEnt), M.Stufe = Stufe(fall.Stufe), M.Zeitraum = Zeitraum(fall.Zeitraum);
         });
-        for (vcl::Control* c : std::initializer_list<vcl::Control*>{n.F2.AlternativPKCombo, n.F2.PKUebLab,
-                                                                    n.F2.PKLab1, n.F2.PKLab2, n.F2.PKEdit})
+        for (vcl::Control* c : std::initializer_list<vcl::Control*>{n.B.AlternativPKCombo, n.B.PKUebLab,
+                                                                    n.B.PKLab1, n.B.PKLab2, n.B.PKEdit})
             EXPECT_EQ(c->visible, fall.sichtbar) << c->name;
     }
 }
@@ -201,10 +203,10 @@ TEST(Namenseingabe, LanguagesOfLowerSecondarySchool) {
             fall.wahl(M);
         });
         EXPECT_EQ(n.memo(), fall.memo);
-        EXPECT_EQ(n.F2.OKBut->enabled, fall.drucken);
+        EXPECT_EQ(n.B.OKBut->enabled, fall.drucken);
         EXPECT_EQ(n.p.M().Sek1Fremdsprachen, fall.sek1);
-        EXPECT_EQ(n.F2.ZweiteFSSek1Box->checked(), fall.sek1 == 1 || fall.sek1 == 3);
-        EXPECT_EQ(n.F2.I8Sek1Box->checked(), fall.sek1 == 2 || fall.sek1 == 3);
+        EXPECT_EQ(n.B.ZweiteFSSek1Box->checked(), fall.sek1 == 1 || fall.sek1 == 3);
+        EXPECT_EQ(n.B.I8Sek1Box->checked(), fall.sek1 == 2 || fall.sek1 == 3);
         n.drucken("Lena", "Schmidt");
         EXPECT_EQ(n.gedruckt, fall.drucken ? 1 : 0);
     }
@@ -213,35 +215,36 @@ TEST(Namenseingabe, LanguagesOfLowerSecondarySchool) {
 TEST(Namenseingabe, TickingTheLanguageBoxesUpdatesThePanel) {
     Namenseingabe n([](Modell& M) { M.Sek1Fremdsprachen = 0; });
     EXPECT_EQ(n.memo(), "keinezweiteFSMemo");
-    n.F2.ZweiteFSSek1Box->click();
+    n.B.ZweiteFSSek1Box->click();
     EXPECT_EQ(n.memo(), "");
-    EXPECT_TRUE(n.F2.OKBut->enabled);
+    EXPECT_TRUE(n.B.OKBut->enabled);
     EXPECT_EQ(n.p.M().Sek1Fremdsprachen, 1);
-    n.F2.I8Sek1Box->click();
+    n.B.I8Sek1Box->click();
     EXPECT_EQ(n.p.M().Sek1Fremdsprachen, 3);
-    n.F2.ZweiteFSSek1Box->click();
+    n.B.ZweiteFSSek1Box->click();
     EXPECT_EQ(n.memo(), "keinI8Memo");
-    EXPECT_FALSE(n.F2.OKBut->enabled);
+    EXPECT_FALSE(n.B.OKBut->enabled);
     EXPECT_EQ(n.p.M().Sek1Fremdsprachen, 2);
 }
 
 TEST(Namenseingabe, ActivationTakesTheStoredStudent) {
     Namenseingabe n([](Modell& M) { M.Sek1Fremdsprachen = 3; });
     auto& F2 = n.F2;
-    EXPECT_EQ(F2.VornameEdit->text(), "Lena");
-    EXPECT_EQ(F2.NachnameEdit->text(), "Schmidt");
-    for (vcl::Memo* m : {F2.keinI8Memo, F2.I0falschgewaehltMemo, F2.I8falschgewaehltMemo}) {
-        EXPECT_EQ(m->rect.left, F2.keinezweiteFSMemo->rect.left);
-        EXPECT_EQ(m->rect.top, F2.keinezweiteFSMemo->rect.top);
+    auto& B = n.B;
+    EXPECT_EQ(B.VornameEdit->text(), "Lena");
+    EXPECT_EQ(B.NachnameEdit->text(), "Schmidt");
+    for (vcl::Memo* m : {B.keinI8Memo, B.I0falschgewaehltMemo, B.I8falschgewaehltMemo}) {
+        EXPECT_EQ(m->rect.left, B.keinezweiteFSMemo->rect.left);
+        EXPECT_EQ(m->rect.top, B.keinezweiteFSMemo->rect.top);
     }
     // A student loaded meanwhile replaces names and languages; the panel is closed again.
     n.p.F1().show();
     n.p.M().Vorname = "Tom", n.p.M().Sek1Fremdsprachen = 0;
     F2.show();
-    EXPECT_FALSE(F2.NameneingabePanel->visible);
-    EXPECT_EQ(F2.VornameEdit->text(), "Tom");
-    EXPECT_FALSE(F2.ZweiteFSSek1Box->checked());
-    EXPECT_FALSE(F2.I8Sek1Box->checked());
+    EXPECT_FALSE(B.NameneingabePanel->visible);
+    EXPECT_EQ(B.VornameEdit->text(), "Tom");
+    EXPECT_FALSE(B.ZweiteFSSek1Box->checked());
+    EXPECT_FALSE(B.I8Sek1Box->checked());
     EXPECT_EQ(n.p.M().Sek1Fremdsprachen, 0);
 }
 
@@ -274,9 +277,9 @@ TEST(Namenseingabe, BackKeepsTypedNamesCutToFiftyCharacters) {
     Namenseingabe n;
     std::string lang;
     for (int i = 0; i < 60; ++i) lang += "ä";
-    n.F2.VornameEdit->setText("anna ");
-    n.F2.NachnameEdit->setText(lang);
-    n.F2.ZurueckBut->click();
+    n.B.VornameEdit->setText("anna ");
+    n.B.NachnameEdit->setText(lang);
+    n.B.ZurueckBut->click();
     EXPECT_EQ(n.p.M().Vorname, "anna ");
     EXPECT_EQ(n.p.M().Nachname, lang.substr(0, 100));  // 50 characters of two bytes
     EXPECT_FALSE(n.F2.visible());

@@ -171,14 +171,14 @@ TEST_P(FallImFenster, Fenster) {
 
     klicken("Laufbahn Prüfen");
     auto& F2 = *p.anwendung->Form2;
-    const QString bericht = g.widget<QPlainTextEdit>(*F2.Textfeld)->toPlainText() + "\n";
+    const QString bericht = g.widget<QPlainTextEdit>(*steuer(F2).Textfeld)->toPlainText() + "\n";
     EXPECT_EQ(bericht.toStdString(), erwartet("pruefen.txt"));
 
     // The tool's report holds what the window shows and computes.
     const QJsonObject json = jsonObjekt(erwartet("pruefen.json"));
     EXPECT_EQ(json["meldungen"].toVariant().toStringList().join('\n') + "\n", bericht);
-    EXPECT_EQ(json["moeglich"].toBool(), F2.NotenBerechnungBut->enabled);
-    EXPECT_EQ(json["drucken_moeglich"].toBool(), F2.Wahlzetteldrucken->enabled);
+    EXPECT_EQ(json["moeglich"].toBool(), steuer(F2).NotenBerechnungBut->enabled);
+    EXPECT_EQ(json["drucken_moeglich"].toBool(), steuer(F2).Wahlzetteldrucken->enabled);
     EXPECT_EQ(json["Kennung1"].toString().toStdString(), p.M().Kennung1);
     EXPECT_EQ(json["KurszahlQ"].toInt(), p.M().KurszahlQ);
 

@@ -123,12 +123,13 @@ void EchtesProgramm::tippen(const QString& text) {
 }
 
 void EchtesProgramm::abiturnoteBerechnen(int punkte) {
-    while (noten.FehlendeNoten() > 0) {
-        int vorher = noten.FehlendeNoten();
-        klicken(*noten.NotenButtons[punkte]);
-        ASSERT_TRUE(warten([&] { return noten.FehlendeNoten() < vorher; })) << "no grade was entered";
+    auto fehlend = [&] { return grades::FehlendeNotenZaehlen(M.Auswertung); };
+    while (fehlend() > 0) {
+        int vorher = fehlend();
+        klicken(*steuer(noten).NotenButtons[punkte]);
+        ASSERT_TRUE(warten([&] { return fehlend() < vorher; })) << "no grade was entered";
     }
-    klicken(*noten.AbiturNoteBerechnenBut);
+    klicken(*steuer(noten).AbiturNoteBerechnenBut);
     ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; })) << "no estimate";
 }
 

@@ -16,6 +16,10 @@
 #include "qt/qtplattform.h"
 #include "testkit/dateien.h"
 #include "testkit/pruefzugang.h"
+#include "testkit/pruefzugang_bericht.h"
+#include "testkit/pruefzugang_info.h"
+#include "testkit/pruefzugang_noten.h"
+#include "testkit/pruefzugang_waehler.h"
 
 class QWidget;
 

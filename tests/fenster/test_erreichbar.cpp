@@ -60,7 +60,7 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     klicken(*steuer(F1).VertiefungsKurseBut);
     ASSERT_TRUE(warten([&] { return vorne(info); }));
     allesErreichbar(info, "information centre");
-    klicken(*info.OKButton);
+    klicken(*steuer(info).OKButton);
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
     klicken(*steuer(F1).ErsatzfachBut);
@@ -74,22 +74,22 @@ TEST_F(Erreichbar, PlanReportNamePanelAndGradeWindow) {
     klicken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
     allesErreichbar(bericht, "report");
-    klicken(*bericht.Wahlzetteldrucken);
-    ASSERT_TRUE(warten([&] { return widget(*bericht.NameneingabePanel)->isVisible(); }));
+    klicken(*steuer(bericht).Wahlzetteldrucken);
+    ASSERT_TRUE(warten([&] { return widget(*steuer(bericht).NameneingabePanel)->isVisible(); }));
     allesErreichbar(bericht, "name panel");
-    klicken(*bericht.ZurueckBut);
+    klicken(*steuer(bericht).ZurueckBut);
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
     klicken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
-    klicken(*bericht.NotenBerechnungBut);
+    klicken(*steuer(bericht).NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
     allesErreichbar(noten, "notice");
-    klicken(*noten.EingabeStartBut);
+    klicken(*steuer(noten).EingabeStartBut);
     allesErreichbar(noten, "entry");
     ASSERT_NO_FATAL_FAILURE(abiturnoteBerechnen(10));
     allesErreichbar(noten, "result");
-    klicken(*noten.NotenAendernBut);
+    klicken(*steuer(noten).NotenAendernBut);
     allesErreichbar(noten, "changing grades");
 }
 
@@ -104,7 +104,7 @@ TEST_F(ErreichbarLehrer, ChooserAndScanPanel) {
     klicken(*steuer(F1).Button3);
     ASSERT_TRUE(warten([&] { return vorne(waehler); }));
     allesErreichbar(waehler, "chooser");
-    klicken(*waehler.SchliessenBut);
+    klicken(*steuer(waehler).SchliessenBut);
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
     klicken(*steuer(F1).ScanBut);

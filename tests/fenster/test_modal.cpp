@@ -21,14 +21,14 @@ TEST_F(Modal, NamePanelIsGoneBehindThePrintDialog) {
     druckfertigeWahlZeigen();
     klicken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
-    klicken(*bericht.Wahlzetteldrucken);
-    ASSERT_TRUE(warten([&] { return widget(*bericht.NameneingabePanel)->isVisible(); }));
+    klicken(*steuer(bericht).Wahlzetteldrucken);
+    ASSERT_TRUE(warten([&] { return widget(*steuer(bericht).NameneingabePanel)->isVisible(); }));
 
     unterDialog([&] {
         gesehen = true;
-        EXPECT_FALSE(widget(*bericht.NameneingabePanel)->isVisible());
+        EXPECT_FALSE(widget(*steuer(bericht).NameneingabePanel)->isVisible());
     });
-    klicken(*bericht.OKBut);
+    klicken(*steuer(bericht).OKBut);
     EXPECT_TRUE(warten([&] { return gesehen; })) << "no print dialog";
 }
 
@@ -43,6 +43,6 @@ TEST_F(Modal, ChooserIsGoneBehindTheFileDialog) {
         gesehen = true;
         EXPECT_FALSE(fenster(waehler).isVisible());
     });
-    klicken(*waehler.InAnderenverzeichnissenSuchenBut);
+    klicken(*steuer(waehler).InAnderenverzeichnissenSuchenBut);
     EXPECT_TRUE(warten([&] { return gesehen; })) << "no file dialog";
 }

@@ -102,7 +102,7 @@ TEST_F(Tastatur, GueltigeWahlOhneMausBisZumBericht) {
 
     druecken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
-    const QStringList text = static_cast<QPlainTextEdit*>(widget(*bericht.Textfeld))->toPlainText().split('\n');
+    const QStringList text = static_cast<QPlainTextEdit*>(widget(*steuer(bericht).Textfeld))->toPlainText().split('\n');
     ASSERT_GE(text.size(), 2);
     EXPECT_EQ(text[1].toStdString(), "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden")
         << text.join('\n').toStdString();

@@ -24,47 +24,47 @@ protected:
 
 TEST_F(TastaturFenster, NamenFeldNimmtDenFokusUndZurueckBehaeltDieNamen) {
     pruefen();
-    druecken(*bericht.Wahlzetteldrucken);
-    ASSERT_TRUE(warten([&] { return widget(*bericht.NameneingabePanel)->isVisible(); }));
+    druecken(*steuer(bericht).Wahlzetteldrucken);
+    ASSERT_TRUE(warten([&] { return widget(*steuer(bericht).NameneingabePanel)->isVisible(); }));
     // The panel covers the button just pressed: the keys go into the panel, to the first name.
-    EXPECT_TRUE(hatFokus(*bericht.VornameEdit));
-    static_cast<QLineEdit*>(widget(*bericht.VornameEdit))->selectAll();
+    EXPECT_TRUE(hatFokus(*steuer(bericht).VornameEdit));
+    static_cast<QLineEdit*>(widget(*steuer(bericht).VornameEdit))->selectAll();
     tippen("Jörg");
     taste(Qt::Key_Tab);
-    EXPECT_TRUE(hatFokus(*bericht.NachnameEdit));
-    druecken(*bericht.ZurueckBut);
+    EXPECT_TRUE(hatFokus(*steuer(bericht).NachnameEdit));
+    druecken(*steuer(bericht).ZurueckBut);
     ASSERT_TRUE(warten([&] { return vorne(F1); })) << "the main window did not come back";
     EXPECT_EQ(M.Vorname, "Jörg");
 }
 
 TEST_F(TastaturFenster, NotenEingebenMarkeBewegenUndBerechnen) {
     pruefen();
-    druecken(*bericht.NotenBerechnungBut);
+    druecken(*steuer(bericht).NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); })) << "the grade window did not come to the front";
-    druecken(*noten.EingabeStartBut);
-    ASSERT_TRUE(warten([&] { return widget(*noten.NotenButtons[10])->isEnabled(); }));
+    druecken(*steuer(noten).EingabeStartBut);
+    ASSERT_TRUE(warten([&] { return widget(*steuer(noten).NotenButtons[10])->isEnabled(); }));
 
     // The marker moves with the arrow keys once the table has the focus.
-    tabBis(*noten.Zeichenflaeche);
+    tabBis(*steuer(noten).Zeichenflaeche);
     const std::pair<Qt::Key, grades::Stelle> schritte[] = {
         {Qt::Key_Right, {2, 1}}, {Qt::Key_Down, {2, 2}}, {Qt::Key_Up, {2, 1}}, {Qt::Key_Left, {1, 1}}};
     for (auto [key, stelle] : schritte) {
         taste(key);
-        EXPECT_EQ((grades::Stelle{noten.MarkeSpalte, noten.MarkeZeile}), stelle) << key;
+        EXPECT_EQ(grades::Pruefzugang::marke(noten), stelle) << key;
     }
 
     // Space on one grade button enters the grade and moves the marker on, slot after slot.
-    tabBis(*noten.NotenButtons[10]);
-    for (int i = 0; i < 80 && noten.FehlendeNoten() > 0; ++i) taste(Qt::Key_Space);
-    ASSERT_EQ(noten.FehlendeNoten(), 0);
+    tabBis(*steuer(noten).NotenButtons[10]);
+    for (int i = 0; i < 80 && grades::FehlendeNotenZaehlen(M.Auswertung) > 0; ++i) taste(Qt::Key_Space);
+    ASSERT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), 0);
     EXPECT_EQ(M.Auswertung.Noten[1][1], 10);
 
-    druecken(*noten.AbiturNoteBerechnenBut);
+    druecken(*steuer(noten).AbiturNoteBerechnenBut);
     ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; }));
-    druecken(*noten.DefiziteBut);
-    EXPECT_EQ(noten.Anzeigeseite, grades::Defizite);
-    druecken(*noten.NotenAendernBut);
-    EXPECT_TRUE(widget(*noten.NotenButtons[10])->isEnabled());
-    druecken(*noten.SchliessBut);
+    druecken(*steuer(noten).DefiziteBut);
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(noten), grades::Defizite);
+    druecken(*steuer(noten).NotenAendernBut);
+    EXPECT_TRUE(widget(*steuer(noten).NotenButtons[10])->isEnabled());
+    druecken(*steuer(noten).SchliessBut);
     EXPECT_TRUE(warten([&] { return !fenster(noten).isVisible(); }));
 }

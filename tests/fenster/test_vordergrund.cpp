@@ -8,8 +8,10 @@
 class Vordergrund : public MitDruckfertigerWahl {
 protected:
 
-    QString berichtText() const { return static_cast<QPlainTextEdit*>(widget(*bericht.Textfeld))->toPlainText(); }
-    bool drucken() const { return widget(*bericht.Wahlzetteldrucken)->isEnabled(); }
+    QString berichtText() const {
+        return static_cast<QPlainTextEdit*>(widget(*steuer(bericht).Textfeld))->toPlainText();
+    }
+    bool drucken() const { return widget(*steuer(bericht).Wahlzetteldrucken)->isEnabled(); }
     void pruefen() {
         klicken(*steuer(F1).AbiFaecherPruefen);
         ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
@@ -22,43 +24,43 @@ TEST_F(Vordergrund, CheckingAgainWithTheReportOpenShowsTheNewReport) {
     ASSERT_TRUE(drucken());
 
     // The user moves the report aside; the next check puts it back in its place.
-    QPoint ort = widget(*bericht.Textfeld)->window()->pos();
-    widget(*bericht.Textfeld)->window()->move(ort + QPoint(60, 40));
+    QPoint ort = widget(*steuer(bericht).Textfeld)->window()->pos();
+    widget(*steuer(bericht).Textfeld)->window()->move(ort + QPoint(60, 40));
 
     nachVorn(F1);
     waehlen(*steuer(F1).AbiGW, "LK A");  // a second "LK A", no fourth subject
     pruefen();
     EXPECT_NE(berichtText(), erfolg);
     EXPECT_FALSE(drucken());
-    EXPECT_TRUE(warten([&] { return widget(*bericht.Textfeld)->window()->pos() == ort; }));
+    EXPECT_TRUE(warten([&] { return widget(*steuer(bericht).Textfeld)->window()->pos() == ort; }));
 }
 
 TEST_F(Vordergrund, GradeWindowReopenedAfterTheCourseListChanged) {
     pruefen();
-    klicken(*bericht.NotenBerechnungBut);
+    klicken(*steuer(bericht).NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
-    klicken(*noten.EingabeStartBut);
+    klicken(*steuer(noten).EingabeStartBut);
     ASSERT_NO_FATAL_FAILURE(abiturnoteBerechnen(9));
 
     // Musik instead of Kunst, with the grade window left open behind.
     nachVorn(F1);
     waehlen(*steuer(F1).WahlKM, "Musik");
     pruefen();
-    klicken(*bericht.NotenBerechnungBut);
+    klicken(*steuer(bericht).NotenBerechnungBut);
     ASSERT_TRUE(warten([&] { return vorne(noten); }));
-    EXPECT_EQ(noten.FehlendeNoten(), 4);
-    EXPECT_TRUE(widget(*noten.EingabeStartBut)->isVisible());
-    EXPECT_FALSE(widget(*noten.AbiturNoteBerechnenBut)->isEnabled());
-    EXPECT_FALSE(widget(*noten.NotenAendernBut)->isEnabled());
-    klicken(*noten.EingabeStartBut);
-    EXPECT_FALSE(widget(*noten.AbiturNoteBerechnenBut)->isEnabled());
+    EXPECT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), 4);
+    EXPECT_TRUE(widget(*steuer(noten).EingabeStartBut)->isVisible());
+    EXPECT_FALSE(widget(*steuer(noten).AbiturNoteBerechnenBut)->isEnabled());
+    EXPECT_FALSE(widget(*steuer(noten).NotenAendernBut)->isEnabled());
+    klicken(*steuer(noten).EingabeStartBut);
+    EXPECT_FALSE(widget(*steuer(noten).AbiturNoteBerechnenBut)->isEnabled());
 }
 
 TEST_F(Vordergrund, InformationCentreComesBackToItsPlaceWithTheNextTopic) {
     auto& info = *anwendung.Form3;
     klicken(*steuer(F1).VertiefungsKurseBut);
     ASSERT_TRUE(warten([&] { return vorne(info); }));
-    QWidget& fenster = *widget(*info.OKButton)->window();
+    QWidget& fenster = *widget(*steuer(info).OKButton)->window();
     QPoint ort = fenster.pos();
     fenster.move(ort + QPoint(50, 30));
 

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "testkit/plaene.h"
+#include "check/kursliste.h"
 #include "grades/kurslisten.h"
 #include "grades/tform4.h"
+#include "testkit/plaene.h"
 #include "testkit/programm.h"
 
 using namespace kurslisten;
@@ -31,18 +32,22 @@ struct Notenfenster : ::testing::Test {
             for (int h = 1; h <= 5; ++h) R.Noten[h][p] = -1;
         return R;
     }
-    grades::Stelle marke() const { return {F.MarkeSpalte, F.MarkeZeile}; }
+    grades::Stelle marke() const { return grades::Pruefzugang::marke(F); }
     bool zeigt(const std::string& text) const {
-        auto texte = F.Zeichenflaeche->canvas.opsOf<vcl::TextOp>();
+        auto texte = steuer(F).Zeichenflaeche->canvas.opsOf<vcl::TextOp>();
         return std::any_of(texte.begin(), texte.end(), [&](auto& t) { return t.text == text; });
     }
     bool alle(bool (*pruefen)(const vcl::Button*), const std::vector<vcl::Button*>& knoepfe) {
         return std::all_of(knoepfe.begin(), knoepfe.end(), pruefen);
     }
     std::vector<vcl::Button*> infoKnoepfe() const {
-        return {F.GewerteteKurseBut, F.NichtGewerteteKurseBut, F.DefiziteBut, F.AbiturPruefungenBut};
+        const auto& s = steuer(F);
+        return {s.GewerteteKurseBut, s.NichtGewerteteKurseBut, s.DefiziteBut, s.AbiturPruefungenBut};
     }
-    std::vector<vcl::Button*> notenKnoepfe() const { return {F.NotenButtons.begin(), F.NotenButtons.end()}; }
+    std::vector<vcl::Button*> notenKnoepfe() const {
+        const auto& knoepfe = steuer(F).NotenButtons;
+        return {knoepfe.begin(), knoepfe.end()};
+    }
     static bool aktiv(const vcl::Button* b) { return b->enabled; }
     static bool inaktiv(const vcl::Button* b) { return !b->enabled; }
 };
@@ -51,24 +56,24 @@ struct Notenfenster : ::testing::Test {
 
 TEST_F(Notenfenster, EnteringGradesWalksEverySlotRowByRow) {
     oeffnen(ohneNoten(zehnKurse()));
-    EXPECT_TRUE(F.EingabeStartBut->visible);
-    F.EingabeStartBut->click();
-    EXPECT_FALSE(F.EingabeStartBut->visible);
+    EXPECT_TRUE(steuer(F).EingabeStartBut->visible);
+    steuer(F).EingabeStartBut->click();
+    EXPECT_FALSE(steuer(F).EingabeStartBut->visible);
     EXPECT_TRUE(alle(aktiv, notenKnoepfe()));
 
     std::vector<grades::Stelle> erwartet;
     for (int p = 1; p <= 10; ++p)
         for (int h = 1; h <= 5; ++h)
             if (M.Auswertung.KursZaehlArt[h][p] != model::ZaehlartTyp::nichtbelegt) erwartet.push_back({h, p});
-    ASSERT_EQ(F.FehlendeNoten(), int(erwartet.size()));
+    ASSERT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), int(erwartet.size()));
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         ASSERT_EQ(marke(), erwartet[i]) << i;
-        EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
-        F.NotenButtons[10]->click();
+        EXPECT_FALSE(steuer(F).AbiturNoteBerechnenBut->enabled);
+        steuer(F).NotenButtons[10]->click();
     }
     EXPECT_EQ(marke(), (grades::Stelle{1, 1}));
-    EXPECT_EQ(F.FehlendeNoten(), 0);
-    EXPECT_TRUE(F.AbiturNoteBerechnenBut->enabled);
+    EXPECT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), 0);
+    EXPECT_TRUE(steuer(F).AbiturNoteBerechnenBut->enabled);
     // Column 5 only for the four examination subjects; no Q2 slot of the project course.
     EXPECT_EQ(std::count_if(erwartet.begin(), erwartet.end(), [](auto s) { return s.Spalte == 5; }), 4);
     EXPECT_EQ(std::count_if(erwartet.begin(), erwartet.end(), [](auto s) { return s.Zeile == 10; }), 2);
@@ -96,29 +101,56 @@ TEST_F(Notenfenster, MouseMovesTheMarkerToASlotThatExpectsAGrade) {
     };
     for (const auto& f : faelle) {
         oeffnen(f.vierzehn ? vierzehnKurse() : zehnKurse());
-        F.MarkeSpalte = unveraendert.Spalte, F.MarkeZeile = unveraendert.Zeile;
-        F.Zeichenflaeche->mouseDown(f.x, f.y);
+        grades::Pruefzugang::setzeMarke(F, unveraendert);
+        steuer(F).Zeichenflaeche->mouseDown(f.x, f.y);
         EXPECT_EQ(marke(), f.erwartet) << f.was;
+    }
+}
+
+TEST_F(Notenfenster, ArrowKeysMoveTheMarkerOverSlotsThatExpectAGrade) {
+    using vcl::Taste;
+    struct Fall {
+        grades::Stelle von;
+        Taste taste;
+        grades::Stelle nach;
+    };
+    const Fall faelle[] = {
+        {{4, 1}, Taste::Rechts, {1, 2}},   // a Grundkurs has no examination slot
+        {{5, 2}, Taste::Rechts, {1, 3}},
+        {{2, 10}, Taste::Rechts, {1, 1}},  // from the project course's last slot back to the first
+        {{1, 1}, Taste::Links, {2, 10}},
+        {{5, 2}, Taste::Runter, {5, 4}},   // down the examination column, LK to third subject
+        {{5, 7}, Taste::Runter, {5, 2}},
+        {{5, 2}, Taste::Hoch, {5, 7}},
+        {{3, 9}, Taste::Runter, {3, 1}},   // the project course has no Q2.1
+        {{1, 1}, Taste::Hoch, {1, 10}},
+        {{5, 1}, Taste::Rechts, {5, 1}},   // a marker off the slots stays
+    };
+    oeffnen(zehnKurse());
+    for (const auto& f : faelle) {
+        grades::Pruefzugang::setzeMarke(F, f.von);
+        steuer(F).Zeichenflaeche->keyDown(f.taste);
+        EXPECT_EQ(marke(), f.nach) << f.von.Spalte << "/" << f.von.Zeile << " key " << int(f.taste);
     }
 }
 
 TEST_F(Notenfenster, SystemPaintResetsToTheNotice) {
     oeffnen(ohneNoten(zehnKurse()));
-    EXPECT_EQ(F.Anzeigeseite, 4);
-    EXPECT_EQ(F.Zeichenflaeche->canvas.opsOf<vcl::RectangleOp>().size(), 1u);
-    EXPECT_TRUE(F.EingabeStartBut->visible);
-    EXPECT_FALSE(F.NotenLoeschenBut->enabled);
-    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
-    EXPECT_FALSE(F.NotenAendernBut->enabled);
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), 4);
+    EXPECT_EQ(steuer(F).Zeichenflaeche->canvas.opsOf<vcl::RectangleOp>().size(), 1u);
+    EXPECT_TRUE(steuer(F).EingabeStartBut->visible);
+    EXPECT_FALSE(steuer(F).NotenLoeschenBut->enabled);
+    EXPECT_FALSE(steuer(F).AbiturNoteBerechnenBut->enabled);
+    EXPECT_FALSE(steuer(F).NotenAendernBut->enabled);
     EXPECT_TRUE(alle(inaktiv, infoKnoepfe()));
     EXPECT_TRUE(alle(inaktiv, notenKnoepfe()));
 
     oeffnen(zehnKurse());
-    EXPECT_FALSE(F.EingabeStartBut->visible);
-    EXPECT_TRUE(F.NotenLoeschenBut->enabled);
-    EXPECT_TRUE(F.AbiturNoteBerechnenBut->enabled);
-    EXPECT_TRUE(F.NotenAendernBut->enabled);
-    EXPECT_FALSE(F.FreudeImage->visible || F.TrauerImage->visible);
+    EXPECT_FALSE(steuer(F).EingabeStartBut->visible);
+    EXPECT_TRUE(steuer(F).NotenLoeschenBut->enabled);
+    EXPECT_TRUE(steuer(F).AbiturNoteBerechnenBut->enabled);
+    EXPECT_TRUE(steuer(F).NotenAendernBut->enabled);
+    EXPECT_FALSE(steuer(F).FreudeImage->visible || steuer(F).TrauerImage->visible);
 }
 
 // The course list changes while another window is in front. Coming back to the front recounts
@@ -126,7 +158,7 @@ TEST_F(Notenfenster, SystemPaintResetsToTheNotice) {
 TEST_F(Notenfenster, CourseListChangedBehindTheWindowIsRecountedWhenItComesBack) {
     programm.anwendung->starten();
     oeffnen(zehnKurse());
-    F.AbiturNoteBerechnenBut->click();
+    steuer(F).AbiturNoteBerechnenBut->click();
     ASSERT_EQ(M.NoteBerechnet, 1);
 
     auto& desktop = programm.anwendung->desktop;
@@ -135,39 +167,39 @@ TEST_F(Notenfenster, CourseListChangedBehindTheWindowIsRecountedWhenItComesBack)
     R.Noten[2][3] = -1;
     M.Auswertung = R;
     M.NoteBerechnet = 0;
-    F.NotenAendernBut->click();  // a click on the window behind reaches it before its activation
-    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
-    F.AbiturNoteBerechnenBut->enabled = true;
-    F.AbiturNoteBerechnenBut->click();
+    steuer(F).NotenAendernBut->click();  // a click on the window behind reaches it before its activation
+    EXPECT_FALSE(steuer(F).AbiturNoteBerechnenBut->enabled);
+    steuer(F).AbiturNoteBerechnenBut->enabled = true;
+    steuer(F).AbiturNoteBerechnenBut->click();
     EXPECT_EQ(M.NoteBerechnet, 0);
 
     desktop.activate(F);
-    EXPECT_EQ(F.FehlendeNoten(), 1);
-    EXPECT_EQ(F.Anzeigeseite, 4);
-    EXPECT_TRUE(F.EingabeStartBut->visible);
-    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
-    EXPECT_FALSE(F.NotenAendernBut->enabled);
+    EXPECT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), 1);
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), 4);
+    EXPECT_TRUE(steuer(F).EingabeStartBut->visible);
+    EXPECT_FALSE(steuer(F).AbiturNoteBerechnenBut->enabled);
+    EXPECT_FALSE(steuer(F).NotenAendernBut->enabled);
 }
 
 TEST_F(Notenfenster, DeletingAllGradesAsksFirst) {
     oeffnen(zehnKurse());
     M.NoteBerechnet = 1;
-    F.NotenLoeschenBut->click();  // no answer queued: No
+    steuer(F).NotenLoeschenBut->click();  // no answer queued: No
     ASSERT_EQ(programm.plattform.fragen, std::vector<std::string>{"Information: Wollen Sie wirklich alle Noten löschen ?"});
     EXPECT_EQ(M.Auswertung.Noten[1][1], 9);
     EXPECT_EQ(M.NoteBerechnet, 1);
 
     programm.plattform.jaNeinAntworten.push_back(true);
-    F.NotenLoeschenBut->click();
+    steuer(F).NotenLoeschenBut->click();
     EXPECT_EQ(M.Auswertung.Noten[1][1], -1);
     EXPECT_EQ(M.Auswertung.Noten[5][2], -1);
     EXPECT_EQ(M.NoteBerechnet, 0);
-    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
-    EXPECT_EQ(F.Anzeigeseite, 5);
+    EXPECT_FALSE(steuer(F).AbiturNoteBerechnenBut->enabled);
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), 5);
     EXPECT_TRUE(zeigt("Noch 42 fehlende Noten"));
     // Starting the entry again must not offer the estimate on the emptied slots.
-    F.EingabeStartBut->click();
-    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
+    steuer(F).EingabeStartBut->click();
+    EXPECT_FALSE(steuer(F).AbiturNoteBerechnenBut->enabled);
 }
 
 TEST_F(Notenfenster, ProjectCourseTakesItsSecondGrade) {
@@ -184,7 +216,7 @@ TEST_F(Notenfenster, ProjectCourseTakesItsSecondGrade) {
         auto R = zehnKurse();
         R.Noten[1][10] = f.q11, R.Noten[2][10] = f.q12;
         oeffnen(R);
-        F.AbiturNoteBerechnenBut->click();
+        steuer(F).AbiturNoteBerechnenBut->click();
         EXPECT_EQ(M.Auswertung.Noten[1][10], 12);
         EXPECT_EQ(programm.plattform.informationen, f.meldungen);
     }
@@ -192,28 +224,28 @@ TEST_F(Notenfenster, ProjectCourseTakesItsSecondGrade) {
 
 TEST_F(Notenfenster, EstimateShowsTheResultAndMarksItComputed) {
     oeffnen(zehnKurse());
-    F.AbiturNoteBerechnenBut->click();
+    steuer(F).AbiturNoteBerechnenBut->click();
     EXPECT_EQ(M.NoteBerechnet, 1);
     EXPECT_TRUE(M.Zugelassen);
     EXPECT_TRUE(M.PruefungenAusreichend);
-    EXPECT_TRUE(F.FreudeImage->visible);
-    EXPECT_FALSE(F.TrauerImage->visible);
-    EXPECT_TRUE(F.AuswertungAngezeigt);
-    EXPECT_EQ(F.Anzeigeseite, 0);
+    EXPECT_TRUE(steuer(F).FreudeImage->visible);
+    EXPECT_FALSE(steuer(F).TrauerImage->visible);
+    EXPECT_TRUE(grades::Pruefzugang::AuswertungAngezeigt(F));
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), 0);
     EXPECT_TRUE(alle(aktiv, infoKnoepfe()));
     EXPECT_TRUE(alle(inaktiv, notenKnoepfe()));
-    EXPECT_TRUE(F.NotenAendernBut->enabled);
-    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
+    EXPECT_TRUE(steuer(F).NotenAendernBut->enabled);
+    EXPECT_FALSE(steuer(F).AbiturNoteBerechnenBut->enabled);
 
-    F.DefiziteBut->click();
-    EXPECT_EQ(F.Anzeigeseite, 2);
+    steuer(F).DefiziteBut->click();
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), 2);
 
-    F.NotenAendernBut->click();
-    EXPECT_FALSE(F.FreudeImage->visible);
-    EXPECT_FALSE(F.AuswertungAngezeigt);
-    F.NotenButtons[12]->click();
+    steuer(F).NotenAendernBut->click();
+    EXPECT_FALSE(steuer(F).FreudeImage->visible);
+    EXPECT_FALSE(grades::Pruefzugang::AuswertungAngezeigt(F));
+    steuer(F).NotenButtons[12]->click();
     EXPECT_EQ(M.NoteBerechnet, 0);
-    F.AbiturNoteBerechnenBut->click();
+    steuer(F).AbiturNoteBerechnenBut->click();
     EXPECT_EQ(M.NoteBerechnet, 1);
 }
 
@@ -221,28 +253,28 @@ TEST_F(Notenfenster, AdmittedButExaminationsTooWeakShowsTheSadFace) {
     auto R = zehnKurse();
     R.Noten[5][2] = R.Noten[5][5] = 4;  // no LK examination with 5 points
     oeffnen(R);
-    F.AbiturNoteBerechnenBut->click();
+    steuer(F).AbiturNoteBerechnenBut->click();
     EXPECT_TRUE(M.Zugelassen);
     EXPECT_FALSE(M.PruefungenAusreichend);
-    EXPECT_TRUE(F.TrauerImage->visible);
-    EXPECT_FALSE(F.FreudeImage->visible);
+    EXPECT_TRUE(steuer(F).TrauerImage->visible);
+    EXPECT_FALSE(steuer(F).FreudeImage->visible);
 }
 
 TEST_F(Notenfenster, DeletedGradesCannotBeEstimatedAfterChanging) {
     oeffnen(zehnKurse());
-    F.AbiturNoteBerechnenBut->click();
+    steuer(F).AbiturNoteBerechnenBut->click();
     programm.plattform.jaNeinAntworten.push_back(true);
-    F.NotenLoeschenBut->click();
-    F.NotenAendernBut->click();
-    EXPECT_FALSE(F.AbiturNoteBerechnenBut->enabled);
+    steuer(F).NotenLoeschenBut->click();
+    steuer(F).NotenAendernBut->click();
+    EXPECT_FALSE(steuer(F).AbiturNoteBerechnenBut->enabled);
 }
 
 TEST_F(Notenfenster, TableGeometryAndDeficitMarks) {
     auto R = zehnKurse();
     R.Noten[4][9] = 4;  // Kunst Q2.2: a deficit, left uncounted
     oeffnen(R);
-    F.EingabeStartBut->click();
-    auto& c = F.Zeichenflaeche->canvas;
+    steuer(F).EingabeStartBut->click();
+    auto& c = steuer(F).Zeichenflaeche->canvas;
     EXPECT_TRUE(zeigt("Insgesamt 10 Fächer in Q1 und Q2  -  Prüfungsordnung APO-GOSt(B)10/G8"));
     EXPECT_TRUE(zeigt("Q2.2"));
     auto fuellungen = c.opsOf<vcl::FillRectOp>();
@@ -261,7 +293,7 @@ TEST_F(Notenfenster, TableGeometryAndDeficitMarks) {
     ASSERT_EQ(dick().size(), 1u);
     EXPECT_EQ(dick()[0], (vcl::LineOp{505, 333, 518, 333, vcl::farbe::black, 5}));
 
-    F.AbiturNoteBerechnenBut->click();
+    steuer(F).AbiturNoteBerechnenBut->click();
     ASSERT_EQ(M.Auswertung.KursZaehlArt[4][9], model::ZaehlartTyp::Freiw);
     auto texte = c.opsOf<vcl::TextOp>();
     auto note = std::find_if(texte.begin(), texte.end(), [](auto& t) { return t.text == "(4) "; });
@@ -282,10 +314,10 @@ TEST_F(Notenfenster, TableInWordsSaysDeficitsHowSlotsCountAndWhereTheMarkerIs) {
     R.Noten[4][9] = 4;   // Kunst Q2.2: a deficit, left uncounted
     R.Noten[2][1] = -1;  // Englisch Q1.2 still missing
     oeffnen(R);
-    F.EingabeStartBut->click();
+    steuer(F).EingabeStartBut->click();
     auto zeilen = [&] {
         std::vector<std::string> z;
-        std::string text = F.InWorten();
+        std::string text = steuer(F).Zeichenflaeche->inWorten();
         for (std::size_t a = 0, e; a <= text.size(); a = e + 1) {
             e = std::min(text.find('\n', a), text.size());
             z.push_back(text.substr(a, e - a));
@@ -300,9 +332,9 @@ TEST_F(Notenfenster, TableInWordsSaysDeficitsHowSlotsCountAndWhereTheMarkerIs) {
     EXPECT_EQ(eingabe[10], "Schülerfirma (PJK): Q1.1 11, Q1.2 11");
     EXPECT_EQ(eingabe.back(), "Noch eine fehlende Note");
 
-    F.ZeichenflaecheMouseDown(400, 85);
-    F.NoteSetzen(10);
-    F.AbiturNoteBerechnenBut->click();
+    steuer(F).Zeichenflaeche->mouseDown(400, 85);
+    steuer(F).NotenButtons[10]->click();
+    steuer(F).AbiturNoteBerechnenBut->click();
     auto ergebnis = zeilen();
     ASSERT_GE(ergebnis.size(), 12u);
     EXPECT_THAT(ergebnis[2], HasSubstr("Q1.1 11 (Leistungskurs, gewertet)"));
@@ -328,16 +360,16 @@ TEST_F(Notenfenster, CourseListFromTheGridIsEstimated) {
     M.ZusatzkursZahl = 0;
     M.LitWahl = model::KMInQ2::bleibt;
     M.AbiWahl = plaene::rollen({0, 3, 0, 0, 2, 1, 0, 4, 0, 0, 0, 0});  // Bi and Ma LK, De third, Ge fourth
-    programm.anwendung->Form2->BerechnungVorbereiten();
+    check::kurslisteAufstellen(M);
     ASSERT_EQ(M.Auswertung.KursAnzahl, 10);
 
     F.show();
-    F.EingabeStartBut->click();
-    while (F.FehlendeNoten() > 0) F.NotenButtons[10]->click();
-    F.AbiturNoteBerechnenBut->click();
+    steuer(F).EingabeStartBut->click();
+    while (grades::FehlendeNotenZaehlen(M.Auswertung) > 0) steuer(F).NotenButtons[10]->click();
+    steuer(F).AbiturNoteBerechnenBut->click();
     EXPECT_EQ(M.Auswertung.Block1Punkte, 400);
     EXPECT_EQ(M.Block2Punkte, 200);
     EXPECT_EQ(std::lround(M.AbiturNote * 10), 23);
-    EXPECT_TRUE(F.FreudeImage->visible);
+    EXPECT_TRUE(steuer(F).FreudeImage->visible);
     EXPECT_TRUE(zeigt("Abitur bestanden mit der Abiturnote (Numerus Clausus) 2,3  ,   insgesamt 600 Punkte"));
 }

@@ -75,14 +75,14 @@ TEST_F(InfoCenter, EveryTopicShowsItsOwnTextAndNothingElse) {
         EXPECT_EQ(zeilen(feld).size(), t.zeilen);
         EXPECT_EQ(feld.rect.top, 8);
         EXPECT_TRUE(feld.focused);
-        F3().OKButton->click();
+        steuer(F3()).OKButton->click();
         EXPECT_FALSE(F3().visible());
         EXPECT_EQ(p.anwendung->desktop.active(), &p.F1());
     }
 }
 
 TEST_F(InfoCenter, TwoTextsNameTheSchool) {
-    const auto& zk = F3().ListBoxZusatzkurse->items;
+    const auto& zk = steuer(F3()).ListBoxZusatzkurse->items;
     const std::string erste =
         "Fähigkeiten im Hinblick auf eine Präsentation innerhalb des Schullebens am Weidenauer Gymnasiums ";
     const std::string zweite =
@@ -91,7 +91,7 @@ TEST_F(InfoCenter, TwoTextsNameTheSchool) {
     ASSERT_NE(it, zk.end());
     ASSERT_NE(it + 1, zk.end());
     EXPECT_EQ(*(it + 1), zweite);
-    const auto& st = F3().MemoStundenzahlen->lines;
+    const auto& st = steuer(F3()).MemoStundenzahlen->lines;
     EXPECT_NE(std::find(st.begin(), st.end(),
                         "Zum Schuljahr 2010/11 wurde am Weidenauer Gymnasium Eschwald ein 60-Minuten-Stunden-Raster "),
               st.end());
@@ -105,7 +105,7 @@ TEST_F(InfoCenter, ChoosingAnotherTopicWhileOpenReplacesTheText) {
     ASSERT_EQ(sichtbar.size(), 1u);
     EXPECT_EQ(sichtbar[0]->name, "MemoKlausurwahlen");
     EXPECT_TRUE(sichtbar[0]->focused);
-    EXPECT_FALSE(F3().MemoSchwerpunkt->focused);
+    EXPECT_FALSE(steuer(F3()).MemoSchwerpunkt->focused);
 }
 
 TEST(InfoCenterLage, WindowFollowsTheScreenWithHalvesRoundedToEven) {
@@ -134,13 +134,13 @@ TEST(InfoCenterLage, WindowFollowsTheScreenWithHalvesRoundedToEven) {
 
 TEST(InfoCenterLage, ControlsAndFontsScaleByTheWidthRatio) {
     Programm gross({1, 2, 2021, 10, 0}, {1920, 1080});
-    auto& memo = *gross.anwendung->Form3->MemoSchwerpunkt;
+    auto& memo = *steuer(*gross.anwendung->Form3).MemoSchwerpunkt;
     EXPECT_EQ(memo.rect.width, 1605);
     EXPECT_EQ(memo.rect.height, 848);  // 565 · 1.5 = 847.5, halves away from zero as the library scales
     EXPECT_EQ(memo.font.height, 32);
-    EXPECT_EQ(gross.anwendung->Form3->OKButton->rect.top, 869);
+    EXPECT_EQ(steuer(*gross.anwendung->Form3).OKButton->rect.top, 869);
 
     Programm design;
-    EXPECT_EQ(design.anwendung->Form3->MemoSchwerpunkt->rect.width, 1070);
-    EXPECT_EQ(design.anwendung->Form3->MemoSchwerpunkt->font.height, 21);
+    EXPECT_EQ(steuer(*design.anwendung->Form3).MemoSchwerpunkt->rect.width, 1070);
+    EXPECT_EQ(steuer(*design.anwendung->Form3).MemoSchwerpunkt->font.height, 21);
 }

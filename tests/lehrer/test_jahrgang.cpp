@@ -111,21 +111,21 @@ TEST_F(Auswahl, OeffnenZeigtDieStufe) {
     ASSERT_TRUE(F5.visible());
     EXPECT_TRUE(p.plattform.oeffnenDialoge.empty());
     EXPECT_EQ(F5.caption, "Schüler auswählen");
-    EXPECT_EQ(F5.StufenLab->caption, "Stufe EF, 3 Schüler/innen gefunden");
-    EXPECT_EQ(F5.SchuelerzahlLab->caption, "Schülerzahl der Stufe: 2");
-    EXPECT_EQ(F5.StufenverzeichnisLab->caption, "Stufenverzeichnis: " + files::textAusPfad(ef()));
-    EXPECT_EQ(F5.SchuelerCombo->items(),
+    EXPECT_EQ(steuer(F5).StufenLab->caption, "Stufe EF, 3 Schüler/innen gefunden");
+    EXPECT_EQ(steuer(F5).SchuelerzahlLab->caption, "Schülerzahl der Stufe: 2");
+    EXPECT_EQ(steuer(F5).StufenverzeichnisLab->caption, "Stufenverzeichnis: " + files::textAusPfad(ef()));
+    EXPECT_EQ(steuer(F5).SchuelerCombo->items(),
               (std::vector<std::string>{"Anna Adler", "* Geschrieben Falsch", "Zoe Zander"}));
-    EXPECT_EQ(F5.SchuelerCombo->text(), "Anna Adler");
-    EXPECT_TRUE(F5.NichtErkanntBox->visible);
-    EXPECT_EQ(F5.NichtErkanntBox->items.back(), "Geschrieben Falsch");
-    EXPECT_EQ(F5.NichtErkanntBox->items.size(), 4u);
+    EXPECT_EQ(steuer(F5).SchuelerCombo->text(), "Anna Adler");
+    EXPECT_TRUE(steuer(F5).NichtErkanntBox->visible);
+    EXPECT_EQ(steuer(F5).NichtErkanntBox->items.back(), "Geschrieben Falsch");
+    EXPECT_EQ(steuer(F5).NichtErkanntBox->items.size(), 4u);
 }
 
 TEST_F(Auswahl, GewaehlterSchuelerWirdGeladen) {
     steuer(F).Button3->click();
-    F5.SchuelerCombo->choose(2);
-    F5.OeffnenBut->click();
+    steuer(F5).SchuelerCombo->choose(2);
+    steuer(F5).OeffnenBut->click();
     EXPECT_FALSE(F5.visible());
     EXPECT_EQ(M.Nachname, "Zander_Zoe.abi");
     EXPECT_EQ(M.DateiName, "Zander_Zoe.abi");
@@ -133,20 +133,20 @@ TEST_F(Auswahl, GewaehlterSchuelerWirdGeladen) {
     EXPECT_EQ(steuer(F).VersionsLab->caption, "Zoe Zander, Abi 2024");
 
     F5.show();
-    F5.SchuelerCombo->choose(1);
-    F5.OeffnenBut->click();
+    steuer(F5).SchuelerCombo->choose(1);
+    steuer(F5).OeffnenBut->click();
     EXPECT_EQ(steuer(F).VersionsLab->caption, "Falsch_Geschrieben.abi");  // not recognised: the file name
 }
 
 TEST_F(Auswahl, OeffnenOhneWahlNimmtDenErsten) {
     steuer(F).Button3->click();
-    F5.OeffnenBut->click();
+    steuer(F5).OeffnenBut->click();
     EXPECT_EQ(M.Nachname, "Adler_Anna.abi");
 }
 
 TEST_F(Auswahl, GeladenerSchuelerWirdBeimZurueckkehrenNichtNeuGeladen) {
     steuer(F).Button3->click();
-    F5.OeffnenBut->click();
+    steuer(F5).OeffnenBut->click();
     M.Nachname = "geändert";
     zuruecknachHauptfenster();
     EXPECT_EQ(M.Nachname, "geändert");
@@ -155,7 +155,7 @@ TEST_F(Auswahl, GeladenerSchuelerWirdBeimZurueckkehrenNichtNeuGeladen) {
 TEST_F(Auswahl, AndereVerzeichnisse) {
     steuer(F).Button3->click();
     p.plattform.oeffnenAntworten.push_back(files::textAusPfad(ef() / "Zander_Zoe.abi"));
-    F5.InAnderenverzeichnissenSuchenBut->click();
+    steuer(F5).InAnderenverzeichnissenSuchenBut->click();
     EXPECT_EQ(p.plattform.oeffnenDialoge.size(), 1u);
     EXPECT_EQ(M.Nachname, "Zander_Zoe.abi");
     EXPECT_FALSE(M.StufenModus);
@@ -175,7 +175,7 @@ TEST_F(Auswahl, AndereVerzeichnisse) {
 
 TEST_F(Auswahl, LehrermodusAusschalten) {
     steuer(F).Button3->click();
-    F5.LehrerModusBut->click();
+    steuer(F5).LehrerModusBut->click();
     EXPECT_EQ(M.Lehrermodus, 0);
     EXPECT_FALSE(steuer(F).ScanBut->visible);
     EXPECT_FALSE(steuer(F).NaechsterSchuelerBut->visible);
@@ -185,7 +185,7 @@ TEST_F(Auswahl, LehrermodusAusschalten) {
 
 TEST_F(Auswahl, SchliessenLaedtNichts) {
     steuer(F).Button3->click();
-    F5.SchliessenBut->click();
+    steuer(F5).SchliessenBut->click();
     EXPECT_EQ(M.Nachname, "");
     EXPECT_EQ(M.StartAktion, model::StartAktionTyp::keine);
 }

@@ -21,23 +21,23 @@ TEST(Notenfenster, ReopenedAfterTheCourseListChangedWithoutAnyPaint) {
     auto aktiv = [&](const vcl::Control& c) { return g.widget<QWidget>(c)->isEnabled(); };
 
     klicken(*steuer(F).AbiFaecherPruefen);
-    klicken(*bericht.NotenBerechnungBut);
-    EXPECT_EQ(noten.FehlendeNoten(), 44);
-    EXPECT_FALSE(aktiv(*noten.AbiturNoteBerechnenBut));
-    klicken(*noten.EingabeStartBut);
-    while (noten.FehlendeNoten() > 0) klicken(*noten.NotenButtons[9]);
-    klicken(*noten.AbiturNoteBerechnenBut);
+    klicken(*steuer(bericht).NotenBerechnungBut);
+    EXPECT_EQ(grades::FehlendeNotenZaehlen(p.M().Auswertung), 44);
+    EXPECT_FALSE(aktiv(*steuer(noten).AbiturNoteBerechnenBut));
+    klicken(*steuer(noten).EingabeStartBut);
+    while (grades::FehlendeNotenZaehlen(p.M().Auswertung) > 0) klicken(*steuer(noten).NotenButtons[9]);
+    klicken(*steuer(noten).AbiturNoteBerechnenBut);
     ASSERT_EQ(p.M().NoteBerechnet, 1);
 
     g.waehlen(*steuer(F).WahlKM, "Musik");
     klicken(*steuer(F).AbiFaecherPruefen);
-    klicken(*bericht.NotenBerechnungBut);
-    EXPECT_EQ(noten.FehlendeNoten(), 4);
-    EXPECT_FALSE(aktiv(*noten.AbiturNoteBerechnenBut));
-    EXPECT_FALSE(aktiv(*noten.NotenAendernBut));
-    klicken(*noten.EingabeStartBut);
-    EXPECT_FALSE(aktiv(*noten.AbiturNoteBerechnenBut));
+    klicken(*steuer(bericht).NotenBerechnungBut);
+    EXPECT_EQ(grades::FehlendeNotenZaehlen(p.M().Auswertung), 4);
+    EXPECT_FALSE(aktiv(*steuer(noten).AbiturNoteBerechnenBut));
+    EXPECT_FALSE(aktiv(*steuer(noten).NotenAendernBut));
+    klicken(*steuer(noten).EingabeStartBut);
+    EXPECT_FALSE(aktiv(*steuer(noten).AbiturNoteBerechnenBut));
 
     // Nothing listens to the pointer moving over the table, so moving it runs nothing.
-    EXPECT_FALSE(g.widget<QWidget>(*noten.Zeichenflaeche)->hasMouseTracking());
+    EXPECT_FALSE(g.widget<QWidget>(*steuer(noten).Zeichenflaeche)->hasMouseTracking());
 }

@@ -114,7 +114,7 @@ TEST_F(Schuelerweg, GueltigeWahlVonHandBisZurPruefung) {
     klicken(*steuer(F).AbiFaecherPruefen);
     auto& F2 = *p.anwendung->Form2;
     EXPECT_TRUE(g.binder.fenster(F2)->isVisible());
-    const QStringList bericht = g.widget<QPlainTextEdit>(*F2.Textfeld)->toPlainText().split('\n');
+    const QStringList bericht = g.widget<QPlainTextEdit>(*steuer(F2).Textfeld)->toPlainText().split('\n');
     ASSERT_GE(bericht.size(), 2);
     EXPECT_EQ(bericht[1].toStdString(), "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden");
 }

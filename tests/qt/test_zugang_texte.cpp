@@ -45,7 +45,7 @@ protected:
 
 TEST_F(Vorlesen, BerichtAlsTextMitDemErgebnisInWorten) {
     klicken(*steuer(F).AbiFaecherPruefen);
-    QAccessibleInterface* z = zugang(*bericht.Textfeld);
+    QAccessibleInterface* z = zugang(*steuer(bericht).Textfeld);
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->text(QAccessible::Name), "Prüfbericht");
     // Its green background says the choice is possible; the description says so in words.
@@ -53,7 +53,7 @@ TEST_F(Vorlesen, BerichtAlsTextMitDemErgebnisInWorten) {
     QAccessibleTextInterface* text = z->textInterface();
     ASSERT_NE(text, nullptr);
     const QString gelesen = text->text(0, text->characterCount());
-    EXPECT_EQ(gelesen, g.widget<QPlainTextEdit>(*bericht.Textfeld)->toPlainText());
+    EXPECT_EQ(gelesen, g.widget<QPlainTextEdit>(*steuer(bericht).Textfeld)->toPlainText());
     EXPECT_TRUE(gelesen.contains("Die Wahl ist nach den Berechnungen des Computers so möglich.")) << gelesen.toStdString();
 }
 
@@ -75,14 +75,14 @@ TEST_F(Vorlesen, StundenAlsText) {
 
 TEST_F(Vorlesen, NotentabelleInWortenNurNachNeuemZeichnen) {
     klicken(*steuer(F).AbiFaecherPruefen);
-    klicken(*bericht.NotenBerechnungBut);
-    klicken(*noten.EingabeStartBut);
-    QAccessibleInterface* tabelle = zugang(*noten.Zeichenflaeche);
+    klicken(*steuer(bericht).NotenBerechnungBut);
+    klicken(*steuer(noten).EingabeStartBut);
+    QAccessibleInterface* tabelle = zugang(*steuer(noten).Zeichenflaeche);
     EXPECT_EQ(tabelle->text(QAccessible::Name), "Notentabelle");
-    EXPECT_EQ(tabelle->text(QAccessible::Description).toStdString(), noten.InWorten());
+    EXPECT_EQ(tabelle->text(QAccessible::Description).toStdString(), steuer(noten).Zeichenflaeche->inWorten());
 
     int gefragt = 0;
-    noten.Zeichenflaeche->inWorten = [&, inWorten = noten.Zeichenflaeche->inWorten] {
+    steuer(noten).Zeichenflaeche->inWorten = [&, inWorten = steuer(noten).Zeichenflaeche->inWorten] {
         ++gefragt;
         return inWorten();
     };
@@ -91,9 +91,9 @@ TEST_F(Vorlesen, NotentabelleInWortenNurNachNeuemZeichnen) {
     klicken(*steuer(F).AufraeumenBut);
     EXPECT_EQ(gefragt, 0);
 
-    while (noten.FehlendeNoten() > 0) klicken(*noten.NotenButtons[3]);
+    while (grades::FehlendeNotenZaehlen(p.M().Auswertung) > 0) klicken(*steuer(noten).NotenButtons[3]);
     EXPECT_GT(gefragt, 0);
-    klicken(*noten.AbiturNoteBerechnenBut);
+    klicken(*steuer(noten).AbiturNoteBerechnenBut);
     const QString ergebnis = tabelle->text(QAccessible::Description);
     EXPECT_TRUE(ergebnis.contains("3 Defizit (Pflichtkurs, gewertet)")) << ergebnis.toStdString();
     EXPECT_TRUE(ergebnis.contains("Abitur nicht bestanden !")) << ergebnis.toStdString();

@@ -4,6 +4,10 @@
 #include "app/anwendung.h"
 #include "testkit/fake_plattform.h"
 #include "testkit/pruefzugang.h"
+#include "testkit/pruefzugang_bericht.h"
+#include "testkit/pruefzugang_info.h"
+#include "testkit/pruefzugang_noten.h"
+#include "testkit/pruefzugang_waehler.h"
 
 // The whole program on a faked platform, started on a given date and screen.
 struct Programm {
