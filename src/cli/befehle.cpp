@@ -58,8 +58,9 @@ int zettel(const QStringList& argumente) {
         std::string pfad = a.wertVon("pdf");
         if (gedruckt.empty())
             throw Eingabefehler("Der Wahlzettel wurde nicht gedruckt.");
-        if (auto grund = qtui::pdfSchreiben(gedruckt.back(), files::pfadAusText(pfad)))
-            throw Eingabefehler("Die PDF-Datei \"" + pfad + "\" konnte nicht geschrieben werden (" + *grund + ").");
+        if (auto geschrieben = qtui::pdfSchreiben(gedruckt.back(), files::pfadAusText(pfad)); !geschrieben)
+            throw Eingabefehler("Die PDF-Datei \"" + pfad + "\" konnte nicht geschrieben werden (" +
+                                geschrieben.grund() + ").");
         return 0;
     });
 }

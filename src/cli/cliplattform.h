@@ -24,10 +24,9 @@ public:
 
     bool frageJaNein(const std::string&, const std::string&) override { return false; }
     void information(const std::string&, const std::string&) override {}
-    void fehler(const std::string& text) override { fehlerMeldungen.push_back(text); }
+    void fehler(const std::string&) override {}
 
     std::vector<vcl::Canvas> gedruckt;
-    std::vector<std::string> fehlerMeldungen;
 
 private:
     vcl::DatumZeit datum_;

@@ -130,9 +130,8 @@ int stufe(const QStringList& argumente) {
             if (!std::filesystem::exists(liste, ec))
                 throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
             auto geoeffnet = files::Lesedatei::oeffnen(liste);
-            auto* grund = std::get_if<std::string>(&geoeffnet);
             throw Eingabefehler("Die Schülerliste \"" + files::textAusPfad(liste) + "\" konnte nicht " +
-                                (grund ? "geöffnet werden (" + *grund + ")." : std::string("gelesen werden.")));
+                                (geoeffnet ? std::string("gelesen werden.") : "geöffnet werden (" + geoeffnet.grund() + ")."));
         }
 
         bool csv = a.gesetzt("csv");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "cli/argumente.h"
 #include "cli/ausgabe.h"
@@ -51,9 +52,15 @@ int main(int argc, char** argv) {
     }
     // The tool says in its own German words what went wrong; Qt's notes to developers stay out.
     qInstallMessageHandler(nurAbbrueche);
-    QGuiApplication application(argc, argv);
-    cli::Sprache sprache(application);
-    qtui::schriftenLaden();
+    // Only the slip is drawn, into a PDF: that command alone needs a GUI application and the fonts.
+    const bool zeichnet = argc > 1 && std::strcmp(argv[1], "zettel") == 0;
+    std::unique_ptr<QCoreApplication> application;
+    if (zeichnet)
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    cli::Sprache sprache(*application);
+    if (zeichnet) qtui::schriftenLaden();
     QStringList argumente = cli::argumenteLesen(argc, argv).mid(1);
     if (argumente.isEmpty() || argumente.first() == "--help" || argumente.first() == "-h") {
         hilfe(std::cout);

@@ -45,6 +45,9 @@ struct Deskriptor {
     int loslassen() { return std::exchange(fd, -1); }
 };
 
+// What the last failed call of the system says.
+Fehler systemFehler() { return Fehler{systemFehlerText(errno)}; }
+
 std::optional<std::string> keineGewoehnlicheDatei(const struct stat& st) {
     if (S_ISREG(st.st_mode)) return std::nullopt;
     return S_ISDIR(st.st_mode) ? "Das ist ein Verzeichnis" : "Das ist keine gewöhnliche Datei";
@@ -52,14 +55,14 @@ std::optional<std::string> keineGewoehnlicheDatei(const struct stat& st) {
 
 }  // namespace
 
-std::variant<Lesedatei, std::string> Lesedatei::oeffnen(const fs::path& pfad) {
-    if (pfad.empty()) return std::string("Es wurde kein Dateiname angegeben");
+Ergebnis<Lesedatei> Lesedatei::oeffnen(const fs::path& pfad) {
+    if (pfad.empty()) return Fehler{"Es wurde kein Dateiname angegeben"};
     // Non-blocking, so that opening a FIFO does not wait for a writer.
     Deskriptor d{::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (d.fd < 0) return systemFehlerText(errno);
+    if (d.fd < 0) return systemFehler();
     struct stat st {};
-    if (::fstat(d.fd, &st) != 0) return systemFehlerText(errno);
-    if (auto grund = keineGewoehnlicheDatei(st)) return *grund;
+    if (::fstat(d.fd, &st) != 0) return systemFehler();
+    if (auto grund = keineGewoehnlicheDatei(st)) return Fehler{*grund};
     return Lesedatei(d.loslassen());
 }
 
@@ -67,28 +70,25 @@ Lesedatei::~Lesedatei() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<std::size_t> Lesedatei::lesen(void* puffer, std::size_t anzahl) {
+Ergebnis<std::size_t> Lesedatei::lesen(void* puffer, std::size_t anzahl) {
     auto* ziel = static_cast<char*>(puffer);
     std::size_t gelesen = 0;
     while (gelesen < anzahl) {
         ssize_t n = ::read(fd_, ziel + gelesen, anzahl - gelesen);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            fehler_ = errno;
-            return std::nullopt;
-        }
+        if (n < 0) return systemFehler();
         if (n == 0) break;
         gelesen += std::size_t(n);
     }
     return gelesen;
 }
 
-std::optional<std::string> Lesedatei::alles() {
+Ergebnis<std::string> Lesedatei::alles() {
     std::string inhalt;
     char puffer[65536];
     for (;;) {
         auto n = lesen(puffer, sizeof puffer);
-        if (!n) return std::nullopt;
+        if (!n) return Fehler{n.grund()};
         inhalt.append(puffer, *n);
         if (*n < sizeof puffer) return inhalt;
     }
@@ -142,12 +142,12 @@ std::optional<std::string> schreibschutz(const fs::path& ziel, const struct stat
 
 }  // namespace
 
-std::optional<std::string> dateiErsetzen(const fs::path& ziel, std::string_view bytes) {
+Ergebnis<> dateiErsetzen(const fs::path& ziel, std::string_view bytes) {
     return dateiErsetzen(ziel, bytes, zufallsName);
 }
 
-std::optional<std::string> dateiErsetzen(const fs::path& angegeben, std::string_view bytes, const NamensGeber& neuerName) {
-    if (angegeben.empty() || !angegeben.has_filename()) return std::string("Es wurde kein Dateiname angegeben");
+Ergebnis<> dateiErsetzen(const fs::path& angegeben, std::string_view bytes, const NamensGeber& neuerName) {
+    if (angegeben.empty() || !angegeben.has_filename()) return Fehler{"Es wurde kein Dateiname angegeben"};
 
     // A link keeps pointing where it did; the file behind it is what gets replaced.
     fs::path ziel = angegeben;
@@ -158,8 +158,8 @@ std::optional<std::string> dateiErsetzen(const fs::path& angegeben, std::string_
     struct stat alt {};
     bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
     if (vorhanden) {
-        if (auto grund = keineGewoehnlicheDatei(alt)) return *grund;
-        if (auto grund = schreibschutz(ziel, alt)) return *grund;
+        if (auto grund = keineGewoehnlicheDatei(alt)) return Fehler{*grund};
+        if (auto grund = schreibschutz(ziel, alt)) return Fehler{*grund};
     }
 
     NeueDatei neu;
@@ -169,26 +169,24 @@ std::optional<std::string> dateiErsetzen(const fs::path& angegeben, std::string_
         d.fd = ::open(neu.pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (int fehlernummer = errno; d.fd < 0 && fehlernummer != EEXIST) {
             neu.pfad.clear();
-            if (fehlernummer == ENOENT) return std::string("Verzeichnis nicht gefunden");
+            if (fehlernummer == ENOENT) return Fehler{"Verzeichnis nicht gefunden"};
             // Creating a file also needs a free directory entry, not only space.
-            if (fehlernummer == ENOSPC)
-                return std::string("Keine freien Dateieinträge oder kein Speicherplatz mehr im Dateisystem");
-            return systemFehlerText(fehlernummer);
+            if (fehlernummer == ENOSPC) return Fehler{"Keine freien Dateieinträge oder kein Speicherplatz mehr im Dateisystem"};
+            return Fehler{systemFehlerText(fehlernummer)};
         }
     }
     if (d.fd < 0) {
         neu.pfad.clear();
-        return systemFehlerText(EEXIST);
+        return Fehler{systemFehlerText(EEXIST)};
     }
 
-    auto fehlschlag = [] { return std::optional<std::string>(systemFehlerText(errno)); };
-    if (vorhanden && ::fchmod(d.fd, alt.st_mode & 07777) != 0) return fehlschlag();
-    if (!allesSchreiben(d.fd, bytes) || ::fsync(d.fd) != 0) return fehlschlag();
-    if (::close(d.loslassen()) != 0) return fehlschlag();
-    if (::rename(neu.pfad.c_str(), ziel.c_str()) != 0) return fehlschlag();
+    if (vorhanden && ::fchmod(d.fd, alt.st_mode & 07777) != 0) return systemFehler();
+    if (!allesSchreiben(d.fd, bytes) || ::fsync(d.fd) != 0) return systemFehler();
+    if (::close(d.loslassen()) != 0) return systemFehler();
+    if (::rename(neu.pfad.c_str(), ziel.c_str()) != 0) return systemFehler();
     neu.pfad.clear();
     verzeichnisSichern(ziel.parent_path());
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace files

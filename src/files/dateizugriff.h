@@ -6,9 +6,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
+
+#include "model/ergebnis.h"
 
 namespace files {
+
+using model::Ergebnis;
+using model::Fehler;
 
 // The operating system's reason for a failed file operation, in German ("Datei nicht gefunden").
 std::string systemFehlerText(int fehlernummer);
@@ -18,35 +22,31 @@ std::string systemFehlerText(int fehlernummer);
 class Lesedatei {
 public:
     // The open file, or why it cannot be read.
-    static std::variant<Lesedatei, std::string> oeffnen(const std::filesystem::path& pfad);
+    static Ergebnis<Lesedatei> oeffnen(const std::filesystem::path& pfad);
 
     Lesedatei(Lesedatei&& andere) noexcept : fd_(std::exchange(andere.fd_, -1)) {}
     Lesedatei& operator=(Lesedatei&&) = delete;
     ~Lesedatei();
 
-    // Fills the buffer as far as the file goes: the number of bytes read, or nothing on a read
-    // error (then fehler() tells why).
-    std::optional<std::size_t> lesen(void* puffer, std::size_t anzahl);
-    // The rest of the file, or nothing on a read error.
-    std::optional<std::string> alles();
-    std::string fehler() const { return systemFehlerText(fehler_); }
+    // Fills the buffer as far as the file goes: the number of bytes read, or why reading failed.
+    Ergebnis<std::size_t> lesen(void* puffer, std::size_t anzahl);
+    // The rest of the file, or why reading failed.
+    Ergebnis<std::string> alles();
 
 private:
     explicit Lesedatei(int fd) : fd_(fd) {}
     int fd_;
-    int fehler_ = 0;
 };
 
 // Replaces the file at ziel by the given bytes, or leaves it exactly as it was: the bytes go into
 // a new file of a unique name beside it (created exclusively, no symbolic link followed), reach
 // the disk, and only then take the old file's place. A write-protected target is not replaced;
 // a symbolic link as target stays and the file it points to is replaced.
-// Returns why the file could not be written.
-std::optional<std::string> dateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes);
+// Says why the file could not be written.
+Ergebnis<> dateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes);
 
 // The same with the names to try for the new file given, one per call (tests let them collide).
 using NamensGeber = std::function<std::filesystem::path(const std::filesystem::path& ziel)>;
-std::optional<std::string> dateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
-                                         const NamensGeber& neuerName);
+Ergebnis<> dateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes, const NamensGeber& neuerName);
 
 }  // namespace files

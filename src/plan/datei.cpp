@@ -18,24 +18,23 @@ std::string dieDatei(const fs::path& pfad) { return "Die Datei „" + files::tex
 
 Ergebnis<> Plan::dateiSpeichern(const fs::path& pfad) const {
     const files::SatzBytes satz = files::SatzBilden(M);
-    if (auto grund = files::dateiErsetzen(pfad, {reinterpret_cast<const char*>(satz.data()), satz.size()}))
-        return Fehler{dieDatei(pfad) + " konnte nicht gespeichert werden (" + *grund +
+    if (auto geschrieben = files::dateiErsetzen(pfad, {reinterpret_cast<const char*>(satz.data()), satz.size()});
+        !geschrieben)
+        return Fehler{dieDatei(pfad) + " konnte nicht gespeichert werden (" + geschrieben.grund() +
                       "). Eine vorhandene Datei dieses Namens bleibt unverändert."};
     return {};
 }
 
 Ergebnis<> Plan::dateiLaden(const fs::path& pfad, const std::string& name) {
-    auto geoeffnet = files::Lesedatei::oeffnen(pfad);
-    if (auto* grund = std::get_if<std::string>(&geoeffnet))
-        return Fehler{dieDatei(pfad) + " konnte nicht geöffnet werden (" + *grund + ")."};
-    auto& ein = std::get<files::Lesedatei>(geoeffnet);
+    auto ein = files::Lesedatei::oeffnen(pfad);
+    if (!ein) return Fehler{dieDatei(pfad) + " konnte nicht geöffnet werden (" + ein.grund() + ")."};
     // Every whole record is checked before any is taken; the last one holds the plan, bytes
     // after it are ignored. A file without one whole record holds no plan at all.
     files::SatzBytes satz{}, letzter{};
     int gelesen = 0;
     for (;;) {
-        auto n = ein.lesen(satz.data(), satz.size());
-        if (!n) return Fehler{dieDatei(pfad) + " konnte nicht gelesen werden (" + ein.fehler() + ")."};
+        auto n = ein->lesen(satz.data(), satz.size());
+        if (!n) return Fehler{dieDatei(pfad) + " konnte nicht gelesen werden (" + n.grund() + ")."};
         if (*n < satz.size()) break;
         ++gelesen;
         if (auto fehler = files::SatzFehler(satz))

@@ -1,7 +1,6 @@
 #include "plan/jahrgang.h"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 
 #include "files/dateizugriff.h"
@@ -18,8 +17,7 @@ std::filesystem::path stufenverzeichnis(const model::Modell& M) {
 
 void stufeLesen(model::Modell& M) {
     auto liste = Lesedatei::oeffnen(NamenslistenPfad(stufenverzeichnis(M), M.Stufe));
-    std::optional<std::string> inhalt;
-    if (auto* datei = std::get_if<Lesedatei>(&liste)) inhalt = datei->alles();
+    auto inhalt = liste ? liste->alles() : Fehler{liste.grund()};
     if (!inhalt) {
         M.Lehrermodus = 0;
         M.StufenModus = false;

@@ -20,12 +20,12 @@ vcl::DruckSeite pdfSeite() {
     return {r.width(), r.height(), Aufloesung};
 }
 
-std::optional<std::string> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad) {
+model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad) {
     return pdfSchreiben(seite, pfad, layout, Aufloesung);
 }
 
-std::optional<std::string> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad,
-                                        const QPageLayout& seitenLayout, int aufloesung) {
+model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad,
+                             const QPageLayout& seitenLayout, int aufloesung) {
     // Drawn in memory first, so that the file on disk is only ever the old or the whole new one.
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
@@ -34,9 +34,9 @@ std::optional<std::string> pdfSchreiben(const vcl::Canvas& seite, const std::fil
         writer.setResolution(aufloesung);
         writer.setPageLayout(seitenLayout);
         QPainter painter;
-        if (!painter.begin(&writer)) return "Die Seite konnte nicht gezeichnet werden";
+        if (!painter.begin(&writer)) return model::Fehler{"Die Seite konnte nicht gezeichnet werden"};
         zeichne(painter, seite);
-        if (!painter.end()) return "Die Seite konnte nicht gezeichnet werden";
+        if (!painter.end()) return model::Fehler{"Die Seite konnte nicht gezeichnet werden"};
     }
     const QByteArray& bytes = puffer.data();
     return files::dateiErsetzen(pfad, {bytes.constData(), std::size_t(bytes.size())});

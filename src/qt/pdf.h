@@ -1,9 +1,9 @@
 #pragma once
 #include <QPageLayout>
 #include <filesystem>
-#include <optional>
 #include <string>
 
+#include "model/ergebnis.h"
 #include "vcl/canvas.h"
 #include "vcl/plattform.h"
 
@@ -13,9 +13,9 @@ namespace qtui {
 vcl::DruckSeite pdfSeite();
 
 // Writes one drawn page as a PDF file on that page, or on a printer's page; an existing file is
-// replaced only by a complete one. Returns why the file could not be written.
-std::optional<std::string> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad);
-std::optional<std::string> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad,
-                                        const QPageLayout& layout, int aufloesung);
+// replaced only by a complete one. Says why the file could not be written.
+model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad);
+model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad,
+                             const QPageLayout& layout, int aufloesung);
 
 }  // namespace qtui

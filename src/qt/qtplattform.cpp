@@ -98,9 +98,11 @@ void QtPlattform::drucken(const vcl::Canvas& seite) {
     if (!drucker_) return;
     // Printing into a file replaces an existing file only by a complete one.
     if (QString datei = drucker_->outputFileName(); !datei.isEmpty()) {
-        if (auto grund = pdfSchreiben(seite, QFile::encodeName(datei).toStdString(), drucker_->pageLayout(),
-                                      drucker_->resolution()))
-            fehler("Die PDF-Datei „" + datei.toStdString() + "“ konnte nicht geschrieben werden (" + *grund + ").");
+        if (auto geschrieben = pdfSchreiben(seite, QFile::encodeName(datei).toStdString(), drucker_->pageLayout(),
+                                            drucker_->resolution());
+            !geschrieben)
+            fehler("Die PDF-Datei „" + datei.toStdString() + "“ konnte nicht geschrieben werden (" +
+                   geschrieben.grund() + ").");
         return;
     }
     QPainter painter(drucker_.get());

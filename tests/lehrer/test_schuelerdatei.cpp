@@ -340,7 +340,7 @@ TEST_F(Schuelerdatei, SpeichernUeberFremdeDateienUndVerknuepfungen) {
         namen.erase(namen.begin());
         return n;
     };
-    ASSERT_EQ(files::dateiErsetzen(tmp.pfad / "anna.abi", "neuer Inhalt", geber), std::nullopt);
+    ASSERT_TRUE(files::dateiErsetzen(tmp.pfad / "anna.abi", "neuer Inhalt", geber));
     EXPECT_EQ(dateiLesen(tmp.pfad / "anna.abi"), "neuer Inhalt");
     EXPECT_EQ(dateiLesen(tmp.pfad / "fremd"), "fremde Datei");
     EXPECT_EQ(dateiLesen(tmp.pfad / "woanders"), "Ziel einer Verknüpfung");
