@@ -65,14 +65,13 @@ void TForm2::alternativPKVorbereiten() {
         c->visible = inGebrauch;
     if (!inGebrauch) return;
     AlternativPKCombo->clear();
-    for (const auto& eintrag : model::ListePK)
-        if (!eintrag.empty()) AlternativPKCombo->addItem(eintrag);
+    for (FachTyp pk : model::angebot::Projektkurse) AlternativPKCombo->addItem(model::EintragsText(pk));
     if (M.AlternativPK != FachTyp::leer) {
         AlternativPKCombo->setText(model::Anzeigename(M.AlternativPK));
         PKEdit->setText(model::Anzeigename(M.AlternativPK));
         PKLab2->caption = erstwahlText(M);
     } else {
-        AlternativPKCombo->setText(model::ListePK[0]);
+        AlternativPKCombo->setText(model::EintragsText(model::angebot::Projektkurse[0]));
         PKLab2->caption = "überbelegt ist: bisher keine Alternativwahl getroffen";
         PKEdit->setText("");
     }

@@ -45,24 +45,25 @@ inline constexpr std::array<Option<Schwerpunkt>, 2> SchwerpunktFeld = {{
     {Schwerpunkt::Sprachen, "Fremdsprachlicher Schwerpunkt"},
 }};
 
-// The EF option also decides what the rows Wa2 and VK1 hold: their captions and the lists they
-// load. Without a VK1 list the row is hidden.
+// The EF option also decides what the rows Wa2 and VK1 hold: their captions and what their boxes
+// offer. Without an offer for VK1 the row is hidden.
 struct EFKurseOption {
     EFKurse wert;
     std::string_view text;
     std::string_view wa2Beschriftung;
-    const TextfeldTyp* wa2Liste;
+    Angebot wa2Angebot;
     std::string_view vk1Beschriftung;
-    const TextfeldTyp* vk1Liste;
+    Angebot vk1Angebot;
 };
 inline constexpr std::array<EFKurseOption, 4> EFKurseFeld = {{
-    {EFKurse::keinVKZweiWahlfaecher, "kein VTK+11 GKs (2 Wa.fä., nur m. It10/F10)", "2. Wahlfach", &ListeWahlfach, "",
-     nullptr},
-    {EFKurse::keinVKDreiWahlfaecher, "kein VTK+12 GKs (3 Wahlfächer)", "2. Wahlfach", &ListeWahlfach, "3. Wahlfach",
-     &ListeWahlfach3},
-    {EFKurse::einVK, "ein VTK+11 GKs (2 Wahlfächer)", "2. Wahlfach", &ListeWahlfach, "Vertief.k. Jg10", &ListeVK10},
-    {EFKurse::zweiVKs, "zwei VTK+10 GKs (1 Wahlfach)", "1.Vertief.k. Jg10", &ListeVK10, "2.Vertief.k. Jg10",
-     &ListeVK10},
+    {EFKurse::keinVKZweiWahlfaecher, "kein VTK+11 GKs (2 Wa.fä., nur m. It10/F10)", "2. Wahlfach", angebot::Wahlfaecher,
+     "", {}},
+    {EFKurse::keinVKDreiWahlfaecher, "kein VTK+12 GKs (3 Wahlfächer)", "2. Wahlfach", angebot::Wahlfaecher,
+     "3. Wahlfach", angebot::Wahlfaecher},
+    {EFKurse::einVK, "ein VTK+11 GKs (2 Wahlfächer)", "2. Wahlfach", angebot::Wahlfaecher, "Vertief.k. Jg10",
+     angebot::Vertiefungskurse},
+    {EFKurse::zweiVKs, "zwei VTK+10 GKs (1 Wahlfach)", "1.Vertief.k. Jg10", angebot::Vertiefungskurse,
+     "2.Vertief.k. Jg10", angebot::Vertiefungskurse},
 }};
 
 // Whether the last elective of EF ends after the first half-year (AbwEF).

@@ -14,25 +14,27 @@ const std::array<std::string, RasterAnzahl> beschriftungen = {
 const std::string& RasterKennung(RasterTyp r) { return kennungen[ord(r)]; }
 const std::string& RasterBeschriftung(RasterTyp r) { return beschriftungen[ord(r)]; }
 
-const TextfeldTyp ListeFS = {"Englisch (ab 5)", "Französisch (ab 6)", "Italienisch (ab 8)", "Italienisch (ab 10)"};
-const TextfeldTyp ListeNW = {"Biologie", "Chemie", "Physik", "Informatik"};
-const TextfeldTyp ListeErsatzfach = {"Biologie",       "Chemie",          "Physik",
-                                     "Englisch (ab 5)", "Französisch (ab 6)", "Latein (ab 6)",
-                                     "Italienisch (ab 8)", "Italienisch (ab 10)", "Geschichte",
-                                     "Sozialwiss.",    "Erdkunde",        "Kunst",
-                                     "Musik",          "kein weiteres Ersatzfach"};
-const TextfeldTyp ListeGW = {"Geschichte", "Sozialwiss.", "Erdkunde"};
-const TextfeldTyp ListeEt = {"kath. Religion", "evan. Religion", "Philosophie"};
-const TextfeldTyp ListeKM = {"Kunst", "Musik"};
-const TextfeldTyp ListeWahlfach = {"Biologie",        "Chemie",             "Physik",        "Informatik",
-                                   "Englisch (ab 5)", "Französisch (ab 6)", "Latein (ab 6)", "Italienisch (ab 8)",
-                                   "Italienisch (ab 10)", "Geschichte",     "Sozialwiss.",   "Erdkunde",
-                                   "Kunst",           "Musik"};
-const TextfeldTyp ListeWahlfach3 = ListeWahlfach;
-const TextfeldTyp ListeVK10 = {"VK Deutsch", "VK Mathem.", "VK Englisch"};
-const TextfeldTyp ListeVK12 = {"VK Deutsch", "VK Mathem.", "VK Englisch"};
-const TextfeldTyp ListePK = {"Schüler experi.", "Schülerfirma", "Künstl. Gestalten", "Lerntraining",
-                             "Soziales Engagem."};
+Angebot ZeilenAngebot(RasterTyp r) {
+    switch (r) {
+        case RasterTyp::FS1: case RasterTyp::FS2: return angebot::Fremdsprachen;
+        case RasterTyp::NW1: case RasterTyp::NW2: return angebot::Naturwissenschaften;
+        case RasterTyp::Sp: return angebot::Ersatzfaecher;
+        case RasterTyp::GW: return angebot::Gesellschaft;
+        case RasterTyp::Et: return angebot::Ethik;
+        case RasterTyp::KM: return angebot::Kunst;
+        case RasterTyp::Wa1: case RasterTyp::Wa2: return angebot::Wahlfaecher;
+        case RasterTyp::VK1: case RasterTyp::VK3: return angebot::Vertiefungskurse;
+        case RasterTyp::PK: return angebot::Projektkurse;
+        case RasterTyp::De: case RasterTyp::Ma: break;
+    }
+    return {};
+}
+
+const std::string& EintragsText(FachTyp f) {
+    // Sport's substitute box: Sport simply falls away.
+    static const std::string keinErsatzfach = "kein weiteres Ersatzfach";
+    return f == FachTyp::leer ? keinErsatzfach : Anzeigename(f);
+}
 
 const std::array<std::string, 5> AbiRolleText = {"", "LK A", "LK B", "3. Abifach, schriftlich",
                                                  "4. Abifach, mündlich"};

@@ -13,21 +13,16 @@
 
 namespace plan {
 
-// The item of Sport's substitute box that names no subject.
-inline constexpr const char* KeinErsatzfach = "kein weiteres Ersatzfach";
-
-// A choice box: its items and the text it shows, which need not be one of them.
+// A choice box: its items and the subject each stands for, and the text it shows, which need not
+// be one of them.
 struct Auswahl {
     std::vector<std::string> eintraege;
+    std::vector<model::FachTyp> faecher;
     std::string text;
     bool sichtbar = true;
 
-    // The item shown, or −1 when the text is none of them.
-    int index() const;
-    // Loads a row's list (empty entries are no items) and shows its first item.
-    void laden(const model::TextfeldTyp& liste);
-    // Shows item i; an index outside the list shows nothing.
-    void waehlen(int i);
+    // Loads what a row offers and shows its first item.
+    void laden(model::Angebot angebot);
 };
 
 // The design widths of a half-year cell: a whole year, a course that ends in the middle of the

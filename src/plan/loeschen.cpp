@@ -20,7 +20,7 @@ void Plan::faecherLoeschen() {
 
     M.VK10Ent = model::EFKurse::einVK;
     A.efKurse.text = *model::textVonOption(model::EFKurseFeld, model::EFKurse::einVK);
-    vk1.beschriftung = "Vertief.ku. Jg10";
+    vk1.beschriftung = model::RasterBeschriftung(RasterTyp::VK1);
     M.AbwEF = false;
     wa2.zellen[0].breite = Breite::voll;
     A.efAbwahl.text = *model::textVonOption(model::EFAbwahlFeld, false);

@@ -76,14 +76,18 @@ void Plan::stundenZeigen(const regeln::Neuberechnung& n) {
 
     const auto& h = M.Stunden60;
     auto zahl = [](int z) { return std::to_string(z); };
+    using model::Stufe;
+    auto stufe = [](Stufe s) { return model::StufenName(s) + ": "; };
+    auto halbjahr = [&](int nr) { return model::HalbjahrName(model::Laufbahnhalbjahr(nr)) + ": " + zahl(h[nr]); };
     s.liste = {
         "Stundenzahlen:",
         "in 45-Minuten-Stunden: insges. " + zahlText(M.Stunden45EF + M.Stunden45Q1 + M.Stunden45Q2),
-        "EF: " + zahlText(M.Stunden45EF) + ", Q1: " + zahlText(M.Stunden45Q1) + ", Q2: " + zahlText(M.Stunden45Q2),
+        stufe(Stufe::EF) + zahlText(M.Stunden45EF) + ", " + stufe(Stufe::Q1) + zahlText(M.Stunden45Q1) + ", " +
+            stufe(Stufe::Q2) + zahlText(M.Stunden45Q2),
         "in 60-Minuten-Stunden:",
-        "EF.1: " + zahl(h[1]) + ", EF.2: " + zahl(h[2]),
-        "Q1.1: " + zahl(h[3]) + ", Q1.2: " + zahl(h[4]),
-        "Q2.1: " + zahl(h[5]) + ", Q2.2: " + zahl(h[6]),
+        halbjahr(1) + ", " + halbjahr(2),
+        halbjahr(3) + ", " + halbjahr(4),
+        halbjahr(5) + ", " + halbjahr(6),
     };
     for (int stufe = 0; stufe < 3; ++stufe) {
         int erstes = 2 * stufe + 1;

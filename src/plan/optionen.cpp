@@ -40,12 +40,12 @@ void Plan::efKurseWaehlen(EFKurse wahl) {
     // reloads and empties it.
     if (wahl == EFKurse::zweiVKs || M.VK10Ent == EFKurse::zweiVKs) {
         wa2.beschriftung = v.wa2Beschriftung;
-        listeLaden(RasterTyp::Wa2, *v.wa2Liste);
+        listeLaden(RasterTyp::Wa2, v.wa2Angebot);
         fachSetzen(RasterTyp::Wa2, FachTyp::leer);
     }
     vk1.beschriftung = v.vk1Beschriftung;
-    vk1.sichtbar = vk1.zellen[0].sichtbar = v.vk1Liste != nullptr;
-    if (v.vk1Liste) listeLaden(RasterTyp::VK1, *v.vk1Liste);
+    vk1.sichtbar = vk1.zellen[0].sichtbar = !v.vk1Angebot.empty();
+    if (!v.vk1Angebot.empty()) listeLaden(RasterTyp::VK1, v.vk1Angebot);
     fachSetzen(RasterTyp::VK1, FachTyp::leer);
     M.VK10Ent = wahl;
     M.AbwEF2Gewaehlt = false;
@@ -80,7 +80,7 @@ void Plan::efAbwahlWaehlen(bool nachEF1) {
 
 // The elective box keeps showing the elective, named as in the grid, after its list is reloaded.
 void Plan::wa1ListeLaden() {
-    listeLaden(RasterTyp::Wa1, model::ListeWahlfach);
+    listeLaden(RasterTyp::Wa1, model::angebot::Wahlfaecher);
     if (M.fach(RasterTyp::Wa1) != FachTyp::leer)
         A.zeile(RasterTyp::Wa1).wahl.text = model::Basisname(M.fach(RasterTyp::Wa1));
 }
@@ -104,7 +104,7 @@ void Plan::q1KurseWaehlen(Q1Kurse wahl) {
     M.PKEnt = wahl;
     pk.sichtbar = pk.zellen[1].sichtbar = M.projektkursInQ1();
     if (wahl == Q1Kurse::Projektkurs) {
-        listeLaden(RasterTyp::PK, model::ListePK);
+        listeLaden(RasterTyp::PK, model::angebot::Projektkurse);
         wa1ListeLaden();
         wa12.text = "";
         wa12.sichtbar = wa13.sichtbar = false;
@@ -116,7 +116,7 @@ void Plan::q1KurseWaehlen(Q1Kurse wahl) {
             M.fach(RasterTyp::PK) = FachTyp::leer;
             pk.zellen[1].text = "";
         } else {
-            listeLaden(RasterTyp::PK, model::ListePK);
+            listeLaden(RasterTyp::PK, model::angebot::Projektkurse);
         }
         wa1ListeLaden();
         if (wahl == Q1Kurse::ProjektkursUndWahlfach && M.fach(RasterTyp::PK) != FachTyp::leer)
@@ -156,7 +156,7 @@ void Plan::vkInQ22Waehlen(bool ja) {
     M.VK12 = ja;
     Zeilenansicht& vk3 = A.zeile(RasterTyp::VK3);
     vk3.sichtbar = vk3.zellen[2].sichtbar = ja;
-    listeLaden(RasterTyp::VK3, model::ListeVK12);
+    listeLaden(RasterTyp::VK3, model::angebot::Vertiefungskurse);
     fachSetzen(RasterTyp::VK3, FachTyp::leer);
     M.NotenVerwerfen(0);
     neuBerechnen();

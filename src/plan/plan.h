@@ -77,8 +77,8 @@ public:
     std::string lehrerVersionsText() const;
 
     // ---- grid operations the commands build on
-    // Loads a row's option list into its box (Sport: the substitute box), which shows its first item.
-    void listeLaden(RasterTyp zeile, const model::TextfeldTyp& liste);
+    // Loads what a row offers into its box (Sport: the substitute box), which shows its first item.
+    void listeLaden(RasterTyp zeile, model::Angebot angebot);
     // Puts a subject into a row and its half-year cells.
     void fachSetzen(RasterTyp zeile, FachTyp fach);
     // A number as the hours panel shows it.
@@ -92,7 +92,7 @@ private:
     std::function<std::string()> trenner_;
 
 
-    void zeilenLeeren(std::initializer_list<std::pair<RasterTyp, const model::TextfeldTyp*>> zeilen);
+    void zeilenLeeren(std::initializer_list<RasterTyp> zeilen);
     void kernzeilenLeeren();
     void weitereZeilenLeeren();
     void schriftlichStartwerte();

@@ -75,7 +75,7 @@ void Plan::starten(Datum heute) {
     // Rows.
     kernzeilenLeeren();
     M.AlternativPK = FachTyp::leer;
-    listeLaden(RasterTyp::Sp, model::ListeErsatzfach);
+    listeLaden(RasterTyp::Sp, model::ZeilenAngebot(RasterTyp::Sp));
     M.fach(RasterTyp::Sp) = FachTyp::Bi;
     M.ErsatzAktiv = 0, M.ErsatzStart = 1, M.ErsatzEnde = 6;
     weitereZeilenLeeren();

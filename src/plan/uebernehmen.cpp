@@ -32,12 +32,12 @@ void Plan::uebernehmen() {
     Zeilenansicht &pk = A.zeile(RasterTyp::PK), &vk3 = A.zeile(RasterTyp::VK3), &wa2 = A.zeile(RasterTyp::Wa2),
                   &vk1 = A.zeile(RasterTyp::VK1);
     pk.sichtbar = pk.zellen[1].sichtbar = M.projektkursInQ1();
-    if (M.projektkursInQ1()) listeLaden(RasterTyp::PK, model::ListePK);
-    listeLaden(RasterTyp::Wa1, model::ListeWahlfach);
+    if (M.projektkursInQ1()) listeLaden(RasterTyp::PK, model::angebot::Projektkurse);
+    listeLaden(RasterTyp::Wa1, model::angebot::Wahlfaecher);
 
     optionZeigen(A.vkInQ22, model::VKInQ22Feld, M.VK12);
     vk3.sichtbar = vk3.zellen[2].sichtbar = M.VK12;
-    if (M.VK12) listeLaden(RasterTyp::VK3, model::ListeVK12);
+    if (M.VK12) listeLaden(RasterTyp::VK3, model::angebot::Vertiefungskurse);
 
     // A drop after Q1.1 of ethics or the arts, which their boxes do not offer, leaves them as they were.
     optionZeigen(A.abwahlEt, model::AbwahlKMEtFeld, M.AbwahlEt);
@@ -49,12 +49,12 @@ void Plan::uebernehmen() {
     const model::EFKurseOption& ef = *std::find_if(model::EFKurseFeld.begin(), model::EFKurseFeld.end(),
                                                    [&](const auto& o) { return o.wert == M.VK10Ent; });
     A.efKurse.text = M.VK10Ent == EFKurse::keinVKZweiWahlfaecher ? model::anzeige::EFOhneVKGeladen : ef.text;
-    listeLaden(RasterTyp::Wa2, *ef.wa2Liste);
+    listeLaden(RasterTyp::Wa2, ef.wa2Angebot);
     wa2.beschriftung = ef.wa2Beschriftung;
     // Without a third row the caption stays that of the second elective.
-    vk1.beschriftung = ef.vk1Liste ? ef.vk1Beschriftung : ef.wa2Beschriftung;
-    if (ef.vk1Liste) listeLaden(RasterTyp::VK1, *ef.vk1Liste);
-    vk1.sichtbar = vk1.zellen[0].sichtbar = ef.vk1Liste != nullptr;
+    vk1.beschriftung = !ef.vk1Angebot.empty() ? ef.vk1Beschriftung : ef.wa2Beschriftung;
+    if (!ef.vk1Angebot.empty()) listeLaden(RasterTyp::VK1, ef.vk1Angebot);
+    vk1.sichtbar = vk1.zellen[0].sichtbar = !ef.vk1Angebot.empty();
     // The last elective of EF ends after EF.1 unless the student keeps it for the whole year.
     Zelle* letztesWahlfach = M.VK10Ent == EFKurse::keinVKDreiWahlfaecher ? &vk1.zellen[0]
                              : M.VK10Ent == EFKurse::einVK               ? &wa2.zellen[0]
@@ -77,7 +77,7 @@ void Plan::uebernehmen() {
     }
     FachTyp ersatz = M.fach(RasterTyp::Sp);
     if (ersatz == FachTyp::leer)
-        A.zeile(RasterTyp::Sp).wahl.text = KeinErsatzfach;
+        A.zeile(RasterTyp::Sp).wahl.text = model::EintragsText(ersatz);
     else if (gueltig(ersatz))
         A.zeile(RasterTyp::Sp).wahl.text = model::Anzeigename(ersatz);
 

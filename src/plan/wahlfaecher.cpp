@@ -9,7 +9,7 @@ void Plan::wahlfachGewaehlt(RasterTyp zeile, FachTyp fach) {
     Auswahl& wahl = A.zeile(zeile).wahl;
     if (zeile == RasterTyp::Sp) {
         M.NotenVerwerfen(model::kursplatz::Sport);
-        wahl.text = fach == FachTyp::leer ? std::string(KeinErsatzfach) : model::Anzeigename(fach);
+        wahl.text = model::EintragsText(fach);
         M.fach(RasterTyp::Sp) = fach;
         neueSpracheBeachten();
         neuBerechnen();

@@ -4,20 +4,12 @@
 
 namespace plan {
 
-int Auswahl::index() const {
-    for (int i = 0; i < int(eintraege.size()); ++i)
-        if (eintraege[i] == text) return i;
-    return -1;
-}
-
-void Auswahl::laden(const model::TextfeldTyp& liste) {
+void Auswahl::laden(model::Angebot angebot) {
+    faecher.assign(angebot.begin(), angebot.end());
     eintraege.clear();
-    for (const auto& eintrag : liste)
-        if (!eintrag.empty()) eintraege.push_back(eintrag);
-    text = liste[0];
+    for (FachTyp f : angebot) eintraege.push_back(model::EintragsText(f));
+    text = eintraege.empty() ? std::string() : eintraege.front();
 }
-
-void Auswahl::waehlen(int i) { text = i >= 0 && i < int(eintraege.size()) ? eintraege[i] : std::string(); }
 
 namespace {
 
@@ -39,14 +31,13 @@ Fachfarbe wahlfachFarbe(FachTyp fach, Fachfarbe bisher) {
 std::optional<FachTyp> Plan::eintrag(RasterTyp zeile, int index) const {
     const Auswahl& wahl = A.zeile(zeile).wahl;
     if (index < 0) index = 0;
-    if (index >= int(wahl.eintraege.size())) return std::nullopt;
-    // "kein weiteres Ersatzfach" names no subject: Sport simply falls away.
-    return model::fachAusAnzeigename(wahl.eintraege[index]);
+    if (index >= int(wahl.faecher.size())) return std::nullopt;
+    return wahl.faecher[index];
 }
 
-void Plan::listeLaden(RasterTyp zeile, const model::TextfeldTyp& liste) {
+void Plan::listeLaden(RasterTyp zeile, model::Angebot angebot) {
     if (zeile == RasterTyp::De || zeile == RasterTyp::Ma) return;  // no box
-    A.zeile(zeile).wahl.laden(liste);
+    A.zeile(zeile).wahl.laden(angebot);
 }
 
 void Plan::fachSetzen(RasterTyp zeile, FachTyp fach) {
@@ -86,23 +77,18 @@ void Plan::fachSetzen(RasterTyp zeile, FachTyp fach) {
     }
 }
 
-void Plan::zeilenLeeren(std::initializer_list<std::pair<RasterTyp, const model::TextfeldTyp*>> zeilen) {
-    for (auto [zeile, liste] : zeilen) {
-        listeLaden(zeile, *liste);
+void Plan::zeilenLeeren(std::initializer_list<RasterTyp> zeilen) {
+    for (RasterTyp zeile : zeilen) {
+        listeLaden(zeile, model::ZeilenAngebot(zeile));
         fachSetzen(zeile, FachTyp::leer);
     }
 }
 
-void Plan::kernzeilenLeeren() {
-    zeilenLeeren({{RasterTyp::FS1, &model::ListeFS}, {RasterTyp::FS2, &model::ListeFS},
-                  {RasterTyp::NW1, &model::ListeNW}, {RasterTyp::NW2, &model::ListeNW}});
-}
+void Plan::kernzeilenLeeren() { zeilenLeeren({RasterTyp::FS1, RasterTyp::FS2, RasterTyp::NW1, RasterTyp::NW2}); }
 
 void Plan::weitereZeilenLeeren() {
-    zeilenLeeren({{RasterTyp::GW, &model::ListeGW}, {RasterTyp::Et, &model::ListeEt}, {RasterTyp::KM, &model::ListeKM},
-                  {RasterTyp::Wa1, &model::ListeWahlfach}, {RasterTyp::Wa2, &model::ListeWahlfach},
-                  {RasterTyp::VK1, &model::ListeVK10}, {RasterTyp::PK, &model::ListePK},
-                  {RasterTyp::VK3, &model::ListeVK12}});
+    zeilenLeeren({RasterTyp::GW, RasterTyp::Et, RasterTyp::KM, RasterTyp::Wa1, RasterTyp::Wa2, RasterTyp::VK1,
+                  RasterTyp::PK, RasterTyp::VK3});
 }
 
 void Plan::schriftlichStartwerte() {

@@ -11,10 +11,12 @@ using namespace vcl;
 
 namespace {
 
-// The value of the item a user chose in an option box, or none.
+// The value of the item a user chose in an option box, or none; the box's items are the first of
+// its table.
 template <class Feld>
 auto gewaehlt(const Feld& feld, const ComboBox& box) {
-    return model::optionVonText(feld, box.text());
+    const int i = box.itemIndex();
+    return i >= 0 && i < int(feld.size()) ? std::optional(feld[i].wert) : std::nullopt;
 }
 
 }  // namespace

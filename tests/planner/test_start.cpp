@@ -148,20 +148,19 @@ TEST(Start, FachSetzenColoursTheFirstElective) {
     EXPECT_EQ(steuer(F).Wa13->text(), "Kunst");
 }
 
-TEST(Start, WahlSpalteSetzenSkipsEmptyEntriesAndLeavesTheChoiceAlone) {
+TEST(Start, LoadingAnOfferShowsItsFirstItemAndLeavesTheChoiceAlone) {
     Programm p;
     auto& F = p.F1();
-    p.M().fach(RasterTyp::GW) = FachTyp::Ge;
-    model::TextfeldTyp liste{};
-    liste[1] = "Geschichte", liste[4] = "Erdkunde";
-    planner::Pruefzugang::WahlSpalteSetzen(F, RasterTyp::GW, liste);
-    EXPECT_EQ(steuer(F).WahlGW->items(), (std::vector<std::string>{"Geschichte", "Erdkunde"}));
-    EXPECT_EQ(steuer(F).WahlGW->text(), "");
-    EXPECT_EQ(p.M().fach(RasterTyp::GW), FachTyp::Ge);
+    p.M().fach(RasterTyp::Wa1) = FachTyp::Ge;
+    const FachTyp angebot[] = {FachTyp::Erd, FachTyp::Ge};
+    planner::Pruefzugang::WahlSpalteSetzen(F, RasterTyp::Wa1, angebot);
+    EXPECT_EQ(steuer(F).WahlWa1->items(), (std::vector<std::string>{"Erdkunde", "Geschichte"}));
+    EXPECT_EQ(steuer(F).WahlWa1->text(), "Erdkunde");
+    EXPECT_EQ(p.M().fach(RasterTyp::Wa1), FachTyp::Ge);
 
-    // Sport's list is the substitute box; German has no box at all.
-    planner::Pruefzugang::WahlSpalteSetzen(F, RasterTyp::Sp, model::ListeKM);
+    // Sport's offer is the substitute box; German has no box at all.
+    planner::Pruefzugang::WahlSpalteSetzen(F, RasterTyp::Sp, model::angebot::Kunst);
     EXPECT_EQ(steuer(F).WahlErsatzfach->items(), (std::vector<std::string>{"Kunst", "Musik"}));
     EXPECT_EQ(steuer(F).WahlErsatzfach->text(), "Kunst");
-    planner::Pruefzugang::WahlSpalteSetzen(F, RasterTyp::De, model::ListeKM);
+    planner::Pruefzugang::WahlSpalteSetzen(F, RasterTyp::De, model::angebot::Kunst);
 }

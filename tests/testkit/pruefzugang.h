@@ -10,8 +10,8 @@ struct Pruefzugang {
     static plan::Plan& plan(TForm1& f) { return f.plan_; }
 
     // Grid operations of the plan, shown at once.
-    static void WahlSpalteSetzen(TForm1& f, RasterTyp r, const model::TextfeldTyp& liste) {
-        f.plan_.listeLaden(r, liste);
+    static void WahlSpalteSetzen(TForm1& f, RasterTyp r, model::Angebot angebot) {
+        f.plan_.listeLaden(r, angebot);
         f.zeigen();
     }
     static void FachSetzen(TForm1& f, RasterTyp r, FachTyp fach) {
