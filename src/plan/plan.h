@@ -32,7 +32,6 @@ public:
     model::Modell& modell() { return M; }
     const model::Modell& modell() const { return M; }
     const Ansicht& ansicht() const { return A; }
-    Ansicht& ansicht() { return A; }
     std::string dezimalTrenner() const { return trenner_(); }
 
     // The plan a student starts with on this day: this edition's constants, the planning period

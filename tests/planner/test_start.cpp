@@ -123,8 +123,10 @@ TEST(Start, FachSetzenColoursTheFirstElective) {
     namespace f = vcl::farbe;
     Programm p;
     auto& F = p.F1();
-    auto& wa1 = planner::Pruefzugang::plan(F).ansicht().zeile(RasterTyp::Wa1);
-    wa1.zellen[1].text = wa1.zellen[2].text = "vorher";
+    // The continuation fields hold a text from when the elective ran on into Q1.
+    p.M().PKEnt = model::Q1Kurse::Wahlfach;
+    planner::Pruefzugang::FachSetzen(F, RasterTyp::Wa1, FachTyp::Sw);
+    p.M().PKEnt = model::Q1Kurse::Projektkurs;
     struct Fall {
         FachTyp fach;
         vcl::Color farbe;
@@ -139,8 +141,8 @@ TEST(Start, FachSetzenColoursTheFirstElective) {
         for (vcl::Control* c : std::initializer_list<vcl::Control*>{steuer(F).Wa11, steuer(F).Wa12, steuer(F).Wa13, steuer(F).AbiWa1})
             EXPECT_EQ(c->color, farbe) << c->name;
         // Without the elective in Q1/Q2 its continuation fields keep their text.
-        EXPECT_EQ(steuer(F).Wa12->text(), "vorher");
-        EXPECT_EQ(steuer(F).Wa13->text(), "vorher");
+        EXPECT_EQ(steuer(F).Wa12->text(), "Sozialwiss.");
+        EXPECT_EQ(steuer(F).Wa13->text(), "Sozialwiss.");
     }
     p.M().PKEnt = model::Q1Kurse::Wahlfach;
     planner::Pruefzugang::FachSetzen(F, RasterTyp::Wa1, FachTyp::Ku);
