@@ -149,3 +149,62 @@ TEST(Plan, SavingIntoAMissingDirectorySaysWhy) {
     ASSERT_FALSE(gespeichert);
     EXPECT_NE(gespeichert.grund().find("konnte nicht gespeichert werden"), std::string::npos);
 }
+
+// The road to a plan leaves marks beyond the plan itself: the same plan shows some texts
+// differently when chosen by hand and when loaded, and a load derives whether the student kept the
+// last elective of EF. Hours, written flags, the code line and the stored record never differ.
+TEST(Plan, TheRoadToAPlanShowsInSomeTexts) {
+    TempVerzeichnis dir;
+    Gestartet hand;
+    gueltigeWahlGeben(hand.p);
+    hand.p.fachWaehlen(RasterTyp::Wa1, FachTyp::E5);
+    hand.p.q1KurseWaehlen(model::Q1Kurse::Wahlfach);
+    hand.p.kmInQ2Waehlen(model::KMInQ2::vokalpraktisch);
+    ASSERT_TRUE(hand.p.dateiSpeichern(dir.pfad / "weg.abi"));
+    Gestartet geladen;
+    ASSERT_TRUE(geladen.p.dateiLaden(dir.pfad / "weg.abi", "weg.abi"));
+
+    EXPECT_EQ(files::SatzBilden(geladen.M), files::SatzBilden(hand.M));
+    EXPECT_EQ(geladen.M.Schriftlich, hand.M.Schriftlich);
+    EXPECT_EQ(geladen.M.Stunden60, hand.M.Stunden60);
+    EXPECT_EQ(geladen.M.Kennung1 + geladen.M.Kennung2, hand.M.Kennung1 + hand.M.Kennung2);
+
+    const plan::Ansicht &h = hand.p.ansicht(), &g = geladen.p.ansicht();
+    EXPECT_EQ(h.zeile(RasterTyp::KM).zellen[2].text, "vokalprak. GK");
+    EXPECT_EQ(g.zeile(RasterTyp::KM).zellen[2].text, "vokalprakt. Kurs");
+    // The option's list reload names the continued elective as the grid does.
+    EXPECT_EQ(h.zeile(RasterTyp::Wa1).wahl.text, "Englisch");
+    EXPECT_EQ(g.zeile(RasterTyp::Wa1).wahl.text, "Englisch (ab 5)");
+}
+
+// A load derives whether the student kept the second elective for the whole of EF from the
+// languages that run on; a new language as the second elective itself does not, so a loaded plan
+// that kept it drops it after EF.1 again with the next change.
+TEST(Plan, ALoadDerivesWhetherTheLastElectiveOfEFWasKept) {
+    TempVerzeichnis dir;
+    Gestartet hand;
+    hand.p.fachWaehlen(RasterTyp::Wa2, FachTyp::I0);  // a new language ends the second elective after EF.1
+    hand.p.efAbwahlWaehlen(false);                    // unless the student keeps it
+    ASSERT_TRUE(hand.M.AbwEF2Gewaehlt);
+    ASSERT_TRUE(hand.p.dateiSpeichern(dir.pfad / "ef.abi"));
+    hand.p.fachWaehlen(RasterTyp::Wa1, FachTyp::Ge);
+    EXPECT_FALSE(hand.M.AbwEF);
+
+    Gestartet geladen;
+    ASSERT_TRUE(geladen.p.dateiLaden(dir.pfad / "ef.abi", "ef.abi"));
+    EXPECT_FALSE(geladen.M.AbwEF);
+    EXPECT_FALSE(geladen.M.AbwEF2Gewaehlt);
+    geladen.p.fachWaehlen(RasterTyp::Wa1, FachTyp::Ge);
+    EXPECT_TRUE(geladen.M.AbwEF);
+}
+
+// A written box the student clicks changes only the flag; the rules look at it again with the
+// next change of the plan.
+TEST(Plan, AWrittenChoiceWaitsForTheNextChangeToMeetTheRules) {
+    Gestartet g;
+    gueltigeWahlGeben(g.p);
+    g.p.schriftlichWaehlen(RasterTyp::FS1, false);
+    EXPECT_EQ(g.M.schriftlich(RasterTyp::FS1), 0);
+    g.p.fachWaehlen(RasterTyp::GW, FachTyp::Sw);
+    EXPECT_EQ(g.M.schriftlich(RasterTyp::FS1), 1);  // a language is written in EF
+}
