@@ -72,6 +72,10 @@ void TForm1::verdrahten() {
         ausfuehren([&] { p.ersatzfachLoeschen(); });
     };
     VeraltertBut->onClick = [this] { VeraltertPanel->visible = false; };
+    for (int thema = 0; thema < int(infoKnoepfe.size()); ++thema)
+        infoKnoepfe[thema]->onClick = [this, thema] {
+            if (InfoZeigen) InfoZeigen(thema);
+        };
 }
 
 void TForm1::laufbahnPruefen() {

@@ -17,8 +17,9 @@ struct Zeile {
     vcl::CheckBox* schriftlich = nullptr;
 };
 
-// The controls of the main window. Only the window itself reaches them: it inherits them
-// privately, so every other piece goes through the few functions the window offers.
+// The controls of the main window. Only the window itself reaches them (and its layout, which it
+// hands them to): it inherits them privately, so every other piece goes through the few
+// functions the window offers.
 struct Hauptfensterelemente {
     std::array<Zeile, model::RasterAnzahl> zeilen{};
     Zeile& zeile(model::RasterTyp r) { return zeilen[model::ord(r)]; }
@@ -78,6 +79,7 @@ struct Hauptfensterelemente {
     vcl::Label* InfoLab;
     vcl::Button *VertiefungsKurseBut, *ProjektkurseBut, *ErlaubteDefiziteBut, *LeistungsKurseBut, *VersetzungBut,
         *ZentralePruefungBut, *AbiturfaecherBut, *SchwerpunktBut, *StundenzahlBut, *ZusatzkurseBut, *Button8;
+    std::array<vcl::Button*, 11> infoKnoepfe{};  // the same buttons by topic (0..10)
 
     // ---- scan panel
     vcl::Panel* ScanPanel;

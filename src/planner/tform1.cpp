@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "plan/offenhaltung.h"
+#include "planner/entwurf.h"
 #include "planner/tform1.h"
 #include "regeln/schriftlichkeit.h"
 
@@ -14,7 +15,9 @@ TForm1::TForm1(Desktop& desktop, plan::Plan& plan, Plattform& plattform)
     : Form(desktop, "Form1", 1276, 756), plan_(plan), P(plattform) {
     caption = "Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die kommende JgSt EF (10)";
     maximized = true;
-    aufbauen();
+    entwerfen(*this, *this);
+    dateiknoepfeVerdrahten();
+    verdrahten();
 }
 
 void TForm1::OnCreate() {
@@ -51,8 +54,7 @@ void TForm1::ausfuehren(const std::function<void()>& befehl) {
 void TForm1::LaufbahnDarstellen() { ausfuehren([this] { plan_.uebernehmen(); }); }
 
 int TForm1::skaliert(plan::Breite breite) const {
-    static constexpr int entwurf[] = {145, 81, 70};
-    return int(std::lround(entwurf[int(breite)] * plan_.modell().Skalierung));
+    return int(std::lround(zellenBreite(breite) * plan_.modell().Skalierung));
 }
 
 void TForm1::zeigen() {

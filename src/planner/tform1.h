@@ -75,16 +75,6 @@ private:
     void ausfuehren(const std::function<void()>& befehl);
     int skaliert(plan::Breite breite) const;
 
-    // ---- layout
-    void aufbauen();
-    void zeilenAufbauen();
-    void optionenAufbauen();
-    void ersatzfachPanelAufbauen();
-    void infoPanelAufbauen();
-    void scanPanelAufbauen();
-    void zeileBenennen(Zeile& z);
-    void tabFolgeSetzen();
-
     // ---- what the user does
     void verdrahten();
     void dateiknoepfeVerdrahten();
