@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/kalender.h"
 #include "model/optionsfelder.h"
 
 namespace planner {
@@ -188,11 +189,11 @@ const Element rasterRand[] = {
     {.steuer = STEUER(Memo1), .rect = {612, ZeilenStart - 4, 10, RasterHoehe}, .farbe = f::black},
     {.steuer = STEUER(Memo2), .rect = {769, ZeilenStart - 4, 10, RasterHoehe}, .farbe = f::black},
     {.steuer = STEUER(Memo3), .rect = {927, ZeilenStart - 4, 10, RasterHoehe}, .farbe = f::black},
-    {.steuer = STEUER(KopfEF), .rect = {EfX, ZeilenStart - 22, Voll, 20}, .text = "JgSt EF (10)",
+    {.steuer = STEUER(KopfEF), .rect = {EfX, ZeilenStart - 22, Voll, 20}, .text = "JgSt " + model::StufenNameMitJahrgang(model::Stufe::EF),
      .schrift = {.fett = true, .groesse = 10}},
-    {.steuer = STEUER(KopfQ1), .rect = {Q1X, ZeilenStart - 22, Voll, 20}, .text = "JgSt Q1 (11)",
+    {.steuer = STEUER(KopfQ1), .rect = {Q1X, ZeilenStart - 22, Voll, 20}, .text = "JgSt " + model::StufenNameMitJahrgang(model::Stufe::Q1),
      .schrift = {.fett = true, .groesse = 10}},
-    {.steuer = STEUER(KopfQ2), .rect = {Q2X, ZeilenStart - 22, Voll, 20}, .text = "JgSt Q2 (12)",
+    {.steuer = STEUER(KopfQ2), .rect = {Q2X, ZeilenStart - 22, Voll, 20}, .text = "JgSt " + model::StufenNameMitJahrgang(model::Stufe::Q2),
      .schrift = {.fett = true, .groesse = 10}},
     {.steuer = STEUER(KopfAbi), .rect = {AbiX, ZeilenStart - 22, AbiBreite, 20}, .text = "Abiturfächer",
      .schrift = {.fett = true, .groesse = 10}},
@@ -233,7 +234,11 @@ std::vector<Element> optionenElemente() {
 // ---- the substitute for Sport, opened by its button
 
 constexpr const char* ErsatzfachText = "Ersatzfach für Sport:";
-const std::vector<std::string> Halbjahre = {"EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"};
+const std::vector<std::string> Halbjahre = [] {
+    std::vector<std::string> namen;
+    for (int nr = 1; nr <= 6; ++nr) namen.push_back(model::HalbjahrName(model::Laufbahnhalbjahr(nr)));
+    return namen;
+}();
 
 const Element ersatzfachPanel[] = {
     {.steuer = STEUER(ErsatzfachPanel), .rect = {WahlX, SpY + 32, 430, 110}, .sichtbar = false},
