@@ -18,13 +18,14 @@ function(kurslotse_layer name)
   target_link_libraries(kl_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# One test executable per test folder, from the sources listed, linked against the layers it names.
+# One test executable per test folder, from the sources listed, linked against the layers and test
+# helpers it names and nothing else.
 function(kurslotse_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/${name}/)
   add_executable(test_${name} ${ARG_SOURCES})
   target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} kl_testkit GTest::gtest_main GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPENDS} GTest::gtest_main GTest::gmock)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     sicherstellen(groesse >= files::SatzGroesse, "a file without a whole record was taken");
 
-    auto& F2 = *p.anwendung->Form2;
+    auto& F2 = steuer(*p.anwendung->Form2);
     steuer(p.F1()).AbiFaecherPruefen->click();
     if (F2.NotenBerechnungBut->enabled) {
         F2.NotenBerechnungBut->click();
-        p.anwendung->Form4->AbiturNoteBerechnenBut->click();
+        steuer(*p.anwendung->Form4).AbiturNoteBerechnenBut->click();
     }
     if (F2.Wahlzetteldrucken->enabled) {
         F2.Wahlzetteldrucken->click();

@@ -8,7 +8,6 @@
 #include "model/abifeld.h"
 #include "model/kursplatz.h"
 #include "testkit/plaene.h"
-#include "testkit/programm.h"
 
 using model::FachArtTyp;
 using model::FachTyp;
@@ -57,13 +56,13 @@ std::vector<Kurs> kursliste(const Modell& M) {
 
 // The course list of the valid plan changed as given.
 struct Liste {
-    Programm p;
+    Modell M;
     explicit Liste(const std::function<void(Modell&)>& aendern = [](Modell&) {}) {
-        plaene::gueltigeWahl(p.M());
-        aendern(p.M());
-        check::kurslisteAufstellen(p.M());
+        plaene::gueltigeWahl(M);
+        aendern(M);
+        check::kurslisteAufstellen(M);
     }
-    std::vector<Kurs> kurse() { return kursliste(p.M()); }
+    std::vector<Kurs> kurse() { return kursliste(M); }
     Kurs kurs(int position) { return kurse().at(position - 1); }
 };
 
@@ -219,7 +218,7 @@ TEST(Kursliste, GradesOfTakenHalfYearsSurviveARebuild) {
         M.AbwahlEt = model::Abwahl::nachQ12;
         for (auto& zeile : M.Auswertung.Noten) zeile.fill(10);
     });
-    const auto& noten = l.p.M().Auswertung.Noten;
+    const auto& noten = l.M.Auswertung.Noten;
     auto spalte = [&](int p) { return std::vector<int>{noten[1][p], noten[2][p], noten[3][p], noten[4][p], noten[5][p]}; };
     EXPECT_EQ(spalte(1), (std::vector<int>{10, 10, 10, 10, -1}));  // Grundkurs: no examination
     EXPECT_EQ(spalte(2), (std::vector<int>{10, 10, 10, 10, 10}));  // LK keeps its examination grade
@@ -229,14 +228,14 @@ TEST(Kursliste, GradesOfTakenHalfYearsSurviveARebuild) {
 
     auto vorher = l.kurse();
     auto notenVorher = noten;
-    check::kurslisteAufstellen(l.p.M());
+    check::kurslisteAufstellen(l.M);
     EXPECT_EQ(l.kurse(), vorher);
     EXPECT_EQ(noten, notenVorher);
 }
 
 TEST(Kursliste, FachArtSetzenFollowsTheAbiturBox) {
-    Programm p;
-    auto& a = p.M().Auswertung;
+    Modell M;
+    auto& a = M.Auswertung;
     struct {
         int raster, rolle;
         FachArtTyp grundArt, art;
@@ -247,8 +246,8 @@ TEST(Kursliste, FachArtSetzenFollowsTheAbiturBox) {
         {2, 7, Gk, Gk, ZaehlartTyp::nichtbelegt},  // a role no box offers
     };
     for (auto fall : faelle) {
-        p.M().AbiWahl[2] = model::AbiRolle(fall.rolle);
-        check::fachArtSetzen(p.M(), fall.raster, 3, fall.grundArt);
+        M.AbiWahl[2] = model::AbiRolle(fall.rolle);
+        check::fachArtSetzen(M, fall.raster, 3, fall.grundArt);
         EXPECT_EQ(a.FachArt[3], fall.art);
         EXPECT_EQ(a.KursZaehlArt[5][3], fall.pruefung);
     }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "check/berichtfenster.h"
 #include "model/abifeld.h"
 #include "model/zahltext.h"
 #include "testkit/plaene.h"
-#include "testkit/programm.h"
 
 using model::FachTyp;
 using model::Modell;
@@ -33,9 +33,9 @@ struct Rolle {
 Rolle rolle(Modell& M, RasterTyp r) { return {M.rolle(r)}; }
 
 // Opens the report window on the model as it stands and returns the report.
-const Zeilen& pruefen(Programm& p) {
-    p.anwendung->Form2->show();
-    return steuer(*p.anwendung->Form2).Textfeld->lines;
+const Zeilen& pruefen(Berichtfenster& b) {
+    b.F2.show();
+    return steuer(b.F2).Textfeld->lines;
 }
 
 struct Fall {
@@ -47,13 +47,13 @@ struct Fall {
 void pruefeFaelle(const std::vector<Fall>& faelle) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        Programm p;
-        plaene::gueltigeWahl(p.M());
-        fall.aendern(p.M());
+        Berichtfenster b;
+        plaene::gueltigeWahl(b.M);
+        fall.aendern(b.M);
         Zeilen erwartet = {Kopf};
         erwartet.insert(erwartet.end(), fall.meldungen.begin(), fall.meldungen.end());
-        EXPECT_EQ(pruefen(p), erwartet);
-        auto& f2 = *p.anwendung->Form2;
+        EXPECT_EQ(pruefen(b), erwartet);
+        auto& f2 = b.F2;
         EXPECT_EQ(steuer(f2).Textfeld->color, Gelb);
         EXPECT_FALSE(steuer(f2).Wahlzetteldrucken->enabled);
         EXPECT_FALSE(steuer(f2).NotenBerechnungBut->enabled);
@@ -79,8 +79,8 @@ const std::string KeineGWSchriftlichInEF =
 }  // namespace
 
 TEST(Meldung, EmptyGridListsTheCompletenessRulesOnly) {
-    Programm p;
-    EXPECT_EQ(pruefen(p), (Zeilen{
+    Berichtfenster b;
+    EXPECT_EQ(pruefen(b), (Zeilen{
                               Kopf,
                               "Es wurde keine erste Fremdsprache gewählt.",
                               "Es wurde keine erste Naturwissenschaft gewählt.",
@@ -99,10 +99,10 @@ TEST(Meldung, EmptyGridListsTheCompletenessRulesOnly) {
                               "Es fehlt das 3. Abifach (schr.).",
                               "Es fehlt das 4. Abifach (mündl.).",
                           }));
-    EXPECT_EQ(steuer(*p.anwendung->Form2).Textfeld->color, Gelb);
-    EXPECT_FALSE(steuer(*p.anwendung->Form2).Wahlzetteldrucken->enabled);
-    EXPECT_FALSE(steuer(*p.anwendung->Form2).NotenBerechnungBut->enabled);
-    EXPECT_EQ(check::Pruefzugang::Fehlerzahl(*p.anwendung->Form2), 17);
+    EXPECT_EQ(steuer(b.F2).Textfeld->color, Gelb);
+    EXPECT_FALSE(steuer(b.F2).Wahlzetteldrucken->enabled);
+    EXPECT_FALSE(steuer(b.F2).NotenBerechnungBut->enabled);
+    EXPECT_EQ(check::Pruefzugang::Fehlerzahl(b.F2), 17);
 }
 
 TEST(Meldung, EachCompletenessRuleOnItsOwn) {
@@ -365,10 +365,10 @@ TEST(Meldung, WrittenCoursesMetByARunningElective) {
         },
     };
     for (const auto& aendern : faelle) {
-        Programm p;
-        plaene::gueltigeWahl(p.M());
-        aendern(p.M());
-        EXPECT_EQ(pruefen(p).at(1), "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden");
+        Berichtfenster b;
+        plaene::gueltigeWahl(b.M);
+        aendern(b.M);
+        EXPECT_EQ(pruefen(b).at(1), "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden");
     }
 }
 
@@ -379,25 +379,25 @@ TEST(Meldung, IsraelProjectAcceptsEnglishAsContinuedElective) {
     } const faelle[] = {{2, 0, true}, {2, 2, true}, {2, 3, true}, {2, 1, false}, {0, 0, false}};
     for (auto fall : faelle) {
         SCOPED_TRACE(testing::Message() << "PKEnt " << fall.PKEnt << ", AbwahlWa1 " << fall.AbwahlWa1);
-        Programm p;
-        auto& M = p.M();
+        Berichtfenster b;
+        auto& M = b.M;
         plaene::gueltigeWahl(M);
         M.fach(RasterTyp::PK) = FachTyp::PKIA, M.fach(RasterTyp::GW) = FachTyp::Sw;
         M.fach(RasterTyp::FS1) = FachTyp::F6, M.fach(RasterTyp::Wa1) = FachTyp::E5;
         M.PKEnt = model::Q1Kurse(fall.PKEnt), M.AbwahlWa1 = model::Abwahl(fall.AbwahlWa1);
-        const Zeilen& bericht = pruefen(p);
+        const Zeilen& bericht = pruefen(b);
         EXPECT_EQ(std::find(bericht.begin(), bericht.end(), IsraelOhneReferenzfach) == bericht.end(), fall.angenommen);
     }
 }
 
 TEST(Meldung, SuccessTextAndHours) {
-    Programm p;
-    auto& M = p.M();
+    Berichtfenster b;
+    auto& M = b.M;
     plaene::gueltigeWahl(M);
     M.Stunden45EF = 34, M.Stunden45Q1 = 34, M.Stunden45Q2 = 33.5;
     M.Stunden60 = {0, 26, 25, 26, 26, 26, 26};
     M.KurszahlQ = 40;
-    EXPECT_EQ(pruefen(p),
+    EXPECT_EQ(pruefen(b),
               (Zeilen{
                   Kopf,
                   "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden",
@@ -418,24 +418,24 @@ TEST(Meldung, SuccessTextAndHours) {
                   "Sie haben in 60-Minuten-Stunden gerechnet folgende Wochenstundenzahlen belegt:",
                   "JgSt EF: (26/25) Stunden  JgSt Q1: 26 Stunden  JgSt Q2: (26/26,5) Stunden.",
               }));
-    auto& f2 = *p.anwendung->Form2;
+    auto& f2 = b.F2;
     EXPECT_EQ(steuer(f2).Textfeld->color, Hellgruen);
     EXPECT_TRUE(steuer(f2).Wahlzetteldrucken->enabled);
     EXPECT_TRUE(steuer(f2).NotenBerechnungBut->enabled);
 }
 
 TEST(Meldung, SixtyMinuteHoursOfQ2WithoutDeepeningCourse) {
-    Programm p;
-    plaene::gueltigeWahl(p.M());
-    p.M().VK12 = 0, p.M().fach(RasterTyp::VK3) = FachTyp::leer;
-    p.M().Stunden60 = {0, 27, 27, 26, 25, 26, 24};
-    EXPECT_EQ(pruefen(p).back(), "JgSt EF: 27 Stunden  JgSt Q1: (26/25) Stunden  JgSt Q2: (26/24) Stunden.");
+    Berichtfenster b;
+    plaene::gueltigeWahl(b.M);
+    b.M.VK12 = 0, b.M.fach(RasterTyp::VK3) = FachTyp::leer;
+    b.M.Stunden60 = {0, 27, 27, 26, 25, 26, 24};
+    EXPECT_EQ(pruefen(b).back(), "JgSt EF: 27 Stunden  JgSt Q1: (26/25) Stunden  JgSt Q2: (26/24) Stunden.");
 }
 
 TEST(Meldung, HoursUseTheSystemDecimalSeparator) {
-    Programm p;
-    p.plattform.trenner = ".";
-    auto zahl = [&](double x) { return model::FliessKommaText(x, p.plattform.dezimalTrenner()); };
+    FakePlattform plattform;
+    plattform.trenner = ".";
+    auto zahl = [&](double x) { return model::FliessKommaText(x, plattform.dezimalTrenner()); };
     EXPECT_EQ(zahl(33.5), "33.5");
     EXPECT_EQ(zahl(34), "34");
     EXPECT_EQ(zahl(-0.5), "-0.5");
@@ -458,53 +458,38 @@ TEST(Meldung, Q2ChoiceNeedsTheEstimateBeforePrinting) {
     for (auto fall : faelle) {
         SCOPED_TRACE(testing::Message() << "Zeitraum " << model::ord(fall.zeitraum) << ", NoteBerechnet "
                                         << fall.NoteBerechnet << ", Lehrermodus " << fall.Lehrermodus);
-        Programm p;
-        auto& M = p.M();
+        Berichtfenster b;
+        auto& M = b.M;
         plaene::gueltigeWahl(M);
         M.Stufe = Stufe::Q2, M.Zeitraum = fall.zeitraum;
         M.Halbjahr = fall.zeitraum == Zeitraum::KlausurwahlHj2 ? Halbjahr::zweites : Halbjahr::erstes;
         M.NoteBerechnet = std::uint8_t(fall.NoteBerechnet), M.Lehrermodus = std::uint8_t(fall.Lehrermodus);
-        const Zeilen& bericht = pruefen(p);
+        const Zeilen& bericht = pruefen(b);
         ASSERT_GE(bericht.size(), 16u);
         EXPECT_EQ(bericht[1], "Die Wahl ist nach den Berechnungen des Computers so möglich. Diese Angaben werden");
         EXPECT_EQ(Zeilen(bericht.begin() + 16, bericht.end()), fall.drucken ? Zeilen{} : hinweis);
-        EXPECT_EQ(steuer(*p.anwendung->Form2).Wahlzetteldrucken->enabled, fall.drucken);
-        EXPECT_TRUE(steuer(*p.anwendung->Form2).NotenBerechnungBut->enabled);
+        EXPECT_EQ(steuer(b.F2).Wahlzetteldrucken->enabled, fall.drucken);
+        EXPECT_TRUE(steuer(b.F2).NotenBerechnungBut->enabled);
     }
 }
 
 TEST(Meldung, EveryActivationChecksTheCurrentChoiceAgain) {
-    Programm p;
-    auto& M = p.M();
+    Berichtfenster b;
+    auto& M = b.M;
     plaene::gueltigeWahl(M);
     M.StartAktion = model::StartAktionTyp::StufeLaden;
     M.fach(RasterTyp::FS1) = FachTyp::leer;
-    EXPECT_EQ(pruefen(p).size(), 2u);
+    EXPECT_EQ(pruefen(b).size(), 2u);
     EXPECT_EQ(M.StartAktion, model::StartAktionTyp::nachBericht);
-    p.F1().show();
+    b.hauptfenster.show();
     M.fach(RasterTyp::FS1) = FachTyp::E5;
-    EXPECT_EQ(pruefen(p).size(), 16u);
-    EXPECT_TRUE(steuer(*p.anwendung->Form2).Wahlzetteldrucken->enabled);
-    p.F1().show();
+    EXPECT_EQ(pruefen(b).size(), 16u);
+    EXPECT_TRUE(steuer(b.F2).Wahlzetteldrucken->enabled);
+    b.hauptfenster.show();
     M.KurszahlQ = 37;
-    EXPECT_EQ(pruefen(p), (Zeilen{Kopf, ZuWenigKurse}));
-    EXPECT_FALSE(steuer(*p.anwendung->Form2).Wahlzetteldrucken->enabled);
-    EXPECT_FALSE(steuer(*p.anwendung->Form2).NotenBerechnungBut->enabled);
-}
-
-TEST(Meldung, ButtonsOfTheReport) {
-    Programm p;
-    plaene::gueltigeWahl(p.M());
-    auto& F2 = *p.anwendung->Form2;
-    pruefen(p);
-    steuer(F2).NotenBerechnungBut->click();
-    EXPECT_TRUE(p.anwendung->Form4->visible());
-    EXPECT_EQ(p.M().Auswertung.KursAnzahl, 11);  // with one additional course
-    steuer(F2).Wahlzetteldrucken->click();
-    EXPECT_TRUE(steuer(F2).NameneingabePanel->visible);
-    EXPECT_FALSE(steuer(F2).HilfeLab->visible);
-    steuer(F2).OKButton->click();
-    EXPECT_FALSE(F2.visible());
+    EXPECT_EQ(pruefen(b), (Zeilen{Kopf, ZuWenigKurse}));
+    EXPECT_FALSE(steuer(b.F2).Wahlzetteldrucken->enabled);
+    EXPECT_FALSE(steuer(b.F2).NotenBerechnungBut->enabled);
 }
 
 TEST(Meldung, WindowFollowsTheScreenAndScalesByItsWidth) {
@@ -518,8 +503,8 @@ TEST(Meldung, WindowFollowsTheScreenAndScalesByItsWidth) {
         {{1024, 768}, 816, 711, {6, 6, 720, 425}},
     };
     for (auto fall : faelle) {
-        Programm p({1, 2, 2021, 10, 0}, fall.screen);
-        auto& F2 = *p.anwendung->Form2;
+        Berichtfenster b(fall.screen);
+        auto& F2 = b.F2;
         EXPECT_EQ(F2.clientWidth, fall.breite);
         EXPECT_EQ(F2.clientHeight, fall.hoehe);
         EXPECT_EQ(steuer(F2).Textfeld->rect, fall.textfeld);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "check/berichtfenster.h"
 #include "testkit/plaene.h"
-#include "testkit/programm.h"
 
 using model::FachTyp;
 using model::Modell;
@@ -17,14 +17,14 @@ namespace {
 
 // The report window on a printable plan, changed as given, with the name panel open.
 struct Namenseingabe {
-    Programm p;
-    check::TForm2& F2 = *p.anwendung->Form2;
+    Berichtfenster b;
+    check::TForm2& F2 = b.F2;
     check::Berichtelemente& B = steuer(F2);
     int gedruckt = 0;
 
     explicit Namenseingabe(const std::function<void(Modell&)>& aendern = [](Modell&) {}) {
-        plaene::druckfertigeWahl(p.M());
-        aendern(p.M());
+        plaene::druckfertigeWahl(b.M);
+        aendern(b.M);
         F2.WahlZettelDruck = [this] { ++gedruckt; };
         F2.show();
         B.Wahlzetteldrucken->click();
@@ -144,12 +144,12 @@ TEST(Namenseingabe, AlternativeProjectCourseBox) {
     EXPECT_EQ(B.PKEdit->text(), "");
 
     B.AlternativPKCombo->choose("Soziales Engagem.");
-    EXPECT_EQ(n.p.M().AlternativPK, FachTyp::PKSO);
+    EXPECT_EQ(n.b.M.AlternativPK, FachTyp::PKSO);
     EXPECT_EQ(B.PKEdit->text(), "Soz. Engagem.");
     EXPECT_EQ(B.PKLab2->caption, "überbelegt ist (Erstwahl für den Projektkurs ist Schüler experi.):");
 
     // Coming back shows the stored alternative.
-    n.p.F1().show();
+    n.b.hauptfenster.show();
     F2.show();
     EXPECT_EQ(B.AlternativPKCombo->text(), "Soziales Engagem.");
     EXPECT_EQ(B.PKEdit->text(), "Soziales Engagem.");
@@ -204,7 +204,7 @@ TEST(Namenseingabe, LanguagesOfLowerSecondarySchool) {
         });
         EXPECT_EQ(n.memo(), fall.memo);
         EXPECT_EQ(n.B.OKBut->enabled, fall.drucken);
-        EXPECT_EQ(n.p.M().Sek1Fremdsprachen, fall.sek1);
+        EXPECT_EQ(n.b.M.Sek1Fremdsprachen, fall.sek1);
         EXPECT_EQ(n.B.ZweiteFSSek1Box->checked(), fall.sek1 == 1 || fall.sek1 == 3);
         EXPECT_EQ(n.B.I8Sek1Box->checked(), fall.sek1 == 2 || fall.sek1 == 3);
         n.drucken("Lena", "Schmidt");
@@ -218,13 +218,13 @@ TEST(Namenseingabe, TickingTheLanguageBoxesUpdatesThePanel) {
     n.B.ZweiteFSSek1Box->click();
     EXPECT_EQ(n.memo(), "");
     EXPECT_TRUE(n.B.OKBut->enabled);
-    EXPECT_EQ(n.p.M().Sek1Fremdsprachen, 1);
+    EXPECT_EQ(n.b.M.Sek1Fremdsprachen, 1);
     n.B.I8Sek1Box->click();
-    EXPECT_EQ(n.p.M().Sek1Fremdsprachen, 3);
+    EXPECT_EQ(n.b.M.Sek1Fremdsprachen, 3);
     n.B.ZweiteFSSek1Box->click();
     EXPECT_EQ(n.memo(), "keinI8Memo");
     EXPECT_FALSE(n.B.OKBut->enabled);
-    EXPECT_EQ(n.p.M().Sek1Fremdsprachen, 2);
+    EXPECT_EQ(n.b.M.Sek1Fremdsprachen, 2);
 }
 
 TEST(Namenseingabe, ActivationTakesTheStoredStudent) {
@@ -238,39 +238,39 @@ TEST(Namenseingabe, ActivationTakesTheStoredStudent) {
         EXPECT_EQ(m->rect.top, B.keinezweiteFSMemo->rect.top);
     }
     // A student loaded meanwhile replaces names and languages; the panel is closed again.
-    n.p.F1().show();
-    n.p.M().Vorname = "Tom", n.p.M().Sek1Fremdsprachen = 0;
+    n.b.hauptfenster.show();
+    n.b.M.Vorname = "Tom", n.b.M.Sek1Fremdsprachen = 0;
     F2.show();
     EXPECT_FALSE(B.NameneingabePanel->visible);
     EXPECT_EQ(B.VornameEdit->text(), "Tom");
     EXPECT_FALSE(B.ZweiteFSSek1Box->checked());
     EXPECT_FALSE(B.I8Sek1Box->checked());
-    EXPECT_EQ(n.p.M().Sek1Fremdsprachen, 0);
+    EXPECT_EQ(n.b.M.Sek1Fremdsprachen, 0);
 }
 
 TEST(Namenseingabe, PrintingStoresTheNamesAndBuildsTheCourseList) {
     Namenseingabe n;
-    n.p.M().Auswertung.KursAnzahl = 0;
+    n.b.M.Auswertung.KursAnzahl = 0;
     EXPECT_EQ(n.drucken("Anna", "Meier"), "");
-    EXPECT_EQ(n.p.M().Vorname, "Anna");
-    EXPECT_EQ(n.p.M().Nachname, "Meier");
-    EXPECT_EQ(n.p.M().Auswertung.KursAnzahl, 11);
+    EXPECT_EQ(n.b.M.Vorname, "Anna");
+    EXPECT_EQ(n.b.M.Nachname, "Meier");
+    EXPECT_EQ(n.b.M.Auswertung.KursAnzahl, 11);
     EXPECT_EQ(n.gedruckt, 1);
 }
 
 TEST(Namenseingabe, AnEstimatedCourseListIsPrintedUnchanged) {
     Namenseingabe n([](Modell& M) { M.NoteBerechnet = 1; });
-    n.p.M().Auswertung.KursAnzahl = 12;
+    n.b.M.Auswertung.KursAnzahl = 12;
     EXPECT_EQ(n.drucken("Anna", "Meier"), "");
-    EXPECT_EQ(n.p.M().Auswertung.KursAnzahl, 12);
+    EXPECT_EQ(n.b.M.Auswertung.KursAnzahl, 12);
     EXPECT_EQ(n.gedruckt, 1);
 }
 
 TEST(Namenseingabe, FailedChecksKeepTheStoredNames) {
     Namenseingabe n;
     EXPECT_EQ(n.drucken("anna", "Meier"), grossAnfang);
-    EXPECT_EQ(n.p.M().Vorname, "Lena");
-    EXPECT_EQ(n.p.M().Nachname, "Schmidt");
+    EXPECT_EQ(n.b.M.Vorname, "Lena");
+    EXPECT_EQ(n.b.M.Nachname, "Schmidt");
 }
 
 TEST(Namenseingabe, BackKeepsTypedNamesCutToFiftyCharacters) {
@@ -280,8 +280,8 @@ TEST(Namenseingabe, BackKeepsTypedNamesCutToFiftyCharacters) {
     n.B.VornameEdit->setText("anna ");
     n.B.NachnameEdit->setText(lang);
     n.B.ZurueckBut->click();
-    EXPECT_EQ(n.p.M().Vorname, "anna ");
-    EXPECT_EQ(n.p.M().Nachname, lang.substr(0, 100));  // 50 characters of two bytes
+    EXPECT_EQ(n.b.M.Vorname, "anna ");
+    EXPECT_EQ(n.b.M.Nachname, lang.substr(0, 100));  // 50 characters of two bytes
     EXPECT_FALSE(n.F2.visible());
     EXPECT_EQ(n.gedruckt, 0);
 }

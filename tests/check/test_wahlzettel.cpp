@@ -4,7 +4,8 @@
 
 #include "check/wahlzettel.h"
 #include "files/zettelcode.h"
-#include "testkit/programm.h"
+#include "testkit/fake_plattform.h"
+#include "testkit/plaene.h"
 
 using model::FachArtTyp;
 using model::FachTyp;
@@ -26,11 +27,12 @@ int px(double c) { return int(std::lround(c * Breite / 20)); }
 // A plan for EF subject choice with one VK and a project course, as in February.
 class Wahlzettel : public ::testing::Test {
 protected:
-    Programm p;
-    model::Modell& M = p.M();
+    FakePlattform plattform;
+    model::Modell M;
 
     void SetUp() override {
         using enum FachTyp;
+        plaene::abiturjahrgang(M);
         M.Stufe = Stufe::EF, M.Zeitraum = Zeitraum::Faecherwahl;
         M.Halbjahr = Halbjahr::erstes, M.HalbjahrNr = Laufbahnhalbjahr::EF1;
         M.Abgabetag = "Freitag", M.Abgabedatum = "23. April";
@@ -53,14 +55,14 @@ protected:
         M.Stunden60 = {0, 26, 26, 26, 25, 25, 23};
         M.KurszahlQ = 39;
         M.Kennung1 = "K1", M.Kennung2 = "K2";
-        p.plattform.druckSeite = vcl::DruckSeite{Breite, 2828, 240};
-        p.plattform.datum = {5, 3, 2021, 9, 41};
+        plattform.druckSeite = vcl::DruckSeite{Breite, 2828, 240};
+        plattform.datum = {5, 3, 2021, 9, 41};
     }
 
     const vcl::Canvas& drucken() {
-        check::WahlZettelDruck(p.M(), p.plattform);
-        EXPECT_EQ(p.plattform.gedruckt.size(), 1u);
-        return p.plattform.gedruckt.back();
+        check::WahlZettelDruck(M, plattform);
+        EXPECT_EQ(plattform.gedruckt.size(), 1u);
+        return plattform.gedruckt.back();
     }
 
     // The text written at a layout position, or "" when there is none.
@@ -92,16 +94,10 @@ protected:
 }  // namespace
 
 TEST_F(Wahlzettel, CancelledPrintDialogPrintsNothing) {
-    p.plattform.druckSeite.reset();
-    check::WahlZettelDruck(p.M(), p.plattform);
-    EXPECT_EQ(p.plattform.druckDialogKopien, std::vector<int>{1});
-    EXPECT_TRUE(p.plattform.gedruckt.empty());
-}
-
-TEST_F(Wahlzettel, ReportWindowPrintsThroughItsHook) {
-    ASSERT_TRUE(p.anwendung->Form2->WahlZettelDruck);
-    p.anwendung->Form2->WahlZettelDruck();
-    EXPECT_EQ(p.plattform.gedruckt.size(), 1u);
+    plattform.druckSeite.reset();
+    check::WahlZettelDruck(M, plattform);
+    EXPECT_EQ(plattform.druckDialogKopien, std::vector<int>{1});
+    EXPECT_TRUE(plattform.gedruckt.empty());
 }
 
 TEST_F(Wahlzettel, LogoAndBarcodeComeBeforeAnyText) {
@@ -212,7 +208,7 @@ TEST_F(Wahlzettel, WrittenChoiceForEF2WithElectiveEndingAfterEF1) {
     EXPECT_EQ(text(c, 7.8, 9.95), "");
 
     // In the subject-choice period the same option is still a plan.
-    p.plattform.gedruckt.clear();
+    plattform.gedruckt.clear();
     M.Zeitraum = Zeitraum::Faecherwahl, M.HalbjahrNr = Laufbahnhalbjahr::EF1;
     EXPECT_EQ(text(drucken(), 2, zeile(13)),
               "11. Physik (mündl., wird voraussichtlich am Ende des 1. Halbjahres der EF abgewählt)");
@@ -229,7 +225,7 @@ TEST_F(Wahlzettel, SportSubstituteMovesTheLaterLinesDown) {
         {1, 2, FachTyp::leer, "6. Sport (in JgSt EF.1 bis EF.2", "kein weiteres Ersatzfach gewählt)"},
     };
     for (const auto& f : faelle) {
-        p.plattform.gedruckt.clear();
+        plattform.gedruckt.clear();
         M.ErsatzAktiv = 1, M.ErsatzStart = f.start, M.ErsatzEnde = f.ende, M.fach(RasterTyp::Sp) = f.ersatz;
         const auto& c = drucken();
         EXPECT_EQ(text(c, 2, 10.3), f.sport);
@@ -251,7 +247,7 @@ TEST_F(Wahlzettel, ZusatzkurseAndDeepeningCourseInQ22) {
     EXPECT_EQ(text(c, 2, planZeile(10)), "Kunst wird am Ende der  Q1, 2. Hj. abgewählt.");
     EXPECT_EQ(text(c, 2, planZeile(11)), "In JgSt Q2 soll statt Kunst das Fach Literatur gewählt werden.");
 
-    p.plattform.gedruckt.clear();
+    plattform.gedruckt.clear();
     M.ZusatzkursZahl = 1, M.PKEnt = model::Q1Kurse::Wahlfach, M.VK12 = 0;
     const auto& ohne = drucken();
     EXPECT_EQ(text(ohne, 2, 19.35), "In JgSt Q2 wird der Zusatzkurs Geschichte belegt.");
@@ -271,7 +267,7 @@ TEST_F(Wahlzettel, DropNotesOfEthicalAndArtisticSubject) {
         {0, 0, ""},
     };
     for (const auto& f : faelle) {
-        p.plattform.gedruckt.clear();
+        plattform.gedruckt.clear();
         M.AbwahlEt = model::Abwahl(f.et), M.AbwahlKM = model::Abwahl(f.km);
         EXPECT_EQ(text(drucken(), 2, planZeile(9)), f.text) << f.et << "/" << f.km;
     }
@@ -294,7 +290,7 @@ TEST_F(Wahlzettel, OpenFocusNote) {
         {1, 2, 0, 0, 0, Ge, Ch, " (naturwissenschaftlicher Schwerpunkt wird bis Ende der EF offengehalten)"},
     };
     for (const auto& f : faelle) {
-        p.plattform.gedruckt.clear();
+        plattform.gedruckt.clear();
         M.SchwerpunktWahl = model::Schwerpunkt(f.schwerpunkt), M.VK10Ent = model::EFKurse(f.vk10);
         M.PKEnt = model::Q1Kurse(f.pkEnt), M.AbwEF = std::uint8_t(f.abwEF), M.AbwahlWa1 = model::Abwahl(f.abwahlWa1);
         M.fach(RasterTyp::Wa1) = f.wa1, M.fach(RasterTyp::Wa2) = f.wa2;
@@ -313,7 +309,7 @@ TEST_F(Wahlzettel, FirstElectiveCarriedIntoQualificationPhase) {
                                 "soll am Ende des 1. Halbjahres der Q2 abgewählt werden"};
     M.PKEnt = model::Q1Kurse::Wahlfach;
     for (int abwahl = 0; abwahl <= 3; ++abwahl) {
-        p.plattform.gedruckt.clear();
+        plattform.gedruckt.clear();
         M.AbwahlWa1 = model::Abwahl(abwahl);
         EXPECT_EQ(text(drucken(), 2, zeile(12)), "10. Informatik (schriftl., " + ende[abwahl] + ")");
     }
@@ -375,7 +371,7 @@ TEST_F(Wahlzettel, CourseTable) {
     // Results that fall short.
     for (auto [pruefungen, zugelassen, titel] : {std::tuple{0, 1, "Nach eigener Schätztung: Abitur nicht bestanden"},
                                                  std::tuple{1, 0, "Nach eigener Schätztung: nicht zugelassen"}}) {
-        p.plattform.gedruckt.clear();
+        plattform.gedruckt.clear();
         M.PruefungenAusreichend = std::uint8_t(pruefungen), M.Zugelassen = std::uint8_t(zugelassen);
         EXPECT_EQ(text(drucken(), 13.5, 4.5), titel);
     }

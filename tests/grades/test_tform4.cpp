@@ -5,21 +5,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "check/kursliste.h"
 #include "grades/kurslisten.h"
 #include "grades/tform4.h"
-#include "testkit/plaene.h"
-#include "testkit/programm.h"
+#include "testkit/fake_plattform.h"
+#include "testkit/pruefzugang_noten.h"
 
 using namespace kurslisten;
 using grades::TForm4;
 
 namespace {
 
+// The grade window alone, made as the application makes it, on a faked platform with a model of its
+// own.
 struct Notenfenster : ::testing::Test {
-    Programm programm;
-    model::Modell& M = programm.M();
-    TForm4& F = *programm.anwendung->Form4;
+    Notenfenster() { F.OnCreate(); }
+    FakePlattform plattform;
+    vcl::Desktop desktop;
+    model::Modell M;
+    TForm4 F{desktop, M, plattform};
+    // Stands in for a window the user turns to while the grade window stays open behind it.
+    vcl::Form anderesFenster{desktop, "Form1", 1280, 800};
 
     // Opens the window on a course list, as the report window does.
     void oeffnen(model::AuswertungTyp liste) {
@@ -33,18 +38,18 @@ struct Notenfenster : ::testing::Test {
         return R;
     }
     grades::Stelle marke() const { return grades::Pruefzugang::marke(F); }
-    bool zeigt(const std::string& text) const {
+    bool zeigt(const std::string& text) {
         auto texte = steuer(F).Zeichenflaeche->canvas.opsOf<vcl::TextOp>();
         return std::any_of(texte.begin(), texte.end(), [&](auto& t) { return t.text == text; });
     }
     bool alle(bool (*pruefen)(const vcl::Button*), const std::vector<vcl::Button*>& knoepfe) {
         return std::all_of(knoepfe.begin(), knoepfe.end(), pruefen);
     }
-    std::vector<vcl::Button*> infoKnoepfe() const {
+    std::vector<vcl::Button*> infoKnoepfe() {
         const auto& s = steuer(F);
         return {s.GewerteteKurseBut, s.NichtGewerteteKurseBut, s.DefiziteBut, s.AbiturPruefungenBut};
     }
-    std::vector<vcl::Button*> notenKnoepfe() const {
+    std::vector<vcl::Button*> notenKnoepfe() {
         const auto& knoepfe = steuer(F).NotenButtons;
         return {knoepfe.begin(), knoepfe.end()};
     }
@@ -156,13 +161,12 @@ TEST_F(Notenfenster, SystemPaintResetsToTheNotice) {
 // The course list changes while another window is in front. Coming back to the front recounts
 // without any paint from a window system, and no path estimates over the new gaps.
 TEST_F(Notenfenster, CourseListChangedBehindTheWindowIsRecountedWhenItComesBack) {
-    programm.anwendung->starten();
+    anderesFenster.show();
     oeffnen(zehnKurse());
     steuer(F).AbiturNoteBerechnenBut->click();
     ASSERT_EQ(M.NoteBerechnet, 1);
 
-    auto& desktop = programm.anwendung->desktop;
-    desktop.activate(*programm.anwendung->Form1);
+    desktop.activate(anderesFenster);
     auto R = zehnKurse();
     R.Noten[2][3] = -1;
     M.Auswertung = R;
@@ -185,11 +189,11 @@ TEST_F(Notenfenster, DeletingAllGradesAsksFirst) {
     oeffnen(zehnKurse());
     M.NoteBerechnet = 1;
     steuer(F).NotenLoeschenBut->click();  // no answer queued: No
-    ASSERT_EQ(programm.plattform.fragen, std::vector<std::string>{"Information: Wollen Sie wirklich alle Noten löschen ?"});
+    ASSERT_EQ(plattform.fragen, std::vector<std::string>{"Information: Wollen Sie wirklich alle Noten löschen ?"});
     EXPECT_EQ(M.Auswertung.Noten[1][1], 9);
     EXPECT_EQ(M.NoteBerechnet, 1);
 
-    programm.plattform.jaNeinAntworten.push_back(true);
+    plattform.jaNeinAntworten.push_back(true);
     steuer(F).NotenLoeschenBut->click();
     EXPECT_EQ(M.Auswertung.Noten[1][1], -1);
     EXPECT_EQ(M.Auswertung.Noten[5][2], -1);
@@ -212,13 +216,13 @@ TEST_F(Notenfenster, ProjectCourseTakesItsSecondGrade) {
         {12, 12, {}},
     };
     for (const auto& f : faelle) {
-        programm.plattform.informationen.clear();
+        plattform.informationen.clear();
         auto R = zehnKurse();
         R.Noten[1][10] = f.q11, R.Noten[2][10] = f.q12;
         oeffnen(R);
         steuer(F).AbiturNoteBerechnenBut->click();
         EXPECT_EQ(M.Auswertung.Noten[1][10], 12);
-        EXPECT_EQ(programm.plattform.informationen, f.meldungen);
+        EXPECT_EQ(plattform.informationen, f.meldungen);
     }
 }
 
@@ -263,7 +267,7 @@ TEST_F(Notenfenster, AdmittedButExaminationsTooWeakShowsTheSadFace) {
 TEST_F(Notenfenster, DeletedGradesCannotBeEstimatedAfterChanging) {
     oeffnen(zehnKurse());
     steuer(F).AbiturNoteBerechnenBut->click();
-    programm.plattform.jaNeinAntworten.push_back(true);
+    plattform.jaNeinAntworten.push_back(true);
     steuer(F).NotenLoeschenBut->click();
     steuer(F).NotenAendernBut->click();
     EXPECT_FALSE(steuer(F).AbiturNoteBerechnenBut->enabled);
@@ -342,34 +346,4 @@ TEST_F(Notenfenster, TableInWordsSaysDeficitsHowSlotsCountAndWhereTheMarkerIs) {
     EXPECT_THAT(ergebnis[9], HasSubstr("Q2.2 4 Defizit (freiwillig, nicht gewertet)"));
     for (const auto& z : ergebnis) EXPECT_THAT(z, Not(HasSubstr("Eingabemarke")));
     EXPECT_EQ(ergebnis[12], "Laut APOGOSt müssen bei Ihnen 27-32 GKs und alle 8 LKs der Q1 und Q2 in die Abiturwertung eingehen.");
-}
-
-// The course list as the report window builds it from the grid, then entered and estimated.
-TEST_F(Notenfenster, CourseListFromTheGridIsEstimated) {
-    using model::FachTyp;
-    using model::RasterTyp;
-    M.SchwerpunktWahl = model::Schwerpunkt::Naturwissenschaften;
-    M.fach(RasterTyp::FS1) = FachTyp::E5;
-    M.fach(RasterTyp::NW1) = FachTyp::Bi;
-    M.fach(RasterTyp::NW2) = FachTyp::Ch;
-    M.fach(RasterTyp::GW) = FachTyp::Ge;
-    M.fach(RasterTyp::Et) = FachTyp::kR;
-    M.fach(RasterTyp::KM) = FachTyp::Ku;
-    M.fach(RasterTyp::PK) = FachTyp::PKSF;
-    M.PKEnt = model::Q1Kurse::Projektkurs;
-    M.ZusatzkursZahl = 0;
-    M.LitWahl = model::KMInQ2::bleibt;
-    M.AbiWahl = plaene::rollen({0, 3, 0, 0, 2, 1, 0, 4, 0, 0, 0, 0});  // Bi and Ma LK, De third, Ge fourth
-    check::kurslisteAufstellen(M);
-    ASSERT_EQ(M.Auswertung.KursAnzahl, 10);
-
-    F.show();
-    steuer(F).EingabeStartBut->click();
-    while (grades::FehlendeNotenZaehlen(M.Auswertung) > 0) steuer(F).NotenButtons[10]->click();
-    steuer(F).AbiturNoteBerechnenBut->click();
-    EXPECT_EQ(M.Auswertung.Block1Punkte, 400);
-    EXPECT_EQ(M.Block2Punkte, 200);
-    EXPECT_EQ(std::lround(M.AbiturNote * 10), 23);
-    EXPECT_TRUE(steuer(F).FreudeImage->visible);
-    EXPECT_TRUE(zeigt("Abitur bestanden mit der Abiturnote (Numerus Clausus) 2,3  ,   insgesamt 600 Punkte"));
 }

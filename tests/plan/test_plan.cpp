@@ -73,6 +73,16 @@ TEST(Plan, StartUpFollowsTheDate) {
     }
 }
 
+// The tests below the plan layer take the year group from a fixture: it is the one the start-up writes.
+TEST(Plan, StartUpWritesTheYearGroupOfTheFixtures) {
+    Gestartet g;
+    model::Modell erwartet;
+    plaene::abiturjahrgang(erwartet);
+    EXPECT_EQ(g.M.AbiJahrgang, erwartet.AbiJahrgang);
+    EXPECT_EQ(g.M.Schuljahr, erwartet.Schuljahr);
+    EXPECT_EQ(g.M.ProgrammVersion, erwartet.ProgrammVersion);
+}
+
 TEST(Plan, CommandsGiveTheHoursOfTheCleanChoice) {
     Gestartet g;
     gueltigeWahlGeben(g.p);

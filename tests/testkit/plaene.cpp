@@ -1,9 +1,15 @@
 #include "testkit/plaene.h"
 
+#include "programmversion.h"
+
 namespace plaene {
 
 using model::FachTyp;
 using model::RasterTyp;
+
+void abiturjahrgang(model::Modell& M) {
+    M.AbiJahrgang = "2024", M.Schuljahr = "2021/22", M.ProgrammVersion = model::Versionstext;
+}
 
 void gueltigeWahl(model::Modell& M) {
     M.SchwerpunktWahl = model::Schwerpunkt::Naturwissenschaften;

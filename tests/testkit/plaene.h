@@ -4,6 +4,10 @@
 // Ready-made choices written straight into the model, for tests that need a plan to start from.
 namespace plaene {
 
+// What the start-up writes into every plan of this edition, for tests below the plan layer that
+// print it: Abiturjahrgang 2024, school year 2021/22 and the program's version.
+void abiturjahrgang(model::Modell& M);
+
 // Abitur roles by their numbers (0 none, 1 LK A, 2 LK B, 3 third, 4 fourth), box 0 first.
 inline std::array<model::AbiRolle, model::AbiFelder + 1> rollen(const std::array<int, model::AbiFelder + 1>& zahlen) {
     std::array<model::AbiRolle, model::AbiFelder + 1> r{};
