@@ -9,8 +9,12 @@ struct StufenEintrag {
     std::string name;
     int jahrgang;  // the school year counted from the first class
 };
-const std::array<StufenEintrag, 3> stufen = {{{"EF", 10}, {"Q1", 11}, {"Q2", 12}}};
-const StufenEintrag& eintrag(Stufe s) { return stufen[static_cast<std::size_t>(s)]; }
+// Inside a function, so that tables of other files built at start-up may already use it.
+const std::array<StufenEintrag, 3>& stufen() {
+    static const std::array<StufenEintrag, 3> tabelle = {{{"EF", 10}, {"Q1", 11}, {"Q2", 12}}};
+    return tabelle;
+}
+const StufenEintrag& eintrag(Stufe s) { return stufen()[static_cast<std::size_t>(s)]; }
 }  // namespace
 
 Zeitraum zeitraumImMonat(int monat) {
@@ -27,8 +31,8 @@ std::string StufenNameMitJahrgang(Stufe s) {
 }
 
 std::optional<Stufe> stufeAusName(std::string_view name) {
-    for (std::size_t i = 0; i < stufen.size(); ++i)
-        if (stufen[i].name == name) return Stufe(i);
+    for (std::size_t i = 0; i < stufen().size(); ++i)
+        if (stufen()[i].name == name) return Stufe(i);
     return std::nullopt;
 }
 
