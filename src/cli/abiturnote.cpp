@@ -8,6 +8,8 @@
 #include "grades/eingabe.h"
 #include "grades/ergebnisseiten.h"
 #include "grades/schaetzung.h"
+#include "grades/zahltext.h"
+#include "grades/zielnote.h"
 
 namespace cli {
 
@@ -92,15 +94,38 @@ QJsonObject alsJson(const model::Modell& M, const std::vector<std::vector<std::s
     };
 }
 
+// What the open grades need for the goal, in one line or as JSON.
+int zielAusgeben(const model::Modell& M, int ziel, bool json, const std::string& trenner) {
+    const grades::Zielantwort antwort = grades::ZielnoteSuchen(M, ziel);
+    if (json)
+        jsonAusgeben({{"ziel", qs(grades::ZehntelText(antwort.ziel, trenner))},
+                      {"offen", antwort.offen()},
+                      {"punkte", antwort.punkte ? QJsonValue(*antwort.punkte) : QJsonValue()},
+                      {"erreichbar", antwort.erreichbar},
+                      {"note", qs(grades::ZehntelText(antwort.note, trenner))}});
+    else
+        zeilenAusgeben({grades::ZielantwortSatz(antwort, trenner)});
+    return 0;
+}
+
 }  // namespace
 
 int abiturnote(const QStringList& argumente) {
     Aufruf a("abiturnote", "Berechnet die Abiturnote einer Schülerdatei mit ihren Noten wie das Notenfenster.");
-    a.plan("Schülerdatei (.abi) mit allen Noten der Q1, Q2 und der Abiturprüfungen");
+    a.plan("Schülerdatei (.abi) mit allen Noten der Q1, Q2 und der Abiturprüfungen (mit --ziel auch mit offenen)");
     a.schalter("json", "Ausgabe als JSON.");
+    a.wert("ziel", "Statt der Abiturnote: wie viele Punkte die noch offenen Noten für diese Zielnote brauchen.",
+           "NOTE");
     if (auto status = a.parsen(argumente)) return *status;
     return ausfuehren([&] {
         Sitzung sitzung(a.startdatum());
+        const std::string trenner = sitzung.plattform().dezimalTrenner();
+        std::optional<int> ziel;
+        if (a.gesetzt("ziel")) {
+            auto gelesen = grades::ZielnoteLesen(a.wertVon("ziel"), trenner);
+            if (!gelesen) throw Eingabefehler(gelesen.grund());
+            ziel = *gelesen;
+        }
         Bericht bericht = sitzung.planPruefen(a.position(0));
         if (!bericht.moeglich) {
             zeilenAusgeben(bericht.meldungen);
@@ -108,10 +133,11 @@ int abiturnote(const QStringList& argumente) {
         }
         auto& M = sitzung.modell();
         check::kurslisteAufstellen(M);
+        if (ziel) return zielAusgeben(M, *ziel, a.gesetzt("json"), trenner);
         if (int fehlend = grades::FehlendeNotenZaehlen(M.Auswertung); fehlend > 0)
             throw Eingabefehler("Noch " + std::to_string(fehlend) + " fehlende Noten in \"" + a.position(0) + "\".");
         grades::abiturnoteSchaetzen(M);
-        auto text = seiten(M, grades::FehlendeNotenZaehlen(M.Auswertung), sitzung.plattform().dezimalTrenner());
+        auto text = seiten(M, grades::FehlendeNotenZaehlen(M.Auswertung), trenner);
         if (a.gesetzt("json")) {
             jsonAusgeben(alsJson(M, text));
         } else {

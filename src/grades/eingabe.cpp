@@ -1,7 +1,5 @@
 #include "grades/eingabe.h"
 
-#include <vector>
-
 #include "grades/kursliste.h"
 #include "grades/tabellenmasse.h"
 
@@ -58,11 +56,10 @@ Stelle StelleNachTaste(const model::AuswertungTyp& R, Stelle Marke, vcl::Taste t
     return stellen[(hier + (vor ? 1 : n - 1)) % n];
 }
 
-int FehlendeNotenZaehlen(const model::AuswertungTyp& R) {
-    int n = 0;
-    for (int p = 1; p <= kursZahl(R); ++p)
-        for (int h = 1; h <= 5; ++h) n += belegt(R, h, p) && R.Noten[h][p] < 0;
-    return n;
+std::vector<Stelle> FehlendeStellen(const model::AuswertungTyp& R) {
+    std::vector<Stelle> stellen = belegteStellen(R);
+    std::erase_if(stellen, [&](const Stelle& s) { return R.Noten[s.Spalte][s.Zeile] >= 0; });
+    return stellen;
 }
 
 bool NoteEintragen(model::Modell& M, Stelle s, int Note) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "model/modell.h"
 #include "vcl/controls.h"
 
@@ -25,8 +27,9 @@ Stelle StelleBei(const model::AuswertungTyp& R, int X, int Y);
 // (left/right) or within the marker's column (up/down), wrapping at the ends; the marker itself
 // when there is none.
 Stelle StelleNachTaste(const model::AuswertungTyp& R, Stelle Marke, vcl::Taste taste);
-// Slots that expect a grade and have none.
-int FehlendeNotenZaehlen(const model::AuswertungTyp& R);
+// Slots that expect a grade and have none, course by course from Q1.1 to the examination.
+std::vector<Stelle> FehlendeStellen(const model::AuswertungTyp& R);
+inline int FehlendeNotenZaehlen(const model::AuswertungTyp& R) { return int(FehlendeStellen(R).size()); }
 
 // Enters a grade at a slot of the course list; an estimate computed before no longer holds. A list
 // without courses takes none: false.

@@ -19,6 +19,11 @@ namespace {
 
 constexpr vcl::Color dunkelgruen = f::green, hellgruen = vcl::rgb(180, 250, 170);
 
+// Where the lines of a page stand, and the size of their font (the notice's is smaller).
+constexpr int SeiteLinks = 20, SeiteRechts = 830;
+constexpr int Schriftgroesse = 12;
+vcl::Font seitenSchrift(const Stueck& s, int groesse) { return {"Tahoma", groesse, 0, s.farbe, s.fett}; }
+
 using Zeilen = std::vector<SeitenZeile>;
 
 struct Seite {
@@ -214,22 +219,42 @@ std::vector<SeitenZeile> SeitenText(int Anzeigeseite, const model::Modell& M, in
     }
 }
 
-void SeiteZeichnen(vcl::Canvas& c, int Anzeigeseite, const model::Modell& M, int FehlendeNoten,
-                   const std::string& dezimalTrenner) {
-    const int y0 = masse::zeileOben(kursZahl(M.Auswertung)) + 45;  // below the table
-    int groesse = 12;
+std::vector<SeitenZeile> ZielfrageText(const std::string& satz, bool gelesen) {
+    // Broken between words where it would run past the page; a typed goal can make it long.
+    std::vector<SeitenZeile> zeilen;
+    Stueck zeile{"", gelesen ? f::black : f::red};
+    auto weiter = [&] { zeilen.push_back({int(zeilen.size()), {zeile}}); };
+    for (std::size_t anfang = 0; anfang <= satz.size();) {
+        std::size_t ende = std::min(satz.find(' ', anfang), satz.size());
+        std::string wort = satz.substr(anfang, ende - anfang);
+        std::string laenger = zeile.text.empty() ? wort : zeile.text + " " + wort;
+        if (!zeile.text.empty() && TextBreite(seitenSchrift(zeile, Schriftgroesse), laenger) > SeiteRechts - SeiteLinks) {
+            weiter();
+            zeile.text = wort;
+        } else {
+            zeile.text = laenger;
+        }
+        anfang = ende + 1;
+    }
+    weiter();
+    return zeilen;
+}
+
+void SeiteZeichnen(vcl::Canvas& c, int Anzeigeseite, const model::AuswertungTyp& R, const std::vector<SeitenZeile>& zeilen) {
+    const int y0 = masse::zeileOben(kursZahl(R)) + 45;  // below the table
+    int groesse = Schriftgroesse;
     if (Anzeigeseite == Hinweis) {
         c.penColor = f::black;
         c.penWidth = 1;
         c.brushClear = false;
         c.brushColor = f::yellow;
-        c.rectangle({20, y0, 830 - 20, 100});
+        c.rectangle({SeiteLinks, y0, SeiteRechts - SeiteLinks, 100});
         groesse = 10;
     }
-    for (const auto& zeile : SeitenText(Anzeigeseite, M, FehlendeNoten, dezimalTrenner)) {
-        int x = 20;
+    for (const auto& zeile : zeilen) {
+        int x = SeiteLinks;
         for (const auto& s : zeile.stuecke) {
-            c.font = vcl::Font{"Tahoma", groesse, 0, s.farbe, s.fett};
+            c.font = seitenSchrift(s, groesse);
             c.brushClear = s.hintergrund == vcl::transparent;
             c.brushColor = s.hintergrund;
             c.textOut(x, y0 + 20 * zeile.nummer, s.text);

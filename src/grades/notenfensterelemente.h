@@ -15,6 +15,10 @@ struct Notenfensterelemente {
     vcl::Image *FreudeImage, *TrauerImage, *SpeedButton1;
     vcl::Button *GewerteteKurseBut, *NichtGewerteteKurseBut, *DefiziteBut, *AbiturPruefungenBut;
     vcl::Button *NotenLoeschenBut, *SchliessBut;
+    // The goal question: a goal grade and the button that asks what the open grades need for it.
+    vcl::Label* ZielnoteLab;
+    vcl::Edit* ZielnoteEdit;
+    vcl::Button* ZielnoteBut;
 };
 
 }  // namespace grades

@@ -1,9 +1,9 @@
 // The handlers of the grade window: grade entry, the estimate and the result pages.
 #include "grades/tform4.h"
 
-#include "grades/ergebnisseiten.h"
 #include "grades/notentabelle.h"
 #include "grades/schaetzung.h"
+#include "grades/zielnote.h"
 
 namespace grades {
 
@@ -18,7 +18,12 @@ void TForm4::Bildschirmausgabe() {
     auto& c = Zeichenflaeche->canvas;
     c.clear();
     NotentabelleZeichnen(c, M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner(), Zeichenflaeche->rect);
-    SeiteZeichnen(c, Anzeigeseite, M, FehlendeNoten(), P.dezimalTrenner());
+    SeiteZeichnen(c, Anzeigeseite, M.Auswertung, seitenZeilen());
+}
+
+std::vector<SeitenZeile> TForm4::seitenZeilen() const {
+    if (Anzeigeseite == Zielfrage) return ZielfrageText(Zielsatz, ZielGelesen);
+    return SeitenText(Anzeigeseite, M, FehlendeNoten(), P.dezimalTrenner());
 }
 
 void TForm4::setzeMarke(Stelle s) {
@@ -43,6 +48,8 @@ void TForm4::bilderZeigen(bool freude, bool trauer) {
 
 void TForm4::NoteSetzen(int Note) {
     if (!NoteEintragen(M, marke(), Note)) return;
+    // The answer held for the grades it was asked with; entry goes on with its hints.
+    if (Anzeigeseite == Zielfrage) Anzeigeseite = Eingabehilfe;
     Stelle s = marke();
     MarkeVorruecken(M.Auswertung, s);
     BelegteStelleSuchen(M.Auswertung, s);
@@ -121,6 +128,16 @@ void TForm4::SchliessenClick() { close(); }
 
 void TForm4::InfoButClick(int Seite) {
     Anzeigeseite = Seite;
+    Bildschirmausgabe();
+}
+
+// A what-if over the grades as they are: nothing is entered.
+void TForm4::ZielnoteButClick() {
+    const std::string trenner = P.dezimalTrenner();
+    auto ziel = ZielnoteLesen(ZielnoteEdit->text(), trenner);
+    ZielGelesen = bool(ziel);
+    Zielsatz = ziel ? ZielantwortSatz(ZielnoteSuchen(M, *ziel), trenner) : ziel.grund();
+    Anzeigeseite = Zielfrage;
     Bildschirmausgabe();
 }
 

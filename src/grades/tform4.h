@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "grades/eingabe.h"
+#include "grades/ergebnisseiten.h"
 #include "grades/notenfensterelemente.h"
 #include "model/modell.h"
 #include "vcl/form.h"
@@ -10,7 +12,7 @@
 namespace grades {
 
 // The grade window of the Abitur estimate: grade entry in a drawn table, the estimate and its
-// explanation on text pages. Its controls and handlers are its own: the report window only shows
+// explanation on text pages, and what the open grades need for a goal grade. Its controls and handlers are its own: the report window only shows
 // it; the rules of grade entry and the estimate, which write the model, are the layer's.
 class TForm4 : public vcl::Form, private Notenfensterelemente {
 public:
@@ -40,9 +42,12 @@ private:
     void NotenLoeschenClick();
     void SchliessenClick();
     void InfoButClick(int Seite);
+    void ZielnoteButClick();
 
     // The slots that expect a grade and have none, in the course list as it is now.
     int FehlendeNoten() const;
+    // The lines of the page below the table.
+    std::vector<SeitenZeile> seitenZeilen() const;
 
     model::Modell& M;
     vcl::Plattform& P;
@@ -52,6 +57,9 @@ private:
     int MarkeZeile = 1;
     bool AuswertungAngezeigt = false;
     int Anzeigeseite = 4;
+    // The goal question's answer for the grades it was asked with, and whether the goal was read.
+    std::string Zielsatz;
+    bool ZielGelesen = true;
 
     Stelle marke() const { return {MarkeSpalte, MarkeZeile}; }
     void setzeMarke(Stelle s);

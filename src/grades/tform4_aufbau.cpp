@@ -2,7 +2,6 @@
 // keeps its design size on every screen).
 #include "grades/tform4.h"
 
-#include "grades/ergebnisseiten.h"
 #include "grades/notentabelle.h"
 
 #include <string>
@@ -90,14 +89,21 @@ void TForm4::aufbauen() {
     NotenLoeschenBut = knopf("NotenLoeschenBut", {871, 443, 233, 25}, "Alle Noten löschen", &TForm4::NotenLoeschenClick);
     SchliessBut = knopf("SchliessBut", {871, 474, 233, 25}, "Notenberechnung schließen", &TForm4::SchliessenClick);
 
-    SpeedButton1 = &add<Image>("SpeedButton1", {871, 512, 233, 131});
+    SpeedButton1 = &add<Image>("SpeedButton1", {871, 543, 233, 100});
     SpeedButton1->picture = "logo";
+
+    // Above the picture, the goal row lines up with the column of the entry buttons.
+    ZielnoteLab = &add<Label>("ZielnoteLab", {871, 516, 55, 17});
+    ZielnoteLab->caption = "Zielnote";
+    ZielnoteEdit = &add<Edit>("ZielnoteEdit", {929, 512, 41, 25});
+    ZielnoteEdit->zugangsName = ZielnoteLab->caption;
+    ZielnoteBut = knopf("ZielnoteBut", {976, 512, 128, 25}, "Was brauche ich?", &TForm4::ZielnoteButClick);
 }
 
 // The table with its colours said in words, then the page below it line by line.
 std::string TForm4::InWorten() const {
     std::string text = NotentabelleInWorten(M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner());
-    for (const SeitenZeile& zeile : SeitenText(Anzeigeseite, M, FehlendeNoten(), P.dezimalTrenner())) {
+    for (const SeitenZeile& zeile : seitenZeilen()) {
         text += '\n';
         for (const Stueck& s : zeile.stuecke) text += s.text;
     }

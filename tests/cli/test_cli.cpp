@@ -166,6 +166,53 @@ TEST_F(Jahrgang, ZettelSaysWhyASlipIsNotPrinted) {
     }
 }
 
+// The goal question on the checked-in plans without any grade and with every grade: the tool
+// prints the sentence the grade window shows for the same plan, and the figures behind it.
+TEST_F(Jahrgang, AbiturnoteZielAnswersAsTheGradeWindowDoes) {
+    struct Fall {
+        const char* fall;
+        const char* ziel;
+        std::string satz;
+        const char* json;
+    };
+    const Fall faelle[] = {
+        {"noten_fehlen", "2.0", "Mit mindestens 11 Punkten in jedem der 44 offenen Kurse und Prüfungen erreichen Sie die Note 2,0.",
+         "{\n    \"erreichbar\": true,\n    \"note\": \"2,0\",\n    \"offen\": 44,\n    \"punkte\": 11,\n    \"ziel\": \"2,0\"\n}\n"},
+        {"alle_noten", "2,5", "Es ist keine Note mehr offen: Mit der Abiturnote 2,3 erreichen Sie die Note 2,5.",
+         "{\n    \"erreichbar\": true,\n    \"note\": \"2,3\",\n    \"offen\": 0,\n    \"punkte\": null,\n    \"ziel\": \"2,5\"\n}\n"},
+        {"alle_noten", "1,0", "Es ist keine Note mehr offen: Mit Ihren Noten erreichen Sie die Note 1,0 nicht.",
+         "{\n    \"erreichbar\": false,\n    \"note\": \"2,3\",\n    \"offen\": 0,\n    \"punkte\": null,\n    \"ziel\": \"1,0\"\n}\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.fall) + " " + f.ziel);
+        const std::vector<std::string> argumente = {"abiturnote", "--ziel", f.ziel, fallPlan(f.fall).string(), "--datum", "01.02.2021"};
+        Lauf text = cli(argumente, tmp);
+        EXPECT_EQ(text.status, 0) << text.fehler;
+        EXPECT_EQ(text.aus, f.satz + "\n");
+        auto mitJson = argumente;
+        mitJson.push_back("--json");
+        Lauf json = cli(mitJson, tmp);
+        EXPECT_EQ(json.status, 0) << json.fehler;
+        EXPECT_EQ(json.aus, f.json);
+
+        // The same plan opened by a student at home, checked, and the question asked in the grade
+        // window.
+        TempVerzeichnis zuHause;
+        Programm p;
+        p.plattform.verzeichnis = zuHause.text();
+        p.anwendung->starten();
+        p.plattform.oeffnenAntworten.push_back(files::textAusPfad(fallPlan(f.fall)));
+        steuer(p.F1()).Button3->click();
+        steuer(p.F1()).AbiFaecherPruefen->click();
+        steuer(*p.anwendung->Form2).NotenBerechnungBut->click();
+        auto& noten = *p.anwendung->Form4;
+        steuer(noten).ZielnoteEdit->setText(f.ziel);
+        steuer(noten).ZielnoteBut->click();
+        auto texte = steuer(noten).Zeichenflaeche->canvas.opsOf<vcl::TextOp>();
+        EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [&](auto& t) { return t.text == f.satz; }));
+    }
+}
+
 TEST_F(Jahrgang, BadInputGetsItsOwnGermanMessage) {
     dateiSchreiben(tmp.pfad / "leer.abi", "");
     dateiSchreiben(tmp.pfad / "kurz.abi", dateiLesen(ef() / files::pfadAusText("Müller_Anna.abi")).substr(0, 919));
@@ -185,6 +232,9 @@ TEST_F(Jahrgang, BadInputGetsItsOwnGermanMessage) {
         {{"code", leer}, "keinen vollständigen Satz"},
         {{"zettel", leer, "--pdf", pdf}, "keinen vollständigen Satz"},
         {{"abiturnote", (tmp.pfad / "kurz.abi").string()}, "keinen vollständigen Satz"},
+        {{"abiturnote", gut, "--ziel", "4,5"}, "Die Zielnote 4,5 liegt nicht im Bereich der Abiturnoten von 1,0 bis 4,0."},
+        {{"abiturnote", gut, "--ziel", "gut"}, "„gut“ ist keine Zielnote"},
+        {{"abiturnote", leer, "--ziel", "2,0"}, "keinen vollständigen Satz"},
         {{"pruefen", gut, "--datum", "29.02.2023"}, "Das Datum \"29.02.2023\" ist kein gültiges Datum"},
         {{"pruefen", gut, "--datum", "01.02.0000"}, "ist kein gültiges Datum"},
         {{"pruefen", gut, "--datum", "31.04.2021"}, "ist kein gültiges Datum"},

@@ -53,6 +53,15 @@ TEST_F(TastaturFenster, NotenEingebenMarkeBewegenUndBerechnen) {
         EXPECT_EQ(grades::Pruefzugang::marke(noten), stelle) << key;
     }
 
+    // The goal question by keyboard: Tab to the goal field, type, Tab on to the button, Space.
+    tabBis(*steuer(noten).ZielnoteEdit);
+    tippen("2,0");
+    EXPECT_EQ(steuer(noten).ZielnoteEdit->text(), "2,0");
+    taste(Qt::Key_Tab);
+    EXPECT_TRUE(hatFokus(*steuer(noten).ZielnoteBut));
+    taste(Qt::Key_Space);
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(noten), grades::Zielfrage);
+
     // Space on one grade button enters the grade and moves the marker on, slot after slot.
     tabBis(*steuer(noten).NotenButtons[10]);
     for (int i = 0; i < 80 && grades::FehlendeNotenZaehlen(M.Auswertung) > 0; ++i) taste(Qt::Key_Space);

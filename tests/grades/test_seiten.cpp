@@ -3,6 +3,7 @@
 
 #include "grades/ergebnisseiten.h"
 #include "grades/kurslisten.h"
+#include "grades/textbreite.h"
 
 using grades::SeitenText;
 using grades::SeiteZeichnen;
@@ -48,7 +49,7 @@ TEST_F(Seiten, PageStartsBelowTheTable) {
     for (auto [liste, y0] : {std::pair{kurslisten::zehnKurse(), 385}, std::pair{kurslisten::vierzehnKurse(), 505}}) {
         R = liste;
         vcl::Canvas c;
-        SeiteZeichnen(c, grades::Eingabehilfe, M, 0, ",");
+        SeiteZeichnen(c, grades::Eingabehilfe, R, SeitenText(grades::Eingabehilfe, M, 0, ","));
         auto texte = c.opsOf<vcl::TextOp>();
         ASSERT_EQ(texte.size(), 4u);
         EXPECT_EQ(texte[0].y, y0);
@@ -131,7 +132,7 @@ TEST_F(Seiten, DeficitsAndAdmission) {
 
     // The second piece of a line is written right after the first.
     vcl::Canvas c;
-    SeiteZeichnen(c, grades::Defizite, M, 0, ",");
+    SeiteZeichnen(c, grades::Defizite, R, SeitenText(grades::Defizite, M, 0, ","));
     auto texte = c.opsOf<vcl::TextOp>();
     auto gk = std::find_if(texte.begin(), texte.end(), [](auto& t) { return t.text.starts_with(" 3 GK-Defizite"); });
     ASSERT_NE(gk, texte.end());
@@ -190,7 +191,7 @@ TEST_F(Seiten, Examinations) {
 
 TEST_F(Seiten, NoticeAndEntryHints) {
     vcl::Canvas c;
-    SeiteZeichnen(c, grades::Hinweis, M, 0, ",");
+    SeiteZeichnen(c, grades::Hinweis, R, SeitenText(grades::Hinweis, M, 0, ","));
     auto rahmen = c.opsOf<vcl::RectangleOp>();
     ASSERT_EQ(rahmen.size(), 1u);
     EXPECT_EQ(rahmen[0].rect, (vcl::Rect{20, 385, 810, 100}));
@@ -212,5 +213,26 @@ TEST_F(Seiten, WithoutACandidateNoFiguresAreShown) {
         auto z = SeitenText(seite, M, 0, ",");
         ASSERT_EQ(z.size(), 1u);
         EXPECT_TRUE(z[0].stuecke[0].text.starts_with("Keine Abiturwertung möglich")) << seite;
+    }
+}
+
+// The goal question's answer fits the page: a sentence too long for one line breaks between words.
+TEST_F(Seiten, GoalAnswerBreaksBetweenWordsWhereItWouldRunPastThePage) {
+    const std::string kurz = "Mit mindestens 13 Punkten in jedem der 44 offenen Kurse und Prüfungen erreichen Sie die Note 1,0.";
+    auto eine = grades::ZielfrageText(kurz, true);
+    ASSERT_EQ(eine.size(), 1u);
+    EXPECT_EQ(eine[0].stuecke, std::vector<grades::Stueck>{{kurz}});
+
+    const std::string lang = "„eine ganz besonders gute Note bitte“ ist keine Zielnote: Geben Sie eine Note von 1,0 bis "
+                             "4,0 mit höchstens einer Nachkommastelle ein, zum Beispiel 2,0.";
+    vcl::Canvas c;
+    SeiteZeichnen(c, grades::Zielfrage, R, grades::ZielfrageText(lang, false));
+    auto texte = c.opsOf<vcl::TextOp>();
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[0].text + " " + texte[1].text, lang);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(texte[i].y, 385 + 20 * i);
+        EXPECT_EQ(texte[i].font.color, f::red);
+        EXPECT_LE(texte[i].x + grades::TextBreite(texte[i].font, texte[i].text), 830);
     }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "grades/ergebnisseiten.h"
 #include "grades/kurslisten.h"
 #include "grades/tform4.h"
 #include "testkit/fake_plattform.h"
@@ -346,4 +347,48 @@ TEST_F(Notenfenster, TableInWordsSaysDeficitsHowSlotsCountAndWhereTheMarkerIs) {
     EXPECT_THAT(ergebnis[9], HasSubstr("Q2.2 4 Defizit (freiwillig, nicht gewertet)"));
     for (const auto& z : ergebnis) EXPECT_THAT(z, Not(HasSubstr("Eingabemarke")));
     EXPECT_EQ(ergebnis[12], "Laut APOGOSt müssen bei Ihnen 27-32 GKs und alle 8 LKs der Q1 und Q2 in die Abiturwertung eingehen.");
+}
+
+// The goal question is a what-if over the grades as they stand: its answer takes the page below the
+// table and goes with the next grade entered.
+TEST_F(Notenfenster, GoalQuestionAnswersOnThePageUntilAGradeChanges) {
+    const std::string bisZwei =
+        "Mit mindestens 11 Punkten in jedem der 42 offenen Kurse und Prüfungen erreichen Sie die Note 2,0.";
+    oeffnen(ohneNoten(zehnKurse()));
+    steuer(F).EingabeStartBut->click();
+    steuer(F).ZielnoteEdit->setText("2.0");
+    steuer(F).ZielnoteBut->click();
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), grades::Zielfrage);
+    EXPECT_TRUE(zeigt(bisZwei));
+    EXPECT_FALSE(zeigt("Noch 42 fehlende Noten"));
+    EXPECT_NE(steuer(F).Zeichenflaeche->inWorten().find(bisZwei), std::string::npos);
+    EXPECT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), 42);
+    EXPECT_EQ(M.NoteBerechnet, 0);
+    EXPECT_EQ(marke(), (grades::Stelle{1, 1}));
+
+    steuer(F).NotenButtons[10]->click();
+    EXPECT_FALSE(zeigt(bisZwei));
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), grades::Eingabehilfe);
+    EXPECT_TRUE(zeigt("Noch 41 fehlende Noten"));
+
+    // A goal that is no grade is told in red, in the same place.
+    steuer(F).ZielnoteEdit->setText("5");
+    steuer(F).ZielnoteBut->click();
+    auto texte = steuer(F).Zeichenflaeche->canvas.opsOf<vcl::TextOp>();
+    auto grund = std::find_if(texte.begin(), texte.end(), [](auto& t) { return t.text.starts_with("Die Zielnote 5 "); });
+    ASSERT_NE(grund, texte.end());
+    EXPECT_EQ(grund->text, "Die Zielnote 5 liegt nicht im Bereich der Abiturnoten von 1,0 bis 4,0.");
+    EXPECT_EQ(grund->font.color, vcl::farbe::red);
+    EXPECT_EQ(grund->y, 385);
+
+    // With every grade in and the result shown, the answer is about the present grade; the table
+    // keeps its result colours and the info buttons bring their pages back.
+    oeffnen(zehnKurse());
+    steuer(F).AbiturNoteBerechnenBut->click();
+    steuer(F).ZielnoteEdit->setText("2,5");
+    steuer(F).ZielnoteBut->click();
+    EXPECT_TRUE(zeigt("Es ist keine Note mehr offen: Mit der Abiturnote 2,1 erreichen Sie die Note 2,5."));
+    EXPECT_TRUE(grades::Pruefzugang::AuswertungAngezeigt(F));
+    steuer(F).GewerteteKurseBut->click();
+    EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), grades::GewerteteKurse);
 }

@@ -98,6 +98,34 @@ test('all grades entered give the final grade kurslotse-cli computes for the sav
   await seite.close();
 });
 
+test('what the open grades need for a goal: the grade window says what kurslotse-cli says for the saved plan', async () => {
+  const { seite, ordner } = await neueSeite();
+  await gueltigeWahl(seite);
+  await pruefen(seite);
+  await klicken(seite, 'Form2', 'NotenBerechnungBut');
+  await seite.waitForSelector('section[data-form="Form4"]:not([hidden])');
+  await klicken(seite, 'Form4', 'EingabeStartBut');
+  // Some grades in, the rest open.
+  for (const punkte of [12, 9, 14, 7, 11, 8]) await klicken(seite, 'Form4', `P${punkte}But`);
+  await tippen(seite, 'Form4', 'ZielnoteEdit', '2,0');
+  await klicken(seite, 'Form4', 'ZielnoteBut');
+  const zeilen = await seite.evaluate(() => document.querySelector('[data-name="Zeichenflaeche"]').textContent.split('\n'));
+
+  await speichern(seite, 'Ziel');
+  const datei = join(ordner, 'Ziel.abi');
+  await download(ordner, 'Ziel.abi');
+  // Both write grades by the regional settings: the tool gets the page's.
+  const trenner = await seite.evaluate(() =>
+    new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((t) => t.type === 'decimal').value);
+  const satz = execFileSync(cli, ['abiturnote', '--ziel', '2,0', datei], {
+    encoding: 'utf8', stdio: 'pipe', env: { ...process.env, LC_ALL: trenner === ',' ? 'de_DE.UTF-8' : 'C.UTF-8' },
+  }).trimEnd();
+  assert.match(satz, /^Mit mindestens \d+ Punkten in jedem der 38 offenen Kurse und Prüfungen erreichen Sie die Note 2[.,]0\.$/);
+  assert.ok(zeilen.includes(satz), `not shown: ${satz}\n${zeilen.slice(-6).join('\n')}`);
+  nurEigeneAnfragen(seite);
+  await seite.close();
+});
+
 test('the printed slip\'s barcode reads back as kurslotse-cli code of the saved plan', async () => {
   const { seite, ordner } = await neueSeite();
   await gueltigeWahl(seite);
