@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <random>
+#include <set>
+
+#include "files/pfad.h"
 
 namespace files {
 
@@ -140,21 +143,25 @@ std::optional<std::string> schreibschutz(const fs::path& ziel, const struct stat
     return std::nullopt;
 }
 
-}  // namespace
+std::string inZeichen(const fs::path& pfad) { return "„" + textAusPfad(pfad) + "“"; }
 
-Ergebnis<> dateiErsetzen(const fs::path& ziel, std::string_view bytes) {
-    return dateiErsetzen(ziel, bytes, zufallsName);
+// The file a save writes: a symbolic link is followed to where it points, also when nothing is
+// there yet, so that the link stays.
+Ergebnis<fs::path> verknuepfungFolgen(fs::path ziel) {
+    std::set<std::pair<dev_t, ino_t>> gesehen;
+    struct stat st {};
+    while (::lstat(ziel.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (!gesehen.emplace(st.st_dev, st.st_ino).second) return Fehler{"Die symbolische Verknüpfung führt im Kreis"};
+        std::error_code ec;
+        fs::path wohin = fs::read_symlink(ziel, ec);
+        if (ec) return Fehler{systemFehlerText(ec.value())};
+        ziel = ziel.parent_path() / wohin;  // an absolute target replaces the whole path
+    }
+    if (!ziel.has_filename()) return Fehler{"Das ist ein Verzeichnis"};
+    return ziel;
 }
 
-Ergebnis<> dateiErsetzen(const fs::path& angegeben, std::string_view bytes, const NamensGeber& neuerName) {
-    if (angegeben.empty() || !angegeben.has_filename()) return Fehler{"Es wurde kein Dateiname angegeben"};
-
-    // A link keeps pointing where it did; the file behind it is what gets replaced.
-    fs::path ziel = angegeben;
-    std::error_code ec;
-    if (fs::is_symlink(angegeben, ec))
-        if (fs::path echt = fs::weakly_canonical(angegeben, ec); !ec && echt.has_filename()) ziel = echt;
-
+Ergebnis<> ersetzen(const fs::path& ziel, std::string_view bytes, const NamensGeber& neuerName) {
     struct stat alt {};
     bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
     if (vorhanden) {
@@ -187,6 +194,21 @@ Ergebnis<> dateiErsetzen(const fs::path& angegeben, std::string_view bytes, cons
     neu.pfad.clear();
     verzeichnisSichern(ziel.parent_path());
     return {};
+}
+
+}  // namespace
+
+Ergebnis<> dateiErsetzen(const fs::path& ziel, std::string_view bytes) {
+    return dateiErsetzen(ziel, bytes, zufallsName);
+}
+
+Ergebnis<> dateiErsetzen(const fs::path& angegeben, std::string_view bytes, const NamensGeber& neuerName) {
+    if (angegeben.empty() || !angegeben.has_filename()) return Fehler{"Es wurde kein Dateiname angegeben"};
+    auto ziel = verknuepfungFolgen(angegeben);
+    if (!ziel) return Fehler{ziel.grund()};
+    auto ersetzt = ersetzen(*ziel, bytes, neuerName);
+    if (!ersetzt && *ziel != angegeben) return Fehler{ersetzt.grund() + "; die Verknüpfung zeigt auf " + inZeichen(*ziel)};
+    return ersetzt;
 }
 
 }  // namespace files

@@ -40,8 +40,9 @@ private:
 
 // Replaces the file at ziel by the given bytes, or leaves it exactly as it was: the bytes go into
 // a new file of a unique name beside it (created exclusively, no symbolic link followed), reach
-// the disk, and only then take the old file's place. A write-protected target is not replaced;
-// a symbolic link as target stays and the file it points to is replaced.
+// the disk, and only then take the old file's place. A write-protected target is not replaced.
+// A symbolic link as target stays: the file it points to is replaced, or created when there is
+// none yet; a link that leads back to itself is refused.
 // Says why the file could not be written.
 Ergebnis<> dateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes);
 

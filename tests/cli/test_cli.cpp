@@ -172,6 +172,8 @@ TEST_F(Jahrgang, BadInputGetsItsOwnGermanMessage) {
     ASSERT_EQ(::mkfifo((tmp.pfad / "rohr.abi").c_str(), 0644), 0);
     const std::string gut = datei("Müller_Anna.abi"), leer = (tmp.pfad / "leer.abi").string();
     const std::string pdf = (tmp.pfad / "z.pdf").string();
+    const std::string scan = dateiLesen(std::filesystem::path(KURSLOTSE_FAELLE) / "scan_gueltig" / "scan.txt");
+    std::filesystem::create_symlink("kreis.abi", tmp.pfad / "kreis.abi");
     struct Fall {
         std::vector<std::string> argumente;
         std::string meldung;
@@ -192,6 +194,7 @@ TEST_F(Jahrgang, BadInputGetsItsOwnGermanMessage) {
         {{"pruefen", gut, "--datum"}, "Fehlender Wert nach '--datum'."},
         {{"pruefen", "a\x1b[2J\x07.abi"}, "„a\\x1b[2J\\x07.abi“"},
         {{"pruefen", "\xff\xfe.abi"}, "„\\xff\\xfe.abi“"},
+        {{"scan", scan, "--ausgabe", (tmp.pfad / "kreis.abi").string()}, "(Die symbolische Verknüpfung führt im Kreis)"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.back());

@@ -357,4 +357,37 @@ TEST_F(Schuelerdatei, SpeichernUeberFremdeDateienUndVerknuepfungen) {
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.pfad / "ordner"), fs::directory_iterator()), 1);
 }
 
+// A link as target stays a link: the plan goes where it points, or the window says why not.
+TEST_F(Schuelerdatei, SpeichernFolgtVerknuepfungenOderSagtWarumNicht) {
+    fs::create_directory(tmp.pfad / "ordner");
+    fs::create_symlink("ordner/neu.abi", tmp.pfad / "weg.abi");
+    fs::create_symlink("kreis.abi", tmp.pfad / "kreis.abi");
+    struct Fall {
+        fs::path ziel;
+        std::vector<std::string> meldungsteile;  // none: saved
+    };
+    const Fall faelle[] = {
+        {tmp.pfad / "weg.abi", {}},
+        {tmp.pfad / "kreis.abi", {"„" + (tmp.pfad / "kreis.abi").string() + "“ konnte nicht gespeichert werden",
+                                  "Die symbolische Verknüpfung führt im Kreis"}},
+    };
+    M.Nachname = "Neu";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ziel);
+        p.plattform.fehlerMeldungen.clear();
+        const auto vorher = inhalt(tmp.pfad);
+        speichern(f.ziel);
+        if (f.meldungsteile.empty()) {
+            EXPECT_TRUE(p.plattform.fehlerMeldungen.empty());
+            EXPECT_EQ(dateiLesen(tmp.pfad / "ordner" / "neu.abi"), satzText(planImModell()));
+            continue;
+        }
+        EXPECT_EQ(inhalt(tmp.pfad), vorher);
+        ASSERT_EQ(p.plattform.fehlerMeldungen.size(), 1u);
+        for (const auto& teil : f.meldungsteile)
+            EXPECT_NE(p.plattform.fehlerMeldungen[0].find(teil), std::string::npos) << p.plattform.fehlerMeldungen[0];
+    }
+    EXPECT_TRUE(fs::is_symlink(tmp.pfad / "weg.abi"));
+}
+
 }  // namespace
