@@ -357,11 +357,14 @@ TEST_F(Schuelerdatei, SpeichernUeberFremdeDateienUndVerknuepfungen) {
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.pfad / "ordner"), fs::directory_iterator()), 1);
 }
 
-// A link as target stays a link: the plan goes where it points, or the window says why not.
-TEST_F(Schuelerdatei, SpeichernFolgtVerknuepfungenOderSagtWarumNicht) {
+// What a save can neither do nor undo without losing something is refused in the window with the
+// reason: a link leading back to itself, a copy of old bytes an interrupted save left behind.
+TEST_F(Schuelerdatei, SpeichernFolgtVerknuepfungenUndMeldetLiegengebliebeneSicherungen) {
     fs::create_directory(tmp.pfad / "ordner");
     fs::create_symlink("ordner/neu.abi", tmp.pfad / "weg.abi");
     fs::create_symlink("kreis.abi", tmp.pfad / "kreis.abi");
+    dateiSchreiben(tmp.pfad / "anna.abi", "halb geschrieben");
+    dateiSchreiben(tmp.pfad / "anna.abi.sicherung", "alter Inhalt");
     struct Fall {
         fs::path ziel;
         std::vector<std::string> meldungsteile;  // none: saved
@@ -370,6 +373,9 @@ TEST_F(Schuelerdatei, SpeichernFolgtVerknuepfungenOderSagtWarumNicht) {
         {tmp.pfad / "weg.abi", {}},
         {tmp.pfad / "kreis.abi", {"„" + (tmp.pfad / "kreis.abi").string() + "“ konnte nicht gespeichert werden",
                                   "Die symbolische Verknüpfung führt im Kreis"}},
+        {tmp.pfad / "anna.abi", {"„" + (tmp.pfad / "anna.abi").string() + "“ konnte nicht gespeichert werden",
+                                 "Ein früheres Speichern dieser Datei wurde unterbrochen",
+                                 "„" + (tmp.pfad / "anna.abi.sicherung").string() + "“"}},
     };
     M.Nachname = "Neu";
     for (const auto& f : faelle) {
