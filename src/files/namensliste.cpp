@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "files/dateizugriff.h"
 #include "files/namensfolge.h"
 #include "files/pfad.h"
 #include "files/windows1252.h"
@@ -63,7 +64,7 @@ StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::ve
     return eintrag;
 }
 
-std::vector<std::string> SchuelerDateienFinden(const fs::path& verzeichnis) {
+model::Ergebnis<std::vector<std::string>> SchuelerDateienFinden(const fs::path& verzeichnis) {
     std::vector<std::string> namen;
     std::error_code ec;
     for (fs::directory_iterator it(verzeichnis, ec), ende; !ec && it != ende; it.increment(ec)) {
@@ -73,6 +74,7 @@ std::vector<std::string> SchuelerDateienFinden(const fs::path& verzeichnis) {
         if (!it->is_directory(keinVerzeichnis) && kleinbuchstaben(textAusPfad(it->path().extension())) == ".abi")
             namen.push_back(textAusPfad(it->path().filename()));
     }
+    if (ec) return model::Fehler{systemFehlerText(ec.value())};
     std::sort(namen.begin(), namen.end(), AlphabetischVor);
     return namen;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ergebnis.h"
 #include "model/modell.h"
 
 namespace files {
@@ -28,7 +29,7 @@ bool NamePasst(const NamenslistenEintrag& eintrag, const std::string& nachname, 
 StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::vector<NamenslistenEintrag>& liste);
 
 // The names of the "*.abi" entries of a directory that are not directories, in the alphabetical
-// order of a German reader.
-std::vector<std::string> SchuelerDateienFinden(const std::filesystem::path& verzeichnis);
+// order of a German reader; or why the directory cannot be listed.
+model::Ergebnis<std::vector<std::string>> SchuelerDateienFinden(const std::filesystem::path& verzeichnis);
 
 }  // namespace files

@@ -245,6 +245,25 @@ TEST_F(Jahrgang, StufeReportsEachBadFileOnItsOwnLine) {
         << ordner.fehler;
 }
 
+// Root reads every directory: as root, the tool runs as another user.
+std::string ohneRootRechte() { return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups env " : ""; }
+
+// A level directory on a share may let a teacher in without letting them list it, or not let them
+// in at all: not an empty year group, and no missing class list.
+TEST_F(Jahrgang, StufeSaysWhyALevelDirectoryCannotBeRead) {
+    std::filesystem::permissions(tmp.pfad, std::filesystem::perms(0755));
+    for (auto rechte : {std::filesystem::perms(0111), std::filesystem::perms::none}) {
+        SCOPED_TRACE(int(rechte));
+        std::filesystem::permissions(ef(), rechte);
+        Lauf lauf = cli({"stufe", tmp.text(), "--datum", Datum}, tmp, ohneRootRechte());
+        std::filesystem::permissions(ef(), std::filesystem::perms(0755));
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_EQ(lauf.fehler, "kurslotse-cli: Das Stufenverzeichnis \"" + files::textAusPfad(ef()) +
+                                   "\" konnte nicht gelesen werden (Dateizugriff verweigert).\n");
+    }
+}
+
 // In a folder the teachers share, a colleague who may write a student file saves a scan over it:
 // the file stays its owner's, who can go on using it.
 TEST_F(Jahrgang, ScanSavedOverAColleaguesFileStaysTheOwners) {
