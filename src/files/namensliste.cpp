@@ -7,6 +7,7 @@
 #include "files/namensfolge.h"
 #include "files/pfad.h"
 #include "files/windows1252.h"
+#include "model/utf8.h"
 
 namespace files {
 
@@ -27,7 +28,21 @@ std::vector<std::string_view> felder(std::string_view zeile) {
 }
 
 std::string ohneRand(std::string_view feld) {
-    return feld.size() > 2 ? ausWindows1252(feld.substr(1, feld.size() - 2)) : std::string();
+    std::u32string zeichen = model::utf8Dekodieren(feld);
+    return zeichen.size() > 2 ? model::utf8Kodieren(std::u32string_view(zeichen).substr(1, zeichen.size() - 2))
+                              : std::string();
+}
+
+// Valid UTF-8 with at least one character beyond ASCII; plain ASCII reads the same either way.
+bool gueltigesUtf8JenseitsAscii(std::string_view text) {
+    bool jenseitsAscii = false;
+    while (!text.empty()) {
+        auto z = model::utf8Zeichen(text);
+        if (!z) return false;
+        jenseitsAscii |= z->wert >= 0x80;
+        text.remove_prefix(z->laenge);
+    }
+    return jenseitsAscii;
 }
 
 std::string kleinbuchstaben(std::string s) {
@@ -36,6 +51,12 @@ std::string kleinbuchstaben(std::string s) {
 }
 
 }  // namespace
+
+std::string NamenslistenText(std::string_view bytes) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(bom)) return std::string(bytes.substr(bom.size()));
+    return gueltigesUtf8JenseitsAscii(bytes) ? std::string(bytes) : ausWindows1252(bytes);
+}
 
 NamenslistenEintrag NamenslistenZeileLesen(std::string_view zeile) {
     auto f = felder(zeile);

@@ -47,7 +47,8 @@ model::Ergebnis<> stufeLesen(model::Modell& M) {
     M.Lehrermodus = 1;
     M.Namensliste.clear();
     M.ListenZeilenZahl = 0;
-    std::string_view rest = *inhalt;
+    const std::string text = NamenslistenText(*inhalt);
+    std::string_view rest = text;
     for (bool kopf = true; !rest.empty(); kopf = false) {
         std::string_view zeile = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(rest.size(), zeile.size() + 1));

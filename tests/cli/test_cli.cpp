@@ -264,6 +264,17 @@ TEST_F(Jahrgang, StufeSaysWhyALevelDirectoryCannotBeRead) {
     }
 }
 
+// Spreadsheet programs save the class list in UTF-8, with or without a byte order mark.
+TEST_F(Jahrgang, StufeReadsAClassListInUtf8) {
+    const std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n\"1\";\"1\";\"w\";\"EF\";\"a\";\"Müller\";\"Annabell\";\"2006\"\r\n";
+    for (const std::string& bytes : {"\xEF\xBB\xBF" + liste, liste}) {
+        dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), bytes);
+        Lauf lauf = cli({"stufe", tmp.text(), "--datum", Datum}, tmp);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_TRUE(enthaelt(lauf.aus, "Annabell Müller | ja | möglich")) << lauf.aus;
+    }
+}
+
 // In a folder the teachers share, a colleague who may write a student file saves a scan over it:
 // the file stays its owner's, who can go on using it.
 TEST_F(Jahrgang, ScanSavedOverAColleaguesFileStaysTheOwners) {

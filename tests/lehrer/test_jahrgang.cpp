@@ -295,6 +295,28 @@ TEST_F(Jahrgang, EinUnlesbaresStufenverzeichnisWirdGemeldet) {
     }
 }
 
+// Spreadsheet programs save the class list in UTF-8; older lists are Windows-1252.
+TEST_F(Jahrgang, KlassenlisteInUtf8OderWindows1252) {
+    schuelerdatei("Müller_Anna.abi");
+    const std::string zeilen = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n" + listenZeile("EF", "Müller", "Annabell") + "\r\n";
+    const std::pair<const char*, std::string> listen[] = {
+        {"UTF-8 with byte order mark", "\xEF\xBB\xBF" + zeilen},
+        {"UTF-8", zeilen},
+        {"Windows-1252", files::nachWindows1252(zeilen)},
+    };
+    for (const auto& [name, bytes] : listen) {
+        SCOPED_TRACE(name);
+        dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), bytes);
+        Programm programm;
+        programm.plattform.verzeichnis = tmp.text();
+        programm.anwendung->starten();
+        ASSERT_EQ(programm.M().StufenDateiZahl(), 1);
+        EXPECT_TRUE(programm.M().StufenDateien[0].Erkannt);
+        EXPECT_EQ(programm.M().StufenDateien[0].Vorname, "Annabell");
+        EXPECT_EQ(programm.M().Namensliste[0].Nachname, "Müller");
+    }
+}
+
 // Entries that merely carry the name of a student file are listed, so that opening one says why
 // it is none; directories are no entries.
 TEST_F(Jahrgang, SonderdateienStehenInDerListeUndMeldenSichBeimOeffnen) {
