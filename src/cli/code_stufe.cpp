@@ -10,8 +10,6 @@
 #include "check/barcode.h"
 #include "plan/jahrgang.h"
 #include "files/code128.h"
-#include "files/dateizugriff.h"
-#include "files/namensliste.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
 #include "model/abifeld.h"
@@ -124,15 +122,9 @@ int stufe(const QStringList& argumente) {
         std::string verzeichnis = a.position(0);
         Sitzung sitzung(a.startdatum(), verzeichnis);
         const auto& M = sitzung.modell();
-        if (M.Lehrermodus == 0) {
-            auto liste = files::NamenslistenPfad(plan::stufenverzeichnis(M), M.Stufe);
-            std::error_code ec;
-            if (!std::filesystem::exists(liste, ec))
-                throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
-            auto geoeffnet = files::Lesedatei::oeffnen(liste);
-            throw Eingabefehler("Die Schülerliste \"" + files::textAusPfad(liste) + "\" konnte nicht " +
-                                (geoeffnet ? std::string("gelesen werden.") : "geöffnet werden (" + geoeffnet.grund() + ")."));
-        }
+        if (!sitzung.jahrgang()) throw Eingabefehler(sitzung.jahrgang().grund());
+        if (M.Lehrermodus == 0)
+            throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
 
         bool csv = a.gesetzt("csv");
         std::vector<std::string> zeilen;

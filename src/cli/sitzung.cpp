@@ -30,7 +30,7 @@ Sitzung::Sitzung(vcl::DatumZeit datum, std::string verzeichnis)
     // What the program does when it first shows its window: read the year group of the directory.
     modell_.Stammverzeichnis = plattform_->arbeitsVerzeichnis();
     modell_.StartAktion = model::StartAktionTyp::keine;
-    plan::stufeLesen(modell_);
+    jahrgang_ = plan::stufeLesen(modell_);
 }
 
 void Sitzung::planLaden(const std::string& datei) {

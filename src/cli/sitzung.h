@@ -9,6 +9,7 @@
 
 #include "check/pruefung.h"
 #include "cli/cliplattform.h"
+#include "model/ergebnis.h"
 #include "model/modell.h"
 #include "plan/plan.h"
 
@@ -49,6 +50,8 @@ public:
     // Saves the plan; throws Eingabefehler with the reason.
     void planSpeichern(const std::string& datei);
 
+    // Whether the year group of the directory could be read, as teacher mode reads it at start.
+    const model::Ergebnis<>& jahrgang() const { return jahrgang_; }
     plan::Plan& plan() { return plan_; }
     model::Modell& modell() { return modell_; }
     CliPlattform& plattform() { return *plattform_; }
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<CliPlattform> plattform_;
     model::Modell modell_;
     plan::Plan plan_;
+    model::Ergebnis<> jahrgang_;
 };
 
 }  // namespace cli

@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <random>
+#include <set>
+
+#include "files/pfad.h"
 
 namespace files {
 
@@ -53,6 +56,31 @@ std::optional<std::string> keineGewoehnlicheDatei(const struct stat& st) {
     return S_ISDIR(st.st_mode) ? "Das ist ein Verzeichnis" : "Das ist keine gewöhnliche Datei";
 }
 
+// Fills the buffer from a descriptor as far as the file goes.
+Ergebnis<std::size_t> ausLesen(int fd, void* puffer, std::size_t anzahl) {
+    auto* ziel = static_cast<char*>(puffer);
+    std::size_t gelesen = 0;
+    while (gelesen < anzahl) {
+        ssize_t n = ::read(fd, ziel + gelesen, anzahl - gelesen);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return systemFehler();
+        if (n == 0) break;
+        gelesen += std::size_t(n);
+    }
+    return gelesen;
+}
+
+Ergebnis<std::string> restLesen(int fd) {
+    std::string inhalt;
+    char puffer[65536];
+    for (;;) {
+        auto n = ausLesen(fd, puffer, sizeof puffer);
+        if (!n) return Fehler{n.grund()};
+        inhalt.append(puffer, *n);
+        if (*n < sizeof puffer) return inhalt;
+    }
+}
+
 }  // namespace
 
 Ergebnis<Lesedatei> Lesedatei::oeffnen(const fs::path& pfad) {
@@ -70,33 +98,13 @@ Lesedatei::~Lesedatei() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-Ergebnis<std::size_t> Lesedatei::lesen(void* puffer, std::size_t anzahl) {
-    auto* ziel = static_cast<char*>(puffer);
-    std::size_t gelesen = 0;
-    while (gelesen < anzahl) {
-        ssize_t n = ::read(fd_, ziel + gelesen, anzahl - gelesen);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return systemFehler();
-        if (n == 0) break;
-        gelesen += std::size_t(n);
-    }
-    return gelesen;
-}
+Ergebnis<std::size_t> Lesedatei::lesen(void* puffer, std::size_t anzahl) { return ausLesen(fd_, puffer, anzahl); }
 
-Ergebnis<std::string> Lesedatei::alles() {
-    std::string inhalt;
-    char puffer[65536];
-    for (;;) {
-        auto n = lesen(puffer, sizeof puffer);
-        if (!n) return Fehler{n.grund()};
-        inhalt.append(puffer, *n);
-        if (*n < sizeof puffer) return inhalt;
-    }
-}
+Ergebnis<std::string> Lesedatei::alles() { return restLesen(fd_); }
 
 namespace {
 
-// The new file until it has taken the target's place; removed on every other way out.
+// A file made here, until it is where it belongs; removed on every other way out.
 struct NeueDatei {
     fs::path pfad;
     ~NeueDatei() {
@@ -125,6 +133,12 @@ bool allesSchreiben(int fd, std::string_view bytes) {
     return true;
 }
 
+// The file holds exactly these bytes, on the disk.
+bool vonVornSchreiben(int fd, std::string_view bytes) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && allesSchreiben(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 &&
+           ::fsync(fd) == 0;
+}
+
 // Flushes the directory entry of a rename; file systems that cannot are no failure, the file
 // itself is complete.
 void verzeichnisSichern(const fs::path& verzeichnis) {
@@ -140,27 +154,85 @@ std::optional<std::string> schreibschutz(const fs::path& ziel, const struct stat
     return std::nullopt;
 }
 
-}  // namespace
+std::string inZeichen(const fs::path& pfad) { return "„" + textAusPfad(pfad) + "“"; }
 
-Ergebnis<> dateiErsetzen(const fs::path& ziel, std::string_view bytes) {
-    return dateiErsetzen(ziel, bytes, zufallsName);
+// The file a save writes: a symbolic link is followed to where it points, also when nothing is
+// there yet, so that the link stays.
+Ergebnis<fs::path> verknuepfungFolgen(fs::path ziel) {
+    std::set<std::pair<dev_t, ino_t>> gesehen;
+    struct stat st {};
+    while (::lstat(ziel.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (!gesehen.emplace(st.st_dev, st.st_ino).second) return Fehler{"Die symbolische Verknüpfung führt im Kreis"};
+        std::error_code ec;
+        fs::path wohin = fs::read_symlink(ziel, ec);
+        if (ec) return Fehler{systemFehlerText(ec.value())};
+        ziel = ziel.parent_path() / wohin;  // an absolute target replaces the whole path
+    }
+    if (!ziel.has_filename()) return Fehler{"Das ist ein Verzeichnis"};
+    return ziel;
 }
 
-Ergebnis<> dateiErsetzen(const fs::path& angegeben, std::string_view bytes, const NamensGeber& neuerName) {
-    if (angegeben.empty() || !angegeben.has_filename()) return Fehler{"Es wurde kein Dateiname angegeben"};
+fs::path sicherungNeben(const fs::path& ziel) { return ziel.parent_path() / (ziel.filename().native() + ".sicherung"); }
 
-    // A link keeps pointing where it did; the file behind it is what gets replaced.
-    fs::path ziel = angegeben;
-    std::error_code ec;
-    if (fs::is_symlink(angegeben, ec))
-        if (fs::path echt = fs::weakly_canonical(angegeben, ec); !ec && echt.has_filename()) ziel = echt;
+Fehler unterbrochen(const fs::path& sicherung) {
+    return Fehler{"Ein früheres Speichern dieser Datei wurde unterbrochen, sie kann unvollständig sein; ihren Inhalt "
+                  "von davor enthält " +
+                  inZeichen(sicherung) +
+                  ". Prüfen Sie beide Dateien und löschen Sie danach die Sicherung, erst dann kann wieder gespeichert "
+                  "werden"};
+}
 
+// Gives the new file the old one's owner and group; false where the saver may not hand a file to
+// them.
+bool eigentumUebernehmen(int fd, const struct stat& alt) {
+    struct stat neu {};
+    if (::fstat(fd, &neu) == 0 && neu.st_uid == alt.st_uid && neu.st_gid == alt.st_gid) return true;
+    return ::fchown(fd, alt.st_uid, alt.st_gid) == 0;
+}
+
+// Writes the bytes into the file itself, for a file a new one could not replace without taking
+// it from its owner. First its old bytes go into a copy beside it and reach the disk; the copy is
+// removed only once the file is complete, so a crash in between leaves them there, and the next
+// save of the file finds the copy and says so.
+Ergebnis<> anOrtSchreiben(const fs::path& ziel, const fs::path& kopie, const struct stat& alt, std::string_view bytes) {
+    Deskriptor d{::open(ziel.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY)};
+    if (d.fd < 0) return systemFehler();
+    auto vorher = restLesen(d.fd);
+    if (!vorher) return Fehler{vorher.grund()};
+
+    Deskriptor s{::open(kopie.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+    if (s.fd < 0) return errno == EEXIST ? unterbrochen(kopie) : systemFehler();
+    NeueDatei sicherung{kopie};
+    // Whoever may read the file may read the copy; a group the saver is not in keeps it out.
+    mode_t rechte = alt.st_mode & 0666;
+    if (::fchown(s.fd, uid_t(-1), alt.st_gid) != 0) rechte &= mode_t(~0070);
+    if (::fchmod(s.fd, rechte) != 0 || !allesSchreiben(s.fd, *vorher) || ::fsync(s.fd) != 0 ||
+        ::close(s.loslassen()) != 0)
+        return systemFehler();
+    verzeichnisSichern(ziel.parent_path());
+
+    if (!vonVornSchreiben(d.fd, bytes)) {
+        const int fehlernummer = errno;
+        if (vonVornSchreiben(d.fd, *vorher)) return Fehler{systemFehlerText(fehlernummer)};
+        sicherung.pfad.clear();
+        return Fehler{systemFehlerText(fehlernummer) + "; die Datei ist unvollständig, ihren vorigen Inhalt enthält " +
+                      inZeichen(kopie)};
+    }
+    ::unlink(kopie.c_str());
+    sicherung.pfad.clear();
+    verzeichnisSichern(ziel.parent_path());
+    return {};
+}
+
+Ergebnis<> ersetzen(const fs::path& ziel, std::string_view bytes, const NamensGeber& neuerName) {
     struct stat alt {};
     bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
     if (vorhanden) {
         if (auto grund = keineGewoehnlicheDatei(alt)) return Fehler{*grund};
         if (auto grund = schreibschutz(ziel, alt)) return Fehler{*grund};
     }
+    const fs::path kopie = sicherungNeben(ziel);
+    if (struct stat st {}; ::lstat(kopie.c_str(), &st) == 0) return unterbrochen(kopie);
 
     NeueDatei neu;
     Deskriptor d;
@@ -180,13 +252,42 @@ Ergebnis<> dateiErsetzen(const fs::path& angegeben, std::string_view bytes, cons
         return Fehler{systemFehlerText(EEXIST)};
     }
 
-    if (vorhanden && ::fchmod(d.fd, alt.st_mode & 07777) != 0) return systemFehler();
+    if (vorhanden) {
+        if (!eigentumUebernehmen(d.fd, alt)) {
+            ::close(d.loslassen());
+            ::unlink(neu.pfad.c_str());
+            neu.pfad.clear();
+            return anOrtSchreiben(ziel, kopie, alt, bytes);
+        }
+        // After the owner: a change of owner clears the set-user and set-group bits.
+        if (::fchmod(d.fd, alt.st_mode & 07777) != 0) return systemFehler();
+    }
     if (!allesSchreiben(d.fd, bytes) || ::fsync(d.fd) != 0) return systemFehler();
     if (::close(d.loslassen()) != 0) return systemFehler();
     if (::rename(neu.pfad.c_str(), ziel.c_str()) != 0) return systemFehler();
     neu.pfad.clear();
     verzeichnisSichern(ziel.parent_path());
     return {};
+}
+
+}  // namespace
+
+fs::path sicherungsPfad(const fs::path& ziel) {
+    auto echt = verknuepfungFolgen(ziel);
+    return sicherungNeben(echt ? *echt : ziel);
+}
+
+Ergebnis<> dateiErsetzen(const fs::path& ziel, std::string_view bytes) {
+    return dateiErsetzen(ziel, bytes, zufallsName);
+}
+
+Ergebnis<> dateiErsetzen(const fs::path& angegeben, std::string_view bytes, const NamensGeber& neuerName) {
+    if (angegeben.empty() || !angegeben.has_filename()) return Fehler{"Es wurde kein Dateiname angegeben"};
+    auto ziel = verknuepfungFolgen(angegeben);
+    if (!ziel) return Fehler{ziel.grund()};
+    auto ersetzt = ersetzen(*ziel, bytes, neuerName);
+    if (!ersetzt && *ziel != angegeben) return Fehler{ersetzt.grund() + "; die Verknüpfung zeigt auf " + inZeichen(*ziel)};
+    return ersetzt;
 }
 
 }  // namespace files

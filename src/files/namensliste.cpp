@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "files/dateizugriff.h"
 #include "files/namensfolge.h"
 #include "files/pfad.h"
 #include "files/windows1252.h"
+#include "model/utf8.h"
 
 namespace files {
 
@@ -26,7 +28,21 @@ std::vector<std::string_view> felder(std::string_view zeile) {
 }
 
 std::string ohneRand(std::string_view feld) {
-    return feld.size() > 2 ? ausWindows1252(feld.substr(1, feld.size() - 2)) : std::string();
+    std::u32string zeichen = model::utf8Dekodieren(feld);
+    return zeichen.size() > 2 ? model::utf8Kodieren(std::u32string_view(zeichen).substr(1, zeichen.size() - 2))
+                              : std::string();
+}
+
+// Valid UTF-8 with at least one character beyond ASCII; plain ASCII reads the same either way.
+bool gueltigesUtf8JenseitsAscii(std::string_view text) {
+    bool jenseitsAscii = false;
+    while (!text.empty()) {
+        auto z = model::utf8Zeichen(text);
+        if (!z) return false;
+        jenseitsAscii |= z->wert >= 0x80;
+        text.remove_prefix(z->laenge);
+    }
+    return jenseitsAscii;
 }
 
 std::string kleinbuchstaben(std::string s) {
@@ -35,6 +51,12 @@ std::string kleinbuchstaben(std::string s) {
 }
 
 }  // namespace
+
+std::string NamenslistenText(std::string_view bytes) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(bom)) return std::string(bytes.substr(bom.size()));
+    return gueltigesUtf8JenseitsAscii(bytes) ? std::string(bytes) : ausWindows1252(bytes);
+}
 
 NamenslistenEintrag NamenslistenZeileLesen(std::string_view zeile) {
     auto f = felder(zeile);
@@ -63,7 +85,7 @@ StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::ve
     return eintrag;
 }
 
-std::vector<std::string> SchuelerDateienFinden(const fs::path& verzeichnis) {
+model::Ergebnis<std::vector<std::string>> SchuelerDateienFinden(const fs::path& verzeichnis) {
     std::vector<std::string> namen;
     std::error_code ec;
     for (fs::directory_iterator it(verzeichnis, ec), ende; !ec && it != ende; it.increment(ec)) {
@@ -73,6 +95,7 @@ std::vector<std::string> SchuelerDateienFinden(const fs::path& verzeichnis) {
         if (!it->is_directory(keinVerzeichnis) && kleinbuchstaben(textAusPfad(it->path().extension())) == ".abi")
             namen.push_back(textAusPfad(it->path().filename()));
     }
+    if (ec) return model::Fehler{systemFehlerText(ec.value())};
     std::sort(namen.begin(), namen.end(), AlphabetischVor);
     return namen;
 }

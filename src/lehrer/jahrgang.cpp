@@ -23,7 +23,7 @@ void Schuelerdateien::StartAktionAusfuehren() {
     switch (aktion) {
         case StartAktionTyp::StufeLaden:
             M.Stammverzeichnis = P.arbeitsVerzeichnis();
-            plan::stufeLesen(M);
+            if (auto gelesen = plan::stufeLesen(M); !gelesen) P.fehler(gelesen.grund());
             break;
         case StartAktionTyp::SchuelerLaden:
             SchuelerAusStufeLaden(M.AktSchueler);

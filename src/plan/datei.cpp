@@ -18,11 +18,13 @@ std::string dieDatei(const fs::path& pfad) { return "Die Datei „" + files::tex
 
 Ergebnis<> Plan::dateiSpeichern(const fs::path& pfad) const {
     const files::SatzBytes satz = files::SatzBilden(M);
-    if (auto geschrieben = files::dateiErsetzen(pfad, {reinterpret_cast<const char*>(satz.data()), satz.size()});
-        !geschrieben)
-        return Fehler{dieDatei(pfad) + " konnte nicht gespeichert werden (" + geschrieben.grund() +
-                      "). Eine vorhandene Datei dieses Namens bleibt unverändert."};
-    return {};
+    auto geschrieben = files::dateiErsetzen(pfad, {reinterpret_cast<const char*>(satz.data()), satz.size()});
+    if (geschrieben) return {};
+    // With a copy of the old bytes beside it the file may not be as it was; the reason tells of the copy.
+    std::error_code ec;
+    const bool unveraendert = !fs::exists(fs::symlink_status(files::sicherungsPfad(pfad), ec));
+    return Fehler{dieDatei(pfad) + " konnte nicht gespeichert werden (" + geschrieben.grund() + ")." +
+                  (unveraendert ? " Eine vorhandene Datei dieses Namens bleibt unverändert." : "")};
 }
 
 Ergebnis<> Plan::dateiLaden(const fs::path& pfad, const std::string& name) {

@@ -10,23 +10,45 @@
 namespace plan {
 
 using namespace files;
+namespace fs = std::filesystem;
 
-std::filesystem::path stufenverzeichnis(const model::Modell& M) {
+fs::path stufenverzeichnis(const model::Modell& M) {
     return pfadAusText(M.Stammverzeichnis) / pfadAusText(model::StufenName(M.Stufe));
 }
 
-void stufeLesen(model::Modell& M) {
-    auto liste = Lesedatei::oeffnen(NamenslistenPfad(stufenverzeichnis(M), M.Stufe));
-    auto inhalt = liste ? liste->alles() : Fehler{liste.grund()};
-    if (!inhalt) {
-        M.Lehrermodus = 0;
-        M.StufenModus = false;
-        return;
-    }
+namespace {
+
+std::string inZeichen(const fs::path& pfad) { return "\"" + textAusPfad(pfad) + "\""; }
+
+// No level directory, or none with a class list: a student's directory, no failure.
+bool fehlt(const fs::path& liste) {
+    std::error_code ec;
+    return fs::status(liste, ec).type() == fs::file_type::not_found;
+}
+
+}  // namespace
+
+model::Ergebnis<> stufeLesen(model::Modell& M) {
+    M.Lehrermodus = 0;
+    M.StufenModus = false;
+    const fs::path verzeichnis = stufenverzeichnis(M), liste = NamenslistenPfad(verzeichnis, M.Stufe);
+    auto datei = Lesedatei::oeffnen(liste);
+    if (!datei && fehlt(liste)) return {};
+    // The directory first: one that cannot be entered fails the class list too, and is what to name.
+    auto namen = SchuelerDateienFinden(verzeichnis);
+    if (!namen)
+        return Fehler{"Das Stufenverzeichnis " + inZeichen(verzeichnis) + " konnte nicht gelesen werden (" +
+                      namen.grund() + ")."};
+    if (!datei)
+        return Fehler{"Die Schülerliste " + inZeichen(liste) + " konnte nicht geöffnet werden (" + datei.grund() + ")."};
+    auto inhalt = datei->alles();
+    if (!inhalt) return Fehler{"Die Schülerliste " + inZeichen(liste) + " konnte nicht gelesen werden."};
+
     M.Lehrermodus = 1;
     M.Namensliste.clear();
     M.ListenZeilenZahl = 0;
-    std::string_view rest = *inhalt;
+    const std::string text = NamenslistenText(*inhalt);
+    std::string_view rest = text;
     for (bool kopf = true; !rest.empty(); kopf = false) {
         std::string_view zeile = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(rest.size(), zeile.size() + 1));
@@ -38,9 +60,9 @@ void stufeLesen(model::Modell& M) {
     }
 
     M.StufenDateien.clear();
-    for (const auto& name : SchuelerDateienFinden(stufenverzeichnis(M)))
-        M.StufenDateien.push_back(StufenEintragBilden(name, M.Namensliste));
+    for (const auto& name : *namen) M.StufenDateien.push_back(StufenEintragBilden(name, M.Namensliste));
     M.StufenModus = true;
+    return {};
 }
 
 }  // namespace plan

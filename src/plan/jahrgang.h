@@ -2,6 +2,7 @@
 // The year group of teacher mode: the class list and the student files of the level directory.
 #include <filesystem>
 
+#include "model/ergebnis.h"
 #include "model/modell.h"
 
 namespace plan {
@@ -9,8 +10,9 @@ namespace plan {
 // The directory of the level below the root directory of teacher mode.
 std::filesystem::path stufenverzeichnis(const model::Modell& M);
 
-// Reads the class list and lists the student files of the level directory. A class list that
-// cannot be read as a file (missing, a directory, a FIFO) means student mode.
-void stufeLesen(model::Modell& M);
+// Reads the class list and lists the student files of the level directory: teacher mode. Without
+// a class list it is student mode, no failure. A class list or level directory that is there but
+// cannot be read (no file, no permission) leaves student mode too, and says why.
+model::Ergebnis<> stufeLesen(model::Modell& M);
 
 }  // namespace plan

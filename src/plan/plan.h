@@ -69,7 +69,8 @@ public:
     // Reads a student file into the plan; on success it becomes the current file (DateiPfad, and
     // name as DateiName). A missing or damaged file changes nothing.
     model::Ergebnis<> dateiLaden(const std::filesystem::path& pfad, const std::string& name);
-    // Writes the plan; an existing file is replaced only once the new one is complete.
+    // Writes the plan; an existing file is replaced only once the new one is complete, and keeps
+    // its owner, group and mode.
     model::Ergebnis<> dateiSpeichern(const std::filesystem::path& pfad) const;
 
     // The version line of the teacher view.

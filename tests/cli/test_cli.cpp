@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -219,6 +220,9 @@ TEST_F(Jahrgang, BadInputGetsItsOwnGermanMessage) {
     ASSERT_EQ(::mkfifo((tmp.pfad / "rohr.abi").c_str(), 0644), 0);
     const std::string gut = datei("Müller_Anna.abi"), leer = (tmp.pfad / "leer.abi").string();
     const std::string pdf = (tmp.pfad / "z.pdf").string();
+    const std::string scan = dateiLesen(std::filesystem::path(KURSLOTSE_FAELLE) / "scan_gueltig" / "scan.txt");
+    std::filesystem::create_symlink("kreis.abi", tmp.pfad / "kreis.abi");
+    dateiSchreiben(tmp.pfad / "halb.abi.sicherung", "alter Inhalt");
     struct Fall {
         std::vector<std::string> argumente;
         std::string meldung;
@@ -242,6 +246,10 @@ TEST_F(Jahrgang, BadInputGetsItsOwnGermanMessage) {
         {{"pruefen", gut, "--datum"}, "Fehlender Wert nach '--datum'."},
         {{"pruefen", "a\x1b[2J\x07.abi"}, "„a\\x1b[2J\\x07.abi“"},
         {{"pruefen", "\xff\xfe.abi"}, "„\\xff\\xfe.abi“"},
+        {{"scan", scan, "--ausgabe", (tmp.pfad / "kreis.abi").string()}, "(Die symbolische Verknüpfung führt im Kreis)"},
+        {{"scan", scan, "--ausgabe", (tmp.pfad / "halb.abi").string()},
+         "(Ein früheres Speichern dieser Datei wurde unterbrochen, sie kann unvollständig sein; ihren Inhalt von davor "
+         "enthält „" + (tmp.pfad / "halb.abi.sicherung").string() + "“."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.argumente.back());
@@ -285,6 +293,65 @@ TEST_F(Jahrgang, StufeReportsEachBadFileOnItsOwnLine) {
     EXPECT_EQ(ordner.status, 2);
     EXPECT_TRUE(enthaelt(ordner.fehler, "Schüler EF.txt\" konnte nicht geöffnet werden (Das ist ein Verzeichnis)"))
         << ordner.fehler;
+}
+
+// Root reads every directory: as root, the tool runs as another user.
+std::string ohneRootRechte() { return ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups env " : ""; }
+
+// A level directory on a share may let a teacher in without letting them list it, or not let them
+// in at all: not an empty year group, and no missing class list.
+TEST_F(Jahrgang, StufeSaysWhyALevelDirectoryCannotBeRead) {
+    std::filesystem::permissions(tmp.pfad, std::filesystem::perms(0755));
+    for (auto rechte : {std::filesystem::perms(0111), std::filesystem::perms::none}) {
+        SCOPED_TRACE(int(rechte));
+        std::filesystem::permissions(ef(), rechte);
+        Lauf lauf = cli({"stufe", tmp.text(), "--datum", Datum}, tmp, ohneRootRechte());
+        std::filesystem::permissions(ef(), std::filesystem::perms(0755));
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.aus, "");
+        EXPECT_EQ(lauf.fehler, "kurslotse-cli: Das Stufenverzeichnis \"" + files::textAusPfad(ef()) +
+                                   "\" konnte nicht gelesen werden (Dateizugriff verweigert).\n");
+    }
+}
+
+// Spreadsheet programs save the class list in UTF-8, with or without a byte order mark.
+TEST_F(Jahrgang, StufeReadsAClassListInUtf8) {
+    const std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n\"1\";\"1\";\"w\";\"EF\";\"a\";\"Müller\";\"Annabell\";\"2006\"\r\n";
+    for (const std::string& bytes : {"\xEF\xBB\xBF" + liste, liste}) {
+        dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), bytes);
+        Lauf lauf = cli({"stufe", tmp.text(), "--datum", Datum}, tmp);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_TRUE(enthaelt(lauf.aus, "Annabell Müller | ja | möglich")) << lauf.aus;
+    }
+}
+
+// In a folder the teachers share, a colleague who may write a student file saves a scan over it:
+// the file stays its owner's, who can go on using it.
+TEST_F(Jahrgang, ScanSavedOverAColleaguesFileStaysTheOwners) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give files to other users for this test";
+    const auto geteilt = tmp.pfad / "geteilt", anna = geteilt / "anna.abi";
+    std::filesystem::permissions(tmp.pfad, std::filesystem::perms(0755));
+    std::filesystem::create_directory(geteilt);
+    std::filesystem::copy_file(ef() / "Fremd_Max.abi", anna);
+    ASSERT_EQ(::chown(geteilt.c_str(), 0, 1000), 0);
+    ASSERT_EQ(::chmod(geteilt.c_str(), 02770), 0);
+    ASSERT_EQ(::chown(anna.c_str(), 1001, 1000), 0);
+    ASSERT_EQ(::chmod(anna.c_str(), 0660), 0);
+
+    const std::string scan = dateiLesen(std::filesystem::path(KURSLOTSE_FAELLE) / "scan_gueltig" / "scan.txt");
+    auto als = [](int nutzer) { return "setpriv --reuid=" + std::to_string(nutzer) + " --regid=1000 --clear-groups env "; };
+    Lauf kollege = cli({"scan", scan, "--ausgabe", anna.string()}, tmp, als(1002));
+    ASSERT_EQ(kollege.status, 0) << kollege.fehler;
+    struct stat st {};
+    ASSERT_EQ(::stat(anna.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 1001u);
+    EXPECT_EQ(st.st_gid, 1000u);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(geteilt), {}), 1);
+
+    Lauf besitzer = cli({"code", anna.string()}, tmp, als(1001));
+    ASSERT_EQ(besitzer.status, 0) << besitzer.fehler;
+    EXPECT_TRUE(enthaelt(besitzer.aus, "MülleAnnab")) << besitzer.aus;  // the scanned plan
 }
 
 }  // namespace

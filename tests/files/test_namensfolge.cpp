@@ -38,7 +38,9 @@ TEST(Namensfolge, SchuelerdateienDerStufeInDeutscherFolge) {
         dateiSchreiben(tmp.pfad / files::pfadAusText(name), "");
     const std::vector<std::string> erwartet = {"Ärger_Tom.abi", "Otto_Max.abi", "Özdemir_Can.abi", "özdemir_Ela.abi",
                                                "ubel_Eva.abi", "Übel_Ida.abi", "Zander_Jan.abi"};
-    EXPECT_EQ(files::SchuelerDateienFinden(tmp.pfad), erwartet);
+    auto gefunden = files::SchuelerDateienFinden(tmp.pfad);
+    ASSERT_TRUE(gefunden) << gefunden.grund();
+    EXPECT_EQ(*gefunden, erwartet);
 }
 
 }  // namespace

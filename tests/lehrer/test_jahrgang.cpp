@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -244,6 +245,75 @@ TEST_F(Jahrgang, KlassenlisteMussEineGewoehnlicheDateiSein) {
         programm.anwendung->starten();
         EXPECT_EQ(programm.M().Lehrermodus, 0);
         EXPECT_FALSE(steuer(programm.F1()).ScanBut->visible);
+        ASSERT_EQ(programm.plattform.fehlerMeldungen.size(), 1u);
+        EXPECT_EQ(programm.plattform.fehlerMeldungen[0].find("Die Schülerliste \"" + files::textAusPfad(liste) +
+                                                              "\" konnte nicht geöffnet werden"),
+                  0u)
+            << programm.plattform.fehlerMeldungen[0];
+    }
+}
+
+// Root may read any directory: while it lives, the test reads as another user.
+class OhneRootRechte {
+public:
+    OhneRootRechte() {
+        if (wechseln) {
+            EXPECT_EQ(::seteuid(65534), 0);
+        }
+    }
+    ~OhneRootRechte() {
+        if (wechseln) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+
+private:
+    bool wechseln = ::geteuid() == 0;
+};
+
+// A level directory on a share may let its users in without letting them list it, or not let
+// them in at all: either is said at the start, with the text the command line gives.
+TEST_F(Jahrgang, EinUnlesbaresStufenverzeichnisWirdGemeldet) {
+    klassenliste({listenZeile("EF", "Müller", "Annabell")});
+    schuelerdatei("Müller_Anna.abi");
+    fs::permissions(tmp.pfad, fs::perms(0755));
+    const std::string meldung =
+        "Das Stufenverzeichnis \"" + files::textAusPfad(ef()) + "\" konnte nicht gelesen werden (Dateizugriff verweigert).";
+    for (fs::perms rechte : {fs::perms(0111), fs::perms::none}) {
+        SCOPED_TRACE(int(rechte));
+        fs::permissions(ef(), rechte);
+        Programm programm;
+        programm.plattform.verzeichnis = tmp.text();
+        {
+            OhneRootRechte nutzer;
+            programm.anwendung->starten();
+        }
+        fs::permissions(ef(), fs::perms(0755));
+        EXPECT_EQ(programm.plattform.fehlerMeldungen, std::vector<std::string>{meldung});
+        EXPECT_EQ(programm.M().Lehrermodus, 0);
+        EXPECT_FALSE(steuer(programm.F1()).ScanBut->visible);
+    }
+}
+
+// Spreadsheet programs save the class list in UTF-8; older lists are Windows-1252.
+TEST_F(Jahrgang, KlassenlisteInUtf8OderWindows1252) {
+    schuelerdatei("Müller_Anna.abi");
+    const std::string zeilen = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n" + listenZeile("EF", "Müller", "Annabell") + "\r\n";
+    const std::pair<const char*, std::string> listen[] = {
+        {"UTF-8 with byte order mark", "\xEF\xBB\xBF" + zeilen},
+        {"UTF-8", zeilen},
+        {"Windows-1252", files::nachWindows1252(zeilen)},
+    };
+    for (const auto& [name, bytes] : listen) {
+        SCOPED_TRACE(name);
+        dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), bytes);
+        Programm programm;
+        programm.plattform.verzeichnis = tmp.text();
+        programm.anwendung->starten();
+        ASSERT_EQ(programm.M().StufenDateiZahl(), 1);
+        EXPECT_TRUE(programm.M().StufenDateien[0].Erkannt);
+        EXPECT_EQ(programm.M().StufenDateien[0].Vorname, "Annabell");
+        EXPECT_EQ(programm.M().Namensliste[0].Nachname, "Müller");
     }
 }
 

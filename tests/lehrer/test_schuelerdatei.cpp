@@ -357,4 +357,43 @@ TEST_F(Schuelerdatei, SpeichernUeberFremdeDateienUndVerknuepfungen) {
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.pfad / "ordner"), fs::directory_iterator()), 1);
 }
 
+// What a save can neither do nor undo without losing something is refused in the window with the
+// reason: a link leading back to itself, a copy of old bytes an interrupted save left behind.
+TEST_F(Schuelerdatei, SpeichernFolgtVerknuepfungenUndMeldetLiegengebliebeneSicherungen) {
+    fs::create_directory(tmp.pfad / "ordner");
+    fs::create_symlink("ordner/neu.abi", tmp.pfad / "weg.abi");
+    fs::create_symlink("kreis.abi", tmp.pfad / "kreis.abi");
+    dateiSchreiben(tmp.pfad / "anna.abi", "halb geschrieben");
+    dateiSchreiben(tmp.pfad / "anna.abi.sicherung", "alter Inhalt");
+    struct Fall {
+        fs::path ziel;
+        std::vector<std::string> meldungsteile;  // none: saved
+    };
+    const Fall faelle[] = {
+        {tmp.pfad / "weg.abi", {}},
+        {tmp.pfad / "kreis.abi", {"„" + (tmp.pfad / "kreis.abi").string() + "“ konnte nicht gespeichert werden",
+                                  "Die symbolische Verknüpfung führt im Kreis"}},
+        {tmp.pfad / "anna.abi", {"„" + (tmp.pfad / "anna.abi").string() + "“ konnte nicht gespeichert werden",
+                                 "Ein früheres Speichern dieser Datei wurde unterbrochen",
+                                 "„" + (tmp.pfad / "anna.abi.sicherung").string() + "“"}},
+    };
+    M.Nachname = "Neu";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ziel);
+        p.plattform.fehlerMeldungen.clear();
+        const auto vorher = inhalt(tmp.pfad);
+        speichern(f.ziel);
+        if (f.meldungsteile.empty()) {
+            EXPECT_TRUE(p.plattform.fehlerMeldungen.empty());
+            EXPECT_EQ(dateiLesen(tmp.pfad / "ordner" / "neu.abi"), satzText(planImModell()));
+            continue;
+        }
+        EXPECT_EQ(inhalt(tmp.pfad), vorher);
+        ASSERT_EQ(p.plattform.fehlerMeldungen.size(), 1u);
+        for (const auto& teil : f.meldungsteile)
+            EXPECT_NE(p.plattform.fehlerMeldungen[0].find(teil), std::string::npos) << p.plattform.fehlerMeldungen[0];
+    }
+    EXPECT_TRUE(fs::is_symlink(tmp.pfad / "weg.abi"));
+}
+
 }  // namespace
