@@ -125,6 +125,7 @@ int stufe(const QStringList& argumente) {
         if (!sitzung.jahrgang()) throw Eingabefehler(sitzung.jahrgang().grund());
         if (M.Lehrermodus == 0)
             throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
+        if (auto hinweis = plan::unterbrocheneSpeicherungen(M)) fehlerAusgeben(*hinweis);
 
         bool csv = a.gesetzt("csv");
         std::vector<std::string> zeilen;

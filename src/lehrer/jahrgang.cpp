@@ -23,7 +23,10 @@ void Schuelerdateien::StartAktionAusfuehren() {
     switch (aktion) {
         case StartAktionTyp::StufeLaden:
             M.Stammverzeichnis = P.arbeitsVerzeichnis();
-            if (auto gelesen = plan::stufeLesen(M); !gelesen) P.fehler(gelesen.grund());
+            if (auto gelesen = plan::stufeLesen(M); !gelesen)
+                P.fehler(gelesen.grund());
+            else if (auto hinweis = plan::unterbrocheneSpeicherungen(M))
+                P.fehler(*hinweis);
             break;
         case StartAktionTyp::SchuelerLaden:
             SchuelerAusStufeLaden(M.AktSchueler);

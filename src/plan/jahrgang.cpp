@@ -65,4 +65,18 @@ model::Ergebnis<> stufeLesen(model::Modell& M) {
     return {};
 }
 
+std::optional<std::string> unterbrocheneSpeicherungen(const model::Modell& M) {
+    std::string liste;
+    for (const auto& eintrag : M.StufenDateien) {
+        const fs::path datei = stufenverzeichnis(M) / pfadAusText(eintrag.Dateiname);
+        std::error_code ec;
+        if (!fs::exists(sicherungsPfad(datei), ec)) continue;
+        liste += (liste.empty() ? "" : ", ") + inZeichen(datei.filename());
+    }
+    if (liste.empty()) return std::nullopt;
+    return "Das letzte Speichern wurde unterbrochen bei " + liste +
+           ": Neben jeder dieser Dateien liegt eine Sicherung ihres Inhalts von davor. Prüfen Sie beide Dateien und "
+           "löschen Sie danach die Sicherung, erst dann kann die Datei wieder gespeichert werden.";
+}
+
 }  // namespace plan

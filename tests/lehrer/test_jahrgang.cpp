@@ -295,6 +295,23 @@ TEST_F(Jahrgang, EinUnlesbaresStufenverzeichnisWirdGemeldet) {
     }
 }
 
+// A save that was interrupted leaves a copy of the old bytes beside the file; the next start says
+// which files to look at, and teacher mode goes on.
+TEST_F(Jahrgang, UnterbrocheneSpeicherungenWerdenBeimStartGemeldet) {
+    klassenliste({listenZeile("EF", "Müller", "Annabell")});
+    for (const char* name : {"Müller_Anna.abi", "Berta.abi", "Zoe.abi"}) schuelerdatei(name);
+    for (const char* name : {"Müller_Anna.abi", "Zoe.abi"})
+        dateiSchreiben(ef() / files::pfadAusText(std::string(name) + ".sicherung"), "alter Inhalt");
+    starten();
+    ASSERT_EQ(p.plattform.fehlerMeldungen.size(), 1u);
+    EXPECT_EQ(p.plattform.fehlerMeldungen[0],
+              "Das letzte Speichern wurde unterbrochen bei \"Müller_Anna.abi\", \"Zoe.abi\": Neben jeder dieser "
+              "Dateien liegt eine Sicherung ihres Inhalts von davor. Prüfen Sie beide Dateien und löschen Sie danach "
+              "die Sicherung, erst dann kann die Datei wieder gespeichert werden.");
+    EXPECT_EQ(M.Lehrermodus, 1);
+    EXPECT_EQ(M.StufenDateiZahl(), 3);
+}
+
 // Spreadsheet programs save the class list in UTF-8; older lists are Windows-1252.
 TEST_F(Jahrgang, KlassenlisteInUtf8OderWindows1252) {
     schuelerdatei("Müller_Anna.abi");
