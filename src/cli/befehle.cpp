@@ -84,11 +84,12 @@ int scan(const QStringList& argumente) {
             throw Eingabefehler("Ein Scan hat genau 27 Zeichen; \"" + text + "\" hat " +
                                 std::to_string(model::utf8Dekodieren(text).size()) + ".");
         Sitzung sitzung(Aufruf::heute());
-        const auto ergebnis = plan::scanUebernehmen(sitzung.plan(), text);  // a whole slip, as checked above
+        auto ergebnis = plan::scanLesen(sitzung.modell(), text);  // a whole slip, as checked above
         if (!ergebnis->gelesen) {
             fehlerAusgeben(ergebnis->meldung);
             return 1;
         }
+        plan::scanUebernehmen(sitzung.plan(), *ergebnis, 0);  // no class list here
         sitzung.planSpeichern(a.wertVon("ausgabe"));
         return 0;
     });

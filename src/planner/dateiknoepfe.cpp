@@ -43,8 +43,12 @@ void TForm1::ScanErgebnisZeigen(const ScanAnzeige& anzeige) {
     } else {
         ScanEdit->setText("");  // the next slip starts on an empty text
     }
-    ScanPanel->color = anzeige.stand == Stand::gelesen ? f::lime : anzeige.stand == Stand::Fehlscan ? f::red
-                                                                                                   : f::inactiveCaption;
+    switch (anzeige.stand) {
+        case Stand::offen: ScanPanel->color = f::inactiveCaption; break;
+        case Stand::gelesen: ScanPanel->color = f::lime; break;
+        case Stand::Fehlscan: ScanPanel->color = f::red; break;
+        case Stand::nichtUebernommen: ScanPanel->color = f::yellow; break;
+    }
     const std::pair<Label*, const std::optional<std::string>&> texte[] = {
         {ScanVerzeichnisLab, anzeige.verzeichnis}, {ScanSchuelerLab, anzeige.schuelerZahl},
         {ScanZahlLab, anzeige.zettelZahl},         {SpeicherNameLab, anzeige.speichername},

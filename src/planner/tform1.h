@@ -27,7 +27,7 @@ struct Dateiaktionen {
 
 // What the scan panel is to show. A text left empty keeps what its label shows.
 struct ScanAnzeige {
-    enum class Stand { offen, gelesen, Fehlscan };
+    enum class Stand { offen, gelesen, Fehlscan, nichtUebernommen };
     Stand stand = Stand::offen;  // opened for the scanner, or the outcome of the last slip
     std::optional<std::string> verzeichnis{}, schuelerZahl{}, zettelZahl{}, speichername{}, meldung{}, codefolge{};
 };

@@ -100,7 +100,8 @@ TEST(ZettelCode, SamplePlanEncodes) {
 
 TEST(ZettelCode, SamplePlanDecodes) {
     const auto plan = beispielPlan();
-    auto M = gelesen(wieGescannt(gedruckt(plan)));
+    const auto code = wieGescannt(gedruckt(plan));
+    auto M = gelesen(code);
 
     EXPECT_EQ(M.FachWahl, plan.FachWahl);
     EXPECT_EQ(M.AlternativPK, plan.AlternativPK);
@@ -114,7 +115,7 @@ TEST(ZettelCode, SamplePlanDecodes) {
     EXPECT_EQ(M.ErsatzEnde, 6);
     EXPECT_EQ(M.Nachname, "Mülle");
     EXPECT_EQ(M.Vorname, "Jo");
-    EXPECT_EQ(files::Speichername(M), "Mülle_Jo");
+    EXPECT_EQ(files::Speichername(files::ZettelNamenLesen(code)), "Mülle_Jo");
 }
 
 TEST(ZettelCode, WrongFormatMarkerLeavesModelAlone) {
