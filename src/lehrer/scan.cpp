@@ -16,6 +16,27 @@ std::string gescannteSchueler(const model::Modell& M) {
 
 }  // namespace
 
+// A scan whose keys went elsewhere (the panel closed, a choice box focused) goes into the scan
+// field all the same; while a dialog waits for an answer it cannot be taken, and the teacher is
+// told to scan it again.
+void Schuelerdateien::ScannerVerdrahten() {
+    F.desktop().scanner = {
+        .feld = [this]() -> const vcl::Edit* { return M.Lehrermodus == 1 ? &F.ScanFeld() : nullptr; },
+        .umleiten = [this](const std::string& text) { ScanUmleiten(text); },
+        .verworfen =
+            [this] {
+                P.fehler("Ein Wahlzettel wurde gescannt, während ein Dialog offen war, und nicht übernommen. "
+                         "Bitte scannen Sie ihn noch einmal, wenn der Dialog geschlossen ist.");
+            },
+    };
+}
+
+void Schuelerdateien::ScanUmleiten(const std::string& text) {
+    F.desktop().activate(F);
+    ScanButClick();
+    F.ScanEingeben(text);
+}
+
 void Schuelerdateien::ScanButClick() {
     F.ScanErgebnisZeigen({
         .stand = ScanAnzeige::Stand::offen,

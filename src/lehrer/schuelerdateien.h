@@ -53,9 +53,11 @@ private:
     void SchuelerAusStufeLaden(int Eintrag);
 
     // ---- scanning
+    void ScannerVerdrahten();
     void ScanButClick();
     void ScanEditChange(const std::string& text);
     std::optional<int> SchuelerWaehlen(const plan::ScanErgebnis& scan);
+    void ScanUmleiten(const std::string& text);
 };
 
 }  // namespace lehrer

@@ -60,6 +60,10 @@ public:
     void ScanPanelSchliessen();
     bool nachScanSpeichern() const;  // each slip read is saved at once
     bool nachScanZurueck() const;    // the panel closes after each slip read
+    // The field a barcode scanner types into, and a scan's characters typed into it one by one,
+    // starting on an empty field.
+    const vcl::Edit& ScanFeld() const { return *ScanEdit; }
+    void ScanEingeben(const std::string& text);
     // After a file of another directory: the button back to the directory of the level named.
     void StufenverzeichnisAnbieten(const std::string& Stufe);
 
