@@ -25,6 +25,9 @@ public:
     bool frageJaNein(const std::string&, const std::string&) override { return false; }
     void information(const std::string&, const std::string&) override {}
     void fehler(const std::string&) override {}
+    std::optional<int> auswahl(const std::string&, const std::string&, const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
 
     std::vector<vcl::Canvas> gedruckt;
 

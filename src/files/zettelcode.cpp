@@ -223,11 +223,14 @@ bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M) {
     M.ErsatzEnde = Z[16] / 7;
     if (M.ErsatzEnde < 1 || M.ErsatzEnde > 6) M.ErsatzEnde = 6;
 
-    M.Nachname = NameDekodieren(Z, 17);
-    M.Vorname = NameDekodieren(Z, 22);
+    auto [nachname, vorname] = ZettelNamenLesen(Z);
+    M.Nachname = std::move(nachname);
+    M.Vorname = std::move(vorname);
     return true;
 }
 
-std::string Speichername(const model::Modell& M) { return M.Nachname + "_" + M.Vorname; }
+ZettelNamen ZettelNamenLesen(const ZettelCode& Z) { return {NameDekodieren(Z, 17), NameDekodieren(Z, 22)}; }
+
+std::string Speichername(const ZettelNamen& namen) { return namen.Nachname + "_" + namen.Vorname; }
 
 }  // namespace files

@@ -38,7 +38,13 @@ std::string CodeText(const ZettelCode& Z);
 // Returns false and leaves the model untouched when position 27 is not the format marker.
 bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M);
 
-// The file name stem of a decoded student: Nachname + "_" + Vorname.
-std::string Speichername(const model::Modell& M);
+// The names a slip carries: the first five characters of each, as ZettelCodeLesen restores them.
+struct ZettelNamen {
+    std::string Nachname, Vorname;
+};
+ZettelNamen ZettelNamenLesen(const ZettelCode& Z);
+
+// The file name stem of a scanned student: Nachname + "_" + Vorname.
+std::string Speichername(const ZettelNamen& namen);
 
 }  // namespace files

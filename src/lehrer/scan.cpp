@@ -1,14 +1,9 @@
 // Scanning choice slips: a barcode scanner types the 27 characters of the slip code into the
 // scan panel; the plan is decoded, matched against the year group and saved.
-#include "files/namensliste.h"
-#include "files/pfad.h"
-#include "files/scantabellen.h"
 #include "lehrer/schuelerdateien.h"
-#include "plan/jahrgang.h"
 
 namespace lehrer {
 
-using namespace files;
 using planner::ScanAnzeige;
 
 namespace {
@@ -20,6 +15,27 @@ std::string gescannteSchueler(const model::Modell& M) {
 }
 
 }  // namespace
+
+// A scan whose keys went elsewhere (the panel closed, a choice box focused) goes into the scan
+// field all the same; while a dialog waits for an answer it cannot be taken, and the teacher is
+// told to scan it again.
+void Schuelerdateien::ScannerVerdrahten() {
+    F.desktop().scanner = {
+        .feld = [this]() -> const vcl::Edit* { return M.Lehrermodus == 1 ? &F.ScanFeld() : nullptr; },
+        .umleiten = [this](const std::string& text) { ScanUmleiten(text); },
+        .verworfen =
+            [this] {
+                P.fehler("Ein Wahlzettel wurde gescannt, während ein Dialog offen war, und nicht übernommen. "
+                         "Bitte scannen Sie ihn noch einmal, wenn der Dialog geschlossen ist.");
+            },
+    };
+}
+
+void Schuelerdateien::ScanUmleiten(const std::string& text) {
+    F.desktop().activate(F);
+    ScanButClick();
+    F.ScanEingeben(text);
+}
 
 void Schuelerdateien::ScanButClick() {
     F.ScanErgebnisZeigen({
@@ -39,6 +55,13 @@ void Schuelerdateien::ScanEditChange(const std::string& text) {
             {.stand = ScanAnzeige::Stand::Fehlscan, .meldung = ergebnis->meldung, .codefolge = ergebnis->codefolge});
         return;
     }
+    if (!ergebnis->uebernommen) {
+        F.ScanErgebnisZeigen({.stand = ScanAnzeige::Stand::nichtUebernommen,
+                              .meldung = "Nicht übernommen: " + plan::schuelerName(ergebnis->namen) +
+                                         " – kein Schüler gewählt",
+                              .codefolge = ergebnis->codefolge});
+        return;
+    }
     ++ScanZahl;
     F.ScanErgebnisZeigen({
         .stand = ScanAnzeige::Stand::gelesen,
@@ -48,18 +71,35 @@ void Schuelerdateien::ScanEditChange(const std::string& text) {
         .meldung = ergebnis->meldung,
         .codefolge = ergebnis->codefolge,
     });
-    if (F.nachScanSpeichern())
-        DateiSpeichern(plan::stufenverzeichnis(M) / pfadAusText(DateinamenTeil(Speichername) + ".abi"));
+    if (F.nachScanSpeichern()) DateiSpeichern(plan::scanDatei(M, Speichername));
     if (F.nachScanZurueck()) F.ScanPanelSchliessen();
 }
 
 std::optional<plan::ScanErgebnis> Schuelerdateien::ScanLesen(const std::string& text) {
-    auto ergebnis = plan::scanUebernehmen(Pl, text);
-    if (ergebnis && ergebnis->gelesen) {
-        Speichername = ergebnis->speichername;
-        F.zeigen();
-    }
+    auto ergebnis = plan::scanLesen(M, text);
+    if (!ergebnis || !ergebnis->gelesen) return ergebnis;
+    auto listenNr = plan::eindeutigerSchueler(*ergebnis);
+    if (!listenNr) listenNr = SchuelerWaehlen(*ergebnis);
+    if (!listenNr) return ergebnis;
+    plan::scanUebernehmen(Pl, *ergebnis, *listenNr);
+    Speichername = ergebnis->speichername;
+    F.zeigen();
     return ergebnis;
+}
+
+// The slip carries only the first letters of the names: of the students they fit, the teacher
+// says whose it is.
+std::optional<int> Schuelerdateien::SchuelerWaehlen(const plan::ScanErgebnis& scan) {
+    std::vector<std::string> namen;
+    for (int listenNr : scan.kandidaten) namen.push_back(plan::schuelerName(M, listenNr));
+    auto wahl = P.auswahl("Wahlzettel zuordnen",
+                          "Auf dem Wahlzettel stehen nur die ersten Buchstaben der Namen: „" +
+                              plan::schuelerName(scan.namen) +
+                              "“. Dazu passen mehrere Schüler der Namensliste. Zu wem gehört der Wahlzettel? "
+                              "Ohne Auswahl wird er nicht übernommen.",
+                          namen);
+    if (!wahl || *wahl < 0 || *wahl >= int(namen.size())) return std::nullopt;
+    return scan.kandidaten[std::size_t(*wahl)];
 }
 
 }  // namespace lehrer

@@ -26,6 +26,7 @@ Schuelerdateien::Schuelerdateien(TForm1& form1, plan::Plan& plan, vcl::Plattform
         .scanTextGeaendert = [this](const std::string& text) { ScanEditChange(text); },
         .startAktion = [this] { StartAktionAusfuehren(); },
     };
+    ScannerVerdrahten();
 }
 
 bool Schuelerdateien::DateiSpeichern(const fs::path& Dateiname) {

@@ -25,10 +25,12 @@ public:
     bool SchuelerLaden(const std::filesystem::path& Pfad, const std::string& Name);
 
     // Reads the characters a scanner typed. Nothing until they make a whole slip; a good slip
-    // becomes the plan shown and joins the year group, a misread one changes nothing.
+    // becomes the plan shown and joins the year group, a misread one changes nothing. A slip whose
+    // names fit several students of the class list is taken over only for the one the teacher
+    // chooses; without a choice it changes nothing either.
     std::optional<plan::ScanErgebnis> ScanLesen(const std::string& text);
 
-    std::string Speichername;  // Nachname + "_" + Vorname of the last decoded slip
+    std::string Speichername;  // the name the last slip taken over is filed under
     int ScanZahl = 0;          // slips read in this run
 
 private:
@@ -51,8 +53,11 @@ private:
     void SchuelerAusStufeLaden(int Eintrag);
 
     // ---- scanning
+    void ScannerVerdrahten();
     void ScanButClick();
     void ScanEditChange(const std::string& text);
+    std::optional<int> SchuelerWaehlen(const plan::ScanErgebnis& scan);
+    void ScanUmleiten(const std::string& text);
 };
 
 }  // namespace lehrer

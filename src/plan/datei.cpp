@@ -2,6 +2,7 @@
 #include "files/dateizugriff.h"
 #include "files/pfad.h"
 #include "files/satz.h"
+#include "plan/datei.h"
 #include "plan/plan.h"
 
 namespace plan {
@@ -27,7 +28,7 @@ Ergebnis<> Plan::dateiSpeichern(const fs::path& pfad) const {
                   (unveraendert ? " Eine vorhandene Datei dieses Namens bleibt unverändert." : "")};
 }
 
-Ergebnis<> Plan::dateiLaden(const fs::path& pfad, const std::string& name) {
+Ergebnis<files::SatzBytes> satzLesen(const fs::path& pfad) {
     auto ein = files::Lesedatei::oeffnen(pfad);
     if (!ein) return Fehler{dieDatei(pfad) + " konnte nicht geöffnet werden (" + ein.grund() + ")."};
     // Every whole record is checked before any is taken; the last one holds the plan, bytes
@@ -46,7 +47,13 @@ Ergebnis<> Plan::dateiLaden(const fs::path& pfad, const std::string& name) {
     }
     if (gelesen == 0)
         return Fehler{dieDatei(pfad) + " ist beschädigt und wurde nicht geladen: Sie enthält keinen vollständigen Satz."};
-    files::SatzUebernehmen(letzter, M);
+    return letzter;
+}
+
+Ergebnis<> Plan::dateiLaden(const fs::path& pfad, const std::string& name) {
+    auto satz = satzLesen(pfad);
+    if (!satz) return Fehler{satz.grund()};
+    files::SatzUebernehmen(*satz, M);
     if (M.ErsatzStart < 1 || M.ErsatzStart > 6) M.ErsatzStart = 1;
     if (M.ErsatzEnde < 1 || M.ErsatzEnde > 6) M.ErsatzEnde = 6;
     M.DateiPfad = files::textAusPfad(pfad);

@@ -1,6 +1,8 @@
 // The buttons for student files, the year group and scanning, and what the scan panel shows.
 #include "planner/tform1.h"
 
+#include "model/utf8.h"
+
 namespace planner {
 
 using namespace vcl;
@@ -43,8 +45,12 @@ void TForm1::ScanErgebnisZeigen(const ScanAnzeige& anzeige) {
     } else {
         ScanEdit->setText("");  // the next slip starts on an empty text
     }
-    ScanPanel->color = anzeige.stand == Stand::gelesen ? f::lime : anzeige.stand == Stand::Fehlscan ? f::red
-                                                                                                   : f::inactiveCaption;
+    switch (anzeige.stand) {
+        case Stand::offen: ScanPanel->color = f::inactiveCaption; break;
+        case Stand::gelesen: ScanPanel->color = f::lime; break;
+        case Stand::Fehlscan: ScanPanel->color = f::red; break;
+        case Stand::nichtUebernommen: ScanPanel->color = f::yellow; break;
+    }
     const std::pair<Label*, const std::optional<std::string>&> texte[] = {
         {ScanVerzeichnisLab, anzeige.verzeichnis}, {ScanSchuelerLab, anzeige.schuelerZahl},
         {ScanZahlLab, anzeige.zettelZahl},         {SpeicherNameLab, anzeige.speichername},
@@ -55,6 +61,11 @@ void TForm1::ScanErgebnisZeigen(const ScanAnzeige& anzeige) {
 }
 
 void TForm1::ScanPanelSchliessen() { ScanPanel->visible = false; }
+
+void TForm1::ScanEingeben(const std::string& text) {
+    ScanEdit->setText("");
+    for (char32_t zeichen : model::utf8Dekodieren(text)) ScanEdit->type(model::utf8Kodieren(std::u32string(1, zeichen)));
+}
 
 bool TForm1::nachScanSpeichern() const { return SpeichernCheckBox->checked(); }
 bool TForm1::nachScanZurueck() const { return NachScanZurueckCheckBox->checked(); }

@@ -27,7 +27,7 @@ struct Dateiaktionen {
 
 // What the scan panel is to show. A text left empty keeps what its label shows.
 struct ScanAnzeige {
-    enum class Stand { offen, gelesen, Fehlscan };
+    enum class Stand { offen, gelesen, Fehlscan, nichtUebernommen };
     Stand stand = Stand::offen;  // opened for the scanner, or the outcome of the last slip
     std::optional<std::string> verzeichnis{}, schuelerZahl{}, zettelZahl{}, speichername{}, meldung{}, codefolge{};
 };
@@ -60,6 +60,10 @@ public:
     void ScanPanelSchliessen();
     bool nachScanSpeichern() const;  // each slip read is saved at once
     bool nachScanZurueck() const;    // the panel closes after each slip read
+    // The field a barcode scanner types into, and a scan's characters typed into it one by one,
+    // starting on an empty field.
+    const vcl::Edit& ScanFeld() const { return *ScanEdit; }
+    void ScanEingeben(const std::string& text);
     // After a file of another directory: the button back to the directory of the level named.
     void StufenverzeichnisAnbieten(const std::string& Stufe);
 

@@ -18,6 +18,7 @@
 
 #include "qt/auswahlbox.h"
 #include "qt/bedienung.h"
+#include "qt/scanweiche.h"
 #include "qt/schriften.h"
 #include "qt/zeichnen.h"
 #include "qt/zugang.h"
@@ -340,7 +341,11 @@ void FormFenster::closeEvent(QCloseEvent* e) {
     binder_.ausfuehren([this] { form.close(); });
 }
 
-Binder::Binder(vcl::Desktop& desktop) : desktop_(desktop) { auswahlboxZugangEinrichten(); }
+Binder::Binder(vcl::Desktop& desktop) : desktop_(desktop), weiche_(std::make_unique<ScanWeiche>(*this)) {
+    auswahlboxZugangEinrichten();
+}
+
+Binder::~Binder() = default;
 
 FormFenster& Binder::binde(vcl::Form& form, bool hauptfenster) {
     if (hauptfenster) haupt_ = &form;
@@ -380,6 +385,12 @@ void Binder::aktiviert(FormFenster& f) {
 QWidget* Binder::aktivesFenster() const {
     vcl::Form* aktiv = desktop_.active();
     return aktiv ? fenster(*aktiv) : nullptr;
+}
+
+QWidget* Binder::widget(const vcl::Control& control) const {
+    for (auto& f : fenster_)
+        if (QWidget* w = f->widget(control)) return w;
+    return nullptr;
 }
 
 FormFenster* Binder::fenster(const vcl::Form& form) const {

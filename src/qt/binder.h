@@ -11,6 +11,7 @@
 namespace qtui {
 
 class Binder;
+class ScanWeiche;
 
 // The real window of one headless form: a widget per control at its place.
 class FormFenster : public QWidget {
@@ -45,9 +46,11 @@ private:
 // Binds headless forms to widgets. Only what the user does reaches a handler; after every handler
 // the state of the open windows is copied back to the widgets, and the window system's active
 // window follows the program's.
+// A scanner's keys that miss the scan field reach no control (ScanWeiche).
 class Binder {
 public:
     explicit Binder(vcl::Desktop& desktop);
+    ~Binder();
 
     FormFenster& binde(vcl::Form& form, bool hauptfenster = false);
     // Binds the program's windows; the first is the main window.
@@ -59,6 +62,8 @@ public:
     void aktiviert(FormFenster& fenster);
 
     FormFenster* fenster(const vcl::Form& form) const;
+    // The widget of a control of any window, once that window has been shown.
+    QWidget* widget(const vcl::Control& control) const;
     // The window of the program's active form: modal dialogs belong to it.
     QWidget* aktivesFenster() const;
     vcl::Desktop& desktop() const { return desktop_; }
@@ -70,6 +75,7 @@ private:
     const vcl::Form* aktivAngewandt_ = nullptr;
     std::vector<std::unique_ptr<FormFenster>> fenster_;
     int tiefe_ = 0;
+    std::unique_ptr<ScanWeiche> weiche_;
 };
 
 }  // namespace qtui

@@ -2,15 +2,21 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "qt/binder.h"
 #include "qt/pdf.h"
@@ -120,6 +126,34 @@ void QtPlattform::information(const std::string& titel, const std::string& text)
 
 void QtPlattform::fehler(const std::string& text) {
     QMessageBox::critical(vorDialog(), "Kurslotse", qs(text));
+}
+
+std::optional<int> QtPlattform::auswahl(const std::string& titel, const std::string& text,
+                                        const std::vector<std::string>& eintraege) {
+    QDialog dialog(vorDialog());
+    dialog.setWindowTitle(qs(titel));
+    auto* frage = new QLabel(qs(text), &dialog);
+    frage->setWordWrap(true);
+    // All items at once, and none taken until the user takes one: a hasty Return chooses nothing.
+    auto* liste = new QListWidget(&dialog);
+    for (const auto& eintrag : eintraege) liste->addItem(qs(eintrag));
+    liste->setAccessibleName(qs(text));
+    frage->setBuddy(liste);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok);
+    ok->setEnabled(false);
+    QObject::connect(liste, &QListWidget::itemSelectionChanged, ok,
+                     [liste, ok] { ok->setEnabled(!liste->selectedItems().isEmpty()); });
+    QObject::connect(liste, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* aufbau = new QVBoxLayout(&dialog);
+    aufbau->addWidget(frage);
+    aufbau->addWidget(liste);
+    aufbau->addWidget(knoepfe);
+    liste->setFocus();
+    if (dialog.exec() != QDialog::Accepted || liste->selectedItems().isEmpty()) return std::nullopt;
+    return liste->row(liste->selectedItems().constFirst());
 }
 
 }  // namespace qtui

@@ -31,6 +31,8 @@ public:
     bool frageJaNein(const std::string& titel, const std::string& text) override;
     void information(const std::string& titel, const std::string& text) override;
     void fehler(const std::string& text) override;
+    std::optional<int> auswahl(const std::string& titel, const std::string& text,
+                               const std::vector<std::string>& eintraege) override;
 
 private:
     QWidget* vorDialog();

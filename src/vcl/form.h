@@ -91,6 +91,16 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
 };
 
+// A barcode scanner types like a keyboard, only far faster than a person. The program names the
+// field it types into; a scan whose keys the window system caught elsewhere goes to umleiten, or,
+// when the program cannot take one now (a dialog waits for an answer), to verworfen. Hooks left
+// empty take no scans.
+struct Scanner {
+    std::function<const Edit*()> feld;                 // none while the program takes no scans
+    std::function<void(const std::string&)> umleiten;  // the characters of a scan typed elsewhere
+    std::function<void()> verworfen;
+};
+
 // The windows of the program and which one is active. Showing a window activates it; closing the
 // active window gives the activation back to the window below it. A window that is shown or comes
 // to the front is painted, as a window system paints what it uncovers, so whatever a form derives
@@ -102,6 +112,8 @@ public:
     void activate(Form& form);
     void close(Form& form);
     Form* active() const { return active_; }
+
+    Scanner scanner;
 
 private:
     // Puts the window on top; runs its activation and is true when another window was active.

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "vcl/canvas.h"
 
@@ -55,6 +56,10 @@ public:
     virtual bool frageJaNein(const std::string& titel, const std::string& text) = 0;
     virtual void information(const std::string& titel, const std::string& text) = 0;
     virtual void fehler(const std::string& text) = 0;
+    // A choice of one item of a list, none chosen at first: the index of the item chosen, or none
+    // when the user cancelled.
+    virtual std::optional<int> auswahl(const std::string& titel, const std::string& text,
+                                       const std::vector<std::string>& eintraege) = 0;
 };
 
 }  // namespace vcl

@@ -33,6 +33,10 @@ public:
     bool frageJaNein(const std::string& titel, const std::string& text) override;
     void information(const std::string& titel, const std::string& text) override;
     void fehler(const std::string& text) override;
+    // The browser holds no class list, so no scanned slip ever asks for its student.
+    std::optional<int> auswahl(const std::string&, const std::string&, const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
 
     // What the last handler saved and printed; taking it empties the lists.
     std::vector<Download> downloadsAbholen();

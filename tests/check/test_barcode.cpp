@@ -47,7 +47,8 @@ TEST(Barcode, SamplePlanPrintsItsCodeWithAStandInForTheUmlaut) {
 
 TEST(Barcode, PrintedSamplePlanScansBackAsThePlan) {
     const auto plan = beispielPlan();
-    auto M = gelesen(wieGescannt(gedruckt(plan)));
+    const auto code = wieGescannt(gedruckt(plan));
+    auto M = gelesen(code);
 
     EXPECT_EQ(M.FachWahl, plan.FachWahl);
     EXPECT_EQ(M.AlternativPK, plan.AlternativPK);
@@ -61,7 +62,7 @@ TEST(Barcode, PrintedSamplePlanScansBackAsThePlan) {
     EXPECT_EQ(M.ErsatzEnde, 6);
     EXPECT_EQ(M.Nachname, "Mülle");
     EXPECT_EQ(M.Vorname, "Jo");
-    EXPECT_EQ(files::Speichername(M), "Mülle_Jo");
+    EXPECT_EQ(files::Speichername(files::ZettelNamenLesen(code)), "Mülle_Jo");
 }
 
 TEST(Barcode, NamesComeBackAsFarAsThePrintedCodeCarriesThem) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "model/utf8.h"
 #include "testkit/befehlszeile.h"
 #include "testkit/plaene.h"
 #include "testkit/programm.h"
@@ -106,6 +107,64 @@ TEST_F(Jahrgang, ScanThenCodeGivesBackTheScannedPlan) {
     Lauf scan = cli({"scan", text, "--ausgabe", gescannt.string()}, tmp);
     ASSERT_EQ(scan.status, 0) << scan.fehler;
     EXPECT_EQ(cli({"code", gescannt.string()}, tmp).aus, cli({"code", datei("Müller_Anna.abi")}, tmp).aus);
+}
+
+// In a teacher's directory the tool files a slip as the window does. It cannot ask whose a slip is
+// that fits several students, so it takes none unasked: --schueler says.
+TEST_F(Jahrgang, ScanInATeachersDirectoryNeverGuessesTheStudent) {
+    TempVerzeichnis schule;
+    std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
+    for (const char* namen : {"\"Meyer\";\"Maria\"", "\"Meyerhoff\";\"Marianne\"", "\"Schmidt\";\"Lena\""})
+        liste += std::string("\"1\";\"1\";\"w\";\"EF\";\"a\";") + namen + ";\"2006\"\r\n";
+    dateiSchreiben(schule.pfad / "EF" / files::pfadAusText("Schüler EF.txt"), liste);
+    const std::u32string gueltig =
+        model::utf8Dekodieren(dateiLesen(std::filesystem::path(KURSLOTSE_FAELLE) / "scan_gueltig" / "scan.txt"));
+    auto zettel = [&](const std::string& namen) {  // 16 characters of the plan, 10 of the names, the marker
+        return model::utf8Kodieren(gueltig.substr(0, 16)) + namen + model::utf8Kodieren(gueltig.substr(26));
+    };
+    const std::string maria = zettel("MezerMaria");  // Y and Z swap places as the scanner types
+    auto scan = [&](std::vector<std::string> mehr) {
+        std::vector<std::string> argumente = {"scan", "--verzeichnis", schule.text()};
+        argumente.insert(argumente.end(), mehr.begin(), mehr.end());
+        return cli(argumente, tmp);
+    };
+    auto inEF = [&](const char* name) { return schule.pfad / "EF" / name; };
+
+    Lauf offen = scan({"--", maria});
+    EXPECT_EQ(offen.status, 1);
+    EXPECT_TRUE(enthaelt(offen.fehler, "„Maria Meyer“ passt zu mehreren Schülern der Namensliste: Maria Meyer, "
+                                       "Marianne Meyerhoff. Er wurde nicht gespeichert; --schueler"))
+        << offen.fehler;
+    EXPECT_EQ(offen.aus, "");
+
+    Lauf fremd = scan({"--schueler", "Lena Schmidt", "--", maria});
+    EXPECT_EQ(fremd.status, 2);
+    EXPECT_TRUE(enthaelt(fremd.fehler, "passt „Lena Schmidt“ nicht; in Frage kommen: Maria Meyer, Marianne Meyerhoff."))
+        << fremd.fehler;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(schule.pfad / "EF"), {}), 1);  // the class list
+
+    // Each student's slip in her own file; the second does not replace the first.
+    Lauf mariasScan = scan({"--schueler", "Maria Meyer", "--", maria});
+    ASSERT_EQ(mariasScan.status, 0) << mariasScan.fehler;
+    EXPECT_EQ(mariasScan.aus, inEF("Meyer_Maria.abi").string() + "\n");
+    const std::string mariasPlan = dateiLesen(inEF("Meyer_Maria.abi"));
+    Lauf mariannesScan = scan({"--schueler", "Marianne Meyerhoff", "--", maria});
+    ASSERT_EQ(mariannesScan.status, 0) << mariannesScan.fehler;
+    EXPECT_EQ(mariannesScan.aus, inEF("Meyerhoff_Marianne.abi").string() + "\n");
+    EXPECT_EQ(dateiLesen(inEF("Meyer_Maria.abi")), mariasPlan);
+    EXPECT_TRUE(enthaelt(cli({"stufe", schule.text()}, tmp).aus, "Marianne Meyerhoff"));
+
+    // A slip that fits one student needs no choice; --ausgabe names the file as before.
+    Lauf lena = scan({"--", zettel("SchmiLena(")});
+    EXPECT_EQ(lena.status, 0) << lena.fehler;
+    EXPECT_EQ(lena.aus, inEF("Schmi_Lena.abi").string() + "\n");
+    const auto ausgabe = tmp.pfad / "lena.abi";
+    EXPECT_EQ(scan({"--ausgabe", ausgabe.string(), "--", zettel("SchmiLena(")}).aus, "");
+    EXPECT_EQ(dateiLesen(ausgabe), dateiLesen(inEF("Schmi_Lena.abi")));
+
+    Lauf ohneListe = cli({"scan", "--verzeichnis", tmp.text() + "/leer", "--", maria}, tmp);
+    EXPECT_EQ(ohneListe.status, 2);
+    EXPECT_TRUE(enthaelt(ohneListe.fehler, "liegt keine lesbare Schülerliste")) << ohneListe.fehler;
 }
 
 namespace {

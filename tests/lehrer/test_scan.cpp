@@ -18,9 +18,12 @@ std::string zettel(const std::string& namen = "M9lleJo(((", const std::string& k
 class Scan : public LehrerUmgebung {
 protected:
     void SetUp() override {
-        klassenliste({listenZeile("EF", "Müller", "Johanna"), listenZeile("EF", "Schmidt", "Lena")});
+        klassenliste(schueler());
         starten();
         steuer(F).ScanBut->click();
+    }
+    virtual std::vector<std::string> schueler() const {
+        return {listenZeile("EF", "Müller", "Johanna"), listenZeile("EF", "Schmidt", "Lena")};
     }
     // The scanner types one character after the other.
     void scannen(const std::string& text) {
@@ -225,6 +228,135 @@ TEST_F(Scan, GespeicherterScanLaesstSichWiederOeffnen) {
             << (anderes.plattform.fehlerMeldungen.empty() ? "" : anderes.plattform.fehlerMeldungen.back());
         EXPECT_EQ(satzText(files::SatzBilden(anderes.M())), gespeichert);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Slips carry only the first five letters of each name, and these students' names begin alike:
+// the scanner types "Meyer" as "Mezer" (Y and Z swap places).
+const std::string Maria = zettel("MezerMaria");
+const std::string Marianne = " Vä&-N     G$KM?MezerMariaB";  // another plan, the same letters
+
+class GleicheAnfaenge : public Scan {
+protected:
+    std::vector<std::string> schueler() const override {
+        return {listenZeile("EF", "Meyer", "Maria"), listenZeile("EF", "Meyerhoff", "Marianne"),
+                listenZeile("EF", "Schmidt", "Lena")};
+    }
+    std::string datei(const std::string& name) const { return dateiLesen(ef() / name); }
+    std::string plan() const { return satzText(files::SatzBilden(M)); }
+};
+
+TEST_F(GleicheAnfaenge, DieLehrerinWaehltUndJedeBehaeltIhreDatei) {
+    p.plattform.auswahlAntworten = {0, 1};
+    scannen(Maria);
+    ASSERT_EQ(p.plattform.auswahlen.size(), 1u);
+    const auto& frage = p.plattform.auswahlen[0];
+    EXPECT_EQ(frage.titel, "Wahlzettel zuordnen");
+    EXPECT_NE(frage.text.find("„Maria Meyer“"), std::string::npos) << frage.text;
+    EXPECT_EQ(frage.eintraege, (std::vector<std::string>{"Maria Meyer", "Marianne Meyerhoff"}));
+    EXPECT_EQ(M.Vorname + " " + M.Nachname, "Maria Meyer");
+    EXPECT_EQ(steuer(F).SpeicherNameLab->caption, "Speichername: Meyer_Maria");
+    const std::string mariasPlan = plan();
+    EXPECT_EQ(datei("Meyer_Maria.abi"), mariasPlan);
+
+    // The same letters on Marianne's slip: her plan gets a file of its own, Maria's stays.
+    scannen(Marianne);
+    EXPECT_EQ(M.Vorname + " " + M.Nachname, "Marianne Meyerhoff");
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Marianne Meyerhoff, Abi 2024");
+    EXPECT_EQ(steuer(F).SpeicherNameLab->caption, "Speichername: Meyerhoff_Marianne");
+    EXPECT_EQ(datei("Meyerhoff_Marianne.abi"), plan());
+    EXPECT_NE(plan(), mariasPlan);
+    EXPECT_EQ(datei("Meyer_Maria.abi"), mariasPlan);
+    ASSERT_EQ(M.StufenDateiZahl(), 2);
+    EXPECT_EQ(M.StufenDateien[1].Dateiname, "Meyerhoff_Marianne.abi");
+    EXPECT_EQ(M.StufenDateien[1].ListenNr, 2);
+
+    // Scanned again, each slip goes back to its student's own file.
+    p.plattform.auswahlAntworten = {1, 0};
+    scannen(Marianne);
+    scannen(Maria);
+    EXPECT_EQ(datei("Meyer_Maria.abi"), mariasPlan);
+    EXPECT_EQ(dateienInEF(), 2u);
+    EXPECT_EQ(M.StufenDateiZahl(), 2);
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 4);
+}
+
+TEST_F(GleicheAnfaenge, OhneWahlBleibtAllesStehen) {
+    M.Nachname = "Vorher";
+    const std::string vorher = plan();
+    scannen(Maria);  // the teacher cancels the choice
+    EXPECT_EQ(p.plattform.auswahlen.size(), 1u);
+    EXPECT_EQ(plan(), vorher);
+    EXPECT_EQ(steuer(F).ScanPanel->color, vcl::farbe::yellow);
+    EXPECT_EQ(steuer(F).ScanLab->caption, "Nicht übernommen: Maria Meyer – kein Schüler gewählt");
+    EXPECT_EQ(steuer(F).ScanEdit->text(), "");
+    EXPECT_EQ(p.anwendung->Dateien->ScanZahl, 0);
+    EXPECT_EQ(M.StufenDateiZahl(), 0);
+    EXPECT_EQ(dateienInEF(), 0u);
+
+    // The next slip of the pile fits one student only: it is filed with no question.
+    scannen(zettel("SchmiLena("));
+    EXPECT_EQ(p.plattform.auswahlen.size(), 1u);
+    EXPECT_EQ(steuer(F).ScanPanel->color, vcl::farbe::lime);
+    EXPECT_TRUE(fs::exists(ef() / "Schmi_Lena.abi"));
+}
+
+// What lies under a slip's name in the shared folder, or is to lie there, is never replaced by
+// another student's plan: a file another program saved since the start, a file that holds no
+// readable plan, a name the year group gave a slip not saved yet.
+TEST_F(GleicheAnfaenge, EinNameEinerAnderenWirdNichtWiederVergeben) {
+    model::Modell fremd;
+    fremd.Nachname = "Meyer", fremd.Vorname = "Maria";
+    schuelerdateiSchreiben(tmp.pfad, "Meyer_Maria.abi", fremd);
+    const std::string mariasPlan = datei("Meyer_Maria.abi");
+    dateiSchreiben(ef() / "Meyerhoff_Marianne.abi", "kein Plan");
+    p.plattform.auswahlAntworten = {1, 0};
+    scannen(Marianne);
+    EXPECT_EQ(steuer(F).SpeicherNameLab->caption, "Speichername: Meyerhoff_Marianne.2");
+    EXPECT_EQ(datei("Meyerhoff_Marianne.2.abi"), plan());
+    EXPECT_EQ(datei("Meyerhoff_Marianne.abi"), "kein Plan");
+    EXPECT_EQ(datei("Meyer_Maria.abi"), mariasPlan);
+
+    // Maria's own file takes her plan.
+    scannen(Maria);
+    EXPECT_EQ(datei("Meyer_Maria.abi"), plan());
+    EXPECT_EQ(dateienInEF(), 3u);
+}
+
+TEST_F(GleicheAnfaenge, DerJahrgangKenntDenNamenAuchOhneDatei) {
+    steuer(F).SpeichernCheckBox->setChecked(false);
+    p.plattform.auswahlAntworten = {0, 1};
+    scannen(Maria);
+    steuer(F).SpeichernCheckBox->setChecked(true);
+    scannen(Marianne);
+    EXPECT_FALSE(fs::exists(ef() / "Meyer_Maria.abi"));
+    EXPECT_TRUE(fs::exists(ef() / "Meyerhoff_Marianne.abi"));
+    EXPECT_EQ(M.StufenDateien[0].Dateiname, "Meyer_Maria.abi");
+    EXPECT_EQ(M.StufenDateien[1].Dateiname, "Meyerhoff_Marianne.abi");
+}
+
+// A slip that fits several students is filed under the whole names, whoever comes first: the
+// first Anna does not take the name the second one's slip carries.
+class KurzeNamen : public Scan {
+protected:
+    std::vector<std::string> schueler() const override {
+        return {listenZeile("EF", "Bauerfeind", "Anna"), listenZeile("EF", "Bauer", "Anna")};
+    }
+};
+
+TEST_F(KurzeNamen, DieGanzenNamenUnterscheiden) {
+    p.plattform.auswahlAntworten = {0, 1};
+    scannen(zettel("BauerAnna("));
+    EXPECT_EQ(steuer(F).SpeicherNameLab->caption, "Speichername: Bauerfeind_Anna");
+    const std::string erste = dateiLesen(ef() / "Bauerfeind_Anna.abi");
+    scannen(zettel("BauerAnna("));
+    EXPECT_EQ(M.Vorname + " " + M.Nachname, "Anna Bauer");
+    EXPECT_EQ(steuer(F).SpeicherNameLab->caption, "Speichername: Bauer_Anna");
+    EXPECT_EQ(dateiLesen(ef() / "Bauer_Anna.abi"), satzText(files::SatzBilden(M)));
+    EXPECT_EQ(dateiLesen(ef() / "Bauerfeind_Anna.abi"), erste);
 }
 
 }  // namespace

@@ -33,3 +33,9 @@ bool FakePlattform::frageJaNein(const std::string& titel, const std::string& tex
 void FakePlattform::information(const std::string& titel, const std::string& text) {
     informationen.push_back(titel + ": " + text);
 }
+
+std::optional<int> FakePlattform::auswahl(const std::string& titel, const std::string& text,
+                                          const std::vector<std::string>& eintraege) {
+    auswahlen.push_back({titel, text, eintraege});
+    return naechste(auswahlAntworten, std::optional<int>());
+}

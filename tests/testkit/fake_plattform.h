@@ -17,12 +17,18 @@ public:
 
     std::deque<std::optional<std::string>> oeffnenAntworten, speichernAntworten;
     std::deque<bool> jaNeinAntworten;
+    std::deque<std::optional<int>> auswahlAntworten;
     std::optional<vcl::DruckSeite> druckSeite;  // none: the print dialog is cancelled
 
     std::vector<vcl::DateiDialog> oeffnenDialoge, speichernDialoge;
     std::vector<int> druckDialogKopien;
     std::vector<vcl::Canvas> gedruckt;
     std::vector<std::string> fragen, informationen, fehlerMeldungen;
+    struct Auswahl {
+        std::string titel, text;
+        std::vector<std::string> eintraege;
+    };
+    std::vector<Auswahl> auswahlen;
 
     vcl::DatumZeit jetzt() const override { return datum; }
     vcl::Groesse bildschirm() const override { return screen; }
@@ -36,4 +42,6 @@ public:
     bool frageJaNein(const std::string& titel, const std::string& text) override;
     void information(const std::string& titel, const std::string& text) override;
     void fehler(const std::string& text) override { fehlerMeldungen.push_back(text); }
+    std::optional<int> auswahl(const std::string& titel, const std::string& text,
+                               const std::vector<std::string>& eintraege) override;
 };
