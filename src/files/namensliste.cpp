@@ -78,10 +78,14 @@ StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::ve
     std::size_t vornameAb = strich == std::string::npos ? 0 : strich + 1;
     std::string vorname = punkt > vornameAb ? dateiname.substr(vornameAb, punkt - vornameAb) : std::string();
 
+    // A file named with a student's whole names is that student's, even where the names begin
+    // another's (Meyer_Maria beside Meyerhoff_Marianne); otherwise the last entry that fits wins.
     StufenEintragTyp eintrag{nachname, vorname, dateiname, 0, false};
-    for (std::size_t o = 0; o < liste.size(); ++o)
-        if (NamePasst(liste[o], nachname, vorname))
-            eintrag = {liste[o].Nachname, liste[o].Vorname, dateiname, int(o) + 1, true};
+    for (std::size_t o = 0; o < liste.size(); ++o) {
+        if (!NamePasst(liste[o], nachname, vorname)) continue;
+        eintrag = {liste[o].Nachname, liste[o].Vorname, dateiname, int(o) + 1, true};
+        if (liste[o].Nachname == nachname && liste[o].Vorname == vorname) break;
+    }
     return eintrag;
 }
 

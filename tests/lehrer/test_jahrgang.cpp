@@ -45,15 +45,17 @@ TEST_F(Jahrgang, DateienWerdenInDerKlassenlisteErkannt) {
         listenZeile("Q1", "Schmidt", "Lenara"),     // 2
         listenZeile("EF", "Müllerova", "Annalena"),  // 3
         "\"kurz\";\"EF\"",                          // too few fields: no level, not kept
+        listenZeile("EF", "Meyer", "Maria"),         // 4
+        listenZeile("EF", "Meyerhoff", "Marianne"),  // 5
     });
     for (const char* name : {"Müller_Annab.abi", "Müller_Anna.abi", "Schmidt_Lena.abi", "Notizen.abi",
-                             "beta_c.abi", "liesmich.txt"})
+                             "beta_c.abi", "liesmich.txt", "Meyer_Maria.abi", "Meyerhoff_Marianne.abi"})
         schuelerdatei(name);
     fs::create_directories(ef() / "ordner.abi");
     starten();
 
-    EXPECT_EQ(M.ListenZeilenZahl, 5);
-    EXPECT_EQ(M.ListenSchuelerZahl(), 3);
+    EXPECT_EQ(M.ListenZeilenZahl, 7);
+    EXPECT_EQ(M.ListenSchuelerZahl(), 5);
     EXPECT_EQ(M.Namensliste[1].Vorname, "Lenara");
 
     struct Erwartet {
@@ -65,6 +67,8 @@ TEST_F(Jahrgang, DateienWerdenInDerKlassenlisteErkannt) {
     const Erwartet erwartet[] = {
         // alphabetical without regard to case
         {"beta_c.abi", "c", "beta", 0},
+        {"Meyer_Maria.abi", "Maria", "Meyer", 4},  // her whole names, though they begin the next entry's
+        {"Meyerhoff_Marianne.abi", "Marianne", "Meyerhoff", 5},
         {"Müller_Anna.abi", "Annalena", "Müllerova", 3},  // two entries match: the later wins
         {"Müller_Annab.abi", "Annabell", "Müller", 1},
         {"Notizen.abi", "Notizen", "", 0},  // no "_": never recognised
