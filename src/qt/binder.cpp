@@ -340,7 +340,7 @@ void FormFenster::closeEvent(QCloseEvent* e) {
     binder_.ausfuehren([this] { form.close(); });
 }
 
-Binder::Binder(vcl::Desktop& desktop) : desktop_(desktop) { auswahlboxZugangEinrichten(); }
+Binder::Binder(vcl::Desktop& desktop) : desktop_(desktop) { zugangEinrichten(); }
 
 FormFenster& Binder::binde(vcl::Form& form, bool hauptfenster) {
     if (hauptfenster) haupt_ = &form;
