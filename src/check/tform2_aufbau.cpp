@@ -32,6 +32,7 @@ void TForm2::aufbauen() {
         return &b;
     };
     OKButton = knopf("OKButton", 8, 81, "OK", &TForm2::OKButClick);
+    OKButton->cancel = true;
     Wahlzetteldrucken = knopf("Wahlzetteldrucken", 97, 297, "Wahlzettel ausdrucken", &TForm2::WahlZettelDruckenClick);
     NotenBerechnungBut =
         knopf("NotenBerechnungBut", 407, 297, "Abiturnotenberechnung", &TForm2::NotenBerechnungButClick);

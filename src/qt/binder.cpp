@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include "qt/auswahlbox.h"
+#include "qt/fenstertasten.h"
 #include "qt/bedienung.h"
 #include "qt/schriften.h"
 #include "qt/zeichnen.h"
@@ -169,6 +170,7 @@ QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
         }
         case vcl::Kind::Button: {
             auto* w = new QPushButton(parent);
+            knopfTastenEinrichten(w);
             auto& button = static_cast<vcl::Button&>(c);
             QObject::connect(w, &QPushButton::clicked, w, [&button, ausfuehren] { ausfuehren([&] { button.click(); }); });
             return w;
@@ -328,6 +330,10 @@ void FormFenster::fokusUebernehmen() {
 bool FormFenster::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && form.visible()) binder_.aktiviert(*this);
     return QWidget::event(e);
+}
+
+void FormFenster::keyPressEvent(QKeyEvent* e) {
+    if (!abbrechenTaste(e, form, [this](const vcl::Control& c) { return widget(c); })) QWidget::keyPressEvent(e);
 }
 
 void FormFenster::closeEvent(QCloseEvent* e) {
