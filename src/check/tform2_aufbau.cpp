@@ -95,6 +95,7 @@ void TForm2::namenPanelAufbauen() {
 
     HilfeLab = label("HilfeLab", {32, 459, 585, 20}, "");
     HilfeLab->font.color = f::red;
+    HilfeLab->zugangsName = "Fehler";
     HilfeLab->visible = false;
 
     // Each explanation has its own place at design time; activation puts them all on one spot.

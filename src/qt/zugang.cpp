@@ -31,6 +31,8 @@ QString name(const vcl::Control& c) {
 QString beschreibung(const vcl::Control& c) {
     QStringList teile;
     if (!c.hint.empty()) teile << qs(c.hint);
+    // A label called by what it is (an error) tells its text as what it says.
+    if (c.kind() == vcl::Kind::Label && !c.zugangsName.empty()) teile << qs(static_cast<const vcl::Label&>(c).caption);
     if (std::string farbe = c.farbText(); !farbe.empty()) teile << qs(farbe);
     if (c.kind() == vcl::Kind::PaintBox) {
         const auto& box = static_cast<const vcl::PaintBox&>(c);

@@ -1,7 +1,11 @@
 // What a screen reader hears, read over the session's accessibility bus as a screen reader reads
-// it: every choice box says the text it shows, and says the new one once the choice changes.
+// it: every choice box says the text it shows, and says the new one once the choice changes; the
+// name panel's error takes the focus and says itself.
 #include "bildschirmleser.h"
 #include "echtes_programm.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 namespace {
 
@@ -55,4 +59,27 @@ TEST_F(BildschirmleserLehrer, SchuelerboxDesWaehlersSagtDenSchueler) {
     const vcl::ComboBox& box = *steuer(waehler).SchuelerCombo;
     ASSERT_FALSE(box.text().empty());
     EXPECT_EQ(gehoert(box).toStdString(), "Schüler: " + box.text());
+}
+
+TEST_F(Bildschirmleser_, FehlerDerNamenseingabeNimmtDenFokusUndSagtSich) {
+    tabBis(*steuer(F1).AbiFaecherPruefen);
+    taste(Qt::Key_Space);
+    ASSERT_TRUE(warten([&] { return vorne(bericht); }));
+    tabBis(*steuer(bericht).Wahlzetteldrucken);
+    taste(Qt::Key_Space);
+    ASSERT_TRUE(warten([&] { return widget(*steuer(bericht).NameneingabePanel)->isVisible(); }));
+    tabBis(*steuer(bericht).VornameEdit);
+    static_cast<QLineEdit*>(widget(*steuer(bericht).VornameEdit))->selectAll();
+    taste(Qt::Key_Backspace);
+    ASSERT_EQ(steuer(bericht).VornameEdit->text(), "");
+    tabBis(*steuer(bericht).OKBut);
+    taste(Qt::Key_Space);
+
+    const vcl::Label& fehler = *steuer(bericht).HilfeLab;
+    ASSERT_TRUE(warten([&] { return hatFokus(fehler); })) << "the focus stayed on " << (fokus() ? fokus()->name : "nothing");
+    EXPECT_EQ(gehoert(fehler), "Fehler");
+    EXPECT_EQ(leser.beschreibung(widget(fehler)), "Es wurde kein Vorname eingegeben.");
+    // Tab leads on from the message, within the panel.
+    taste(Qt::Key_Tab);
+    EXPECT_TRUE(widget(*steuer(bericht).NameneingabePanel)->isAncestorOf(QApplication::focusWidget()));
 }
