@@ -89,6 +89,8 @@ void TForm2::DruckenButClick() {
     if (auto fehler = namensfehler(M, VornameEdit->text(), NachnameEdit->text())) {
         HilfeLab->caption = *fehler;
         HilfeLab->visible = true;
+        // A screen reader reads what has the focus: the message, not the button pressed.
+        setFocus(*HilfeLab);
         return;
     }
     HilfeLab->visible = false;

@@ -32,6 +32,7 @@ void TForm2::aufbauen() {
         return &b;
     };
     OKButton = knopf("OKButton", 8, 81, "OK", &TForm2::OKButClick);
+    OKButton->cancel = true;
     Wahlzetteldrucken = knopf("Wahlzetteldrucken", 97, 297, "Wahlzettel ausdrucken", &TForm2::WahlZettelDruckenClick);
     NotenBerechnungBut =
         knopf("NotenBerechnungBut", 407, 297, "Abiturnotenberechnung", &TForm2::NotenBerechnungButClick);
@@ -94,6 +95,7 @@ void TForm2::namenPanelAufbauen() {
 
     HilfeLab = label("HilfeLab", {32, 459, 585, 20}, "");
     HilfeLab->font.color = f::red;
+    HilfeLab->zugangsName = "Fehler";
     HilfeLab->visible = false;
 
     // Each explanation has its own place at design time; activation puts them all on one spot.

@@ -53,6 +53,7 @@ TForm3::TForm3(Desktop& desktop, Plattform& plattform) : Form(desktop, "Form3", 
     OKButton = &add<Button>("OKButton", {8, 579, 75, 25});
     OKButton->caption = "OK";
     OKButton->onClick = [this] { OKButtonClick(); };
+    OKButton->cancel = true;
 }
 
 void TForm3::OnCreate() {

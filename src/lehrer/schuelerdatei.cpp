@@ -53,8 +53,15 @@ void Schuelerdateien::DateiLadenClick() {
     OeffnenDialogLaden();
 }
 
+namespace {
+// Student files first, so the dialog lists them alone until the user asks for all.
+const char* const DateiFilter = "Schülerdateien (*.abi)|*.abi|Alle Dateien (*)|*";
+}  // namespace
+
 void Schuelerdateien::OeffnenDialogLaden() {
-    auto gewaehlt = P.oeffnenDialog({});
+    vcl::DateiDialog dialog;
+    dialog.filter = DateiFilter;
+    auto gewaehlt = P.oeffnenDialog(dialog);
     if (!gewaehlt) return;
     fs::path pfad = pfadAusText(*gewaehlt);
     SchuelerLaden(pfad, textAusPfad(pfad.filename()));
@@ -63,6 +70,7 @@ void Schuelerdateien::OeffnenDialogLaden() {
 void Schuelerdateien::DateiSpeichernClick() {
     // The dialog adds the extension itself, so it sees the file a typed "berta" would replace.
     vcl::DateiDialog dialog;
+    dialog.filter = DateiFilter;
     dialog.endung = "abi";
     if (M.StufenModus) {
         dialog.verzeichnis = textAusPfad(plan::stufenverzeichnis(M));

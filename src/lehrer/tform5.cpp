@@ -45,6 +45,7 @@ TForm5::TForm5(Desktop& desktop, model::Modell& modell) : Form(desktop, "Form5",
     LehrerModusBut =
         knopf("LehrerModusBut", {536, 167, 313, 34}, "Lehrermodus ausschalten", &TForm5::LehrerModusButClick);
     SchliessenBut = knopf("SchliessenBut", {536, 207, 313, 34}, "Schließen", &TForm5::SchliessenButClick);
+    SchliessenBut->cancel = true;
     NichtErkanntBox = &add<ListBox>("NichtErkanntBox", {536, 296, 313, 193});
     NichtErkanntBox->zugangsName = "Nicht erkannte Schüler/innen";
     NichtErkanntBox->font.height = 15;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include "qt/auswahlbox.h"
+#include "qt/fenstertasten.h"
 #include "qt/bedienung.h"
 #include "qt/scanweiche.h"
 #include "qt/schriften.h"
@@ -170,6 +171,7 @@ QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
         }
         case vcl::Kind::Button: {
             auto* w = new QPushButton(parent);
+            knopfTastenEinrichten(w);
             auto& button = static_cast<vcl::Button&>(c);
             QObject::connect(w, &QPushButton::clicked, w, [&button, ausfuehren] { ausfuehren([&] { button.click(); }); });
             return w;
@@ -331,6 +333,10 @@ bool FormFenster::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+void FormFenster::keyPressEvent(QKeyEvent* e) {
+    if (!abbrechenTaste(e, form, [this](const vcl::Control& c) { return widget(c); })) QWidget::keyPressEvent(e);
+}
+
 void FormFenster::closeEvent(QCloseEvent* e) {
     if (&form == binder_.hauptfenster()) {
         e->accept();
@@ -342,7 +348,7 @@ void FormFenster::closeEvent(QCloseEvent* e) {
 }
 
 Binder::Binder(vcl::Desktop& desktop) : desktop_(desktop), weiche_(std::make_unique<ScanWeiche>(*this)) {
-    auswahlboxZugangEinrichten();
+    zugangEinrichten();
 }
 
 Binder::~Binder() = default;

@@ -18,12 +18,21 @@ QString name(const vcl::Control& c) {
         // A read-only cell is read, not entered: its content belongs to what it is called.
         if (edit.readOnly && !edit.text().empty()) name += ": " + qs(edit.text());
     }
+    if (c.kind() == vcl::Kind::ComboBox) {
+        // Qt passes no value of a choice box on to a screen reader: what it shows goes in its name.
+        const std::string& gezeigt = static_cast<const vcl::ComboBox&>(c).text();
+        if (gezeigt.empty()) return name;
+        if (!name.isEmpty()) name += name.endsWith(':') ? " " : ": ";
+        name += qs(gezeigt);
+    }
     return name;
 }
 
 QString beschreibung(const vcl::Control& c) {
     QStringList teile;
     if (!c.hint.empty()) teile << qs(c.hint);
+    // A label called by what it is (an error) tells its text as what it says.
+    if (c.kind() == vcl::Kind::Label && !c.zugangsName.empty()) teile << qs(static_cast<const vcl::Label&>(c).caption);
     if (std::string farbe = c.farbText(); !farbe.empty()) teile << qs(farbe);
     if (c.kind() == vcl::Kind::PaintBox) {
         const auto& box = static_cast<const vcl::PaintBox&>(c);
@@ -32,8 +41,8 @@ QString beschreibung(const vcl::Control& c) {
     return teile.join('\n');
 }
 
-// A choice box as a screen reader meets it: called by what it is for (its row and column), the
-// text it shows as its value. Qt's own interface on Linux names a box by its current item.
+// A choice box as a screen reader meets it: called by what it is for (its row and column) and the
+// text it shows, which is also its value. Qt's own interface on Linux names a box by its current item.
 class AuswahlboxZugang : public QAccessibleWidget {
 public:
     explicit AuswahlboxZugang(Auswahlbox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
@@ -76,10 +85,15 @@ QAccessibleInterface* auswahlboxFabrik(const QString& klasse, QObject* objekt) {
 
 }  // namespace
 
-void auswahlboxZugangEinrichten() { QAccessible::installFactory(&auswahlboxFabrik); }
+void zugangEinrichten() {
+    QAccessible::installFactory(&auswahlboxFabrik);
+    // Asking brings up Qt's bridge to the accessibility bus; until something asks, the program is
+    // not on the bus and a screen reader finds nothing of it.
+    QAccessible::isActive();
+}
 
 void zugangSetzen(const vcl::Control& c, QWidget* w) {
-    if (!c.zugangsName.empty()) {
+    if (!c.zugangsName.empty() || c.kind() == vcl::Kind::ComboBox) {
         QString n = name(c);
         if (w->accessibleName() != n) w->setAccessibleName(n);
     }

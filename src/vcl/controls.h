@@ -178,6 +178,8 @@ public:
     using Control::Control;
     Kind kind() const override { return Kind::Button; }
     std::string caption;
+    // Escape presses it, wherever the focus is in its window: the button that closes the window.
+    bool cancel = false;
     void click() {
         if (onClick) onClick();
     }

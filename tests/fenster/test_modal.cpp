@@ -1,4 +1,5 @@
 // Before a modal dialog opens, the screen shows what the handler has done so far.
+#include <QFileDialog>
 #include <QTest>
 #include <QWindow>
 
@@ -45,4 +46,23 @@ TEST_F(Modal, ChooserIsGoneBehindTheFileDialog) {
     });
     klicken(*steuer(waehler).InAnderenverzeichnissenSuchenBut);
     EXPECT_TRUE(warten([&] { return gesehen; })) << "no file dialog";
+}
+
+TEST_F(Modal, FileDialogsOfferStudentFilesFirst) {
+    starten();
+    for (const vcl::Button* knopf : {steuer(F1).Button3, steuer(F1).Button5}) {
+        SCOPED_TRACE(knopf->caption);
+        gesehen = false;
+        unterDialog([&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            gesehen = true;
+            EXPECT_EQ(dialog->nameFilters(), QStringList({"Schülerdateien (*.abi)", "Alle Dateien (*)"}));
+            EXPECT_EQ(dialog->selectedNameFilter(), "Schülerdateien (*.abi)");
+        });
+        klicken(*knopf);
+        EXPECT_TRUE(warten([&] { return gesehen; })) << "no file dialog";
+        // Without a window manager nobody hands the focus back when a dialog closes.
+        nachVorn(F1);
+    }
 }

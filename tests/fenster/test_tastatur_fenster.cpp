@@ -1,5 +1,6 @@
-// The report, its name panel and the grade window without a mouse: Tab to a button, Space to
-// press it, typing into the focused field, the arrow keys for the entry marker.
+// The report, its name panel and the grade window without a mouse: Tab to a button, Space or Return
+// to press it, Escape to close a window, typing into the focused field, the arrow keys for the
+// entry marker.
 #include <QLineEdit>
 
 #include "echtes_programm.h"
@@ -76,4 +77,44 @@ TEST_F(TastaturFenster, NotenEingebenMarkeBewegenUndBerechnen) {
     EXPECT_TRUE(widget(*steuer(noten).NotenButtons[10])->isEnabled());
     druecken(*steuer(noten).SchliessBut);
     EXPECT_TRUE(warten([&] { return !fenster(noten).isVisible(); }));
+}
+
+TEST_F(TastaturFenster, ReturnDruecktDenKnopfEscapeSchliesstBerichtUndInfo) {
+    tabBis(*steuer(F1).AbiFaecherPruefen);
+    taste(Qt::Key_Return);
+    ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "Return did not press \"Laufbahn Prüfen\"";
+    tabBis(*steuer(bericht).OKButton);
+    taste(Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(warten([&] { return !fenster(bericht).isVisible(); })) << "Enter did not press \"OK\"";
+    ASSERT_TRUE(warten([&] { return vorne(F1); }));
+
+    // Escape closes a window as its own close button does, wherever the focus is in it.
+    pruefen();
+    taste(Qt::Key_Escape);
+    ASSERT_TRUE(warten([&] { return !fenster(bericht).isVisible(); })) << "Escape did not close the report";
+    ASSERT_TRUE(warten([&] { return vorne(F1); }));
+
+    auto& info = *anwendung.Form3;
+    druecken(*steuer(F1).VertiefungsKurseBut);
+    ASSERT_TRUE(warten([&] { return vorne(info); }));
+    taste(Qt::Key_Escape);
+    ASSERT_TRUE(warten([&] { return !fenster(info).isVisible(); })) << "Escape did not close the information centre";
+    EXPECT_TRUE(warten([&] { return vorne(F1); }));
+}
+
+class TastaturLehrer : public TastaturFenster {
+protected:
+    void SetUp() override {
+        lehrerStufeAnlegen();
+        TastaturFenster::SetUp();
+    }
+};
+
+TEST_F(TastaturLehrer, EscapeSchliesstDenWaehler) {
+    auto& waehler = *anwendung.Form5;
+    druecken(*steuer(F1).Button3);
+    ASSERT_TRUE(warten([&] { return vorne(waehler); }));
+    taste(Qt::Key_Escape);
+    ASSERT_TRUE(warten([&] { return !fenster(waehler).isVisible(); })) << "Escape did not close the chooser";
+    EXPECT_TRUE(warten([&] { return vorne(F1); }));
 }

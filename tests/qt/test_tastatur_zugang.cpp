@@ -81,7 +81,7 @@ TEST_F(Tastatur, BildschirmleserNenntZeileSpalteUndInhalt) {
     EXPECT_EQ(zugang(*steuer(F).StuDiffQualiEdit)->text(QAccessible::Description), "Stunden fehlen zum Minimum");
 }
 
-TEST_F(Tastatur, AuswahlboxHeisstNachZeileOderOptionUndSagtDieWahlAlsWert) {
+TEST_F(Tastatur, AuswahlboxHeisstNachZeileOderOptionMitDerWahlUndSagtSieAlsWert) {
     g.waehlen(*steuer(F).WahlFS1, "Englisch (ab 5)");
     g.waehlen(*steuer(F).AbiDeu, "LK A");
     struct Fall {
@@ -89,11 +89,11 @@ TEST_F(Tastatur, AuswahlboxHeisstNachZeileOderOptionUndSagtDieWahlAlsWert) {
         const char *name, *wert;
     };
     const Fall faelle[] = {
-        {steuer(F).WahlFS1, "1. Fremdspr., Fach", "Englisch (ab 5)"},
-        {steuer(F).WahlNW1, "1. Naturwiss., Fach", "Biologie"},  // shown, not yet chosen
-        {steuer(F).AbiDeu, "Deutsch, Abiturfach", "LK A"},
-        {steuer(F).Schwerpunkt, "Schwerpunkt", "Naturwissenschaftlicher Schwerpunkt"},
-        {steuer(F).VK12JNBox, "Vertiefungsk. in Q2.2:", "nein"},
+        {steuer(F).WahlFS1, "1. Fremdspr., Fach: Englisch (ab 5)", "Englisch (ab 5)"},
+        {steuer(F).WahlNW1, "1. Naturwiss., Fach: Biologie", "Biologie"},  // shown, not yet chosen
+        {steuer(F).AbiDeu, "Deutsch, Abiturfach: LK A", "LK A"},
+        {steuer(F).Schwerpunkt, "Schwerpunkt: Naturwissenschaftlicher Schwerpunkt", "Naturwissenschaftlicher Schwerpunkt"},
+        {steuer(F).VK12JNBox, "Vertiefungsk. in Q2.2: nein", "nein"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.box->name);
