@@ -105,12 +105,12 @@ void Plan::uebernehmen() {
     ersatzfachDarstellen();
 
     if (M.Lehrermodus == 1) {
-        const model::Modell::StufenEintragTyp* eintrag =
-            M.StufenModus && M.AktSchueler > 0 && M.AktSchueler <= M.StufenDateiZahl()
-                ? &M.StufenDateien[M.AktSchueler - 1]
-                : nullptr;
+        const bool inStufe = M.StufenModus && M.AktSchueler > 0 && M.AktSchueler <= M.StufenDateiZahl();
+        const model::Modell::StufenEintragTyp* eintrag = inStufe ? &M.StufenDateien[M.AktSchueler - 1] : nullptr;
         A.version = eintrag && eintrag->Erkannt ? eintrag->Vorname + " " + eintrag->Nachname + ", Abi " + M.AbiJahrgang
                                                 : M.DateiName;
+        // Where in the year group the teacher is.
+        if (inStufe) A.version += " (" + std::to_string(M.AktSchueler) + " von " + std::to_string(M.StufenDateiZahl()) + ")";
         A.lehrerVersion = lehrerVersionsText();
         A.lehrerVersionSichtbar = true;
     } else {

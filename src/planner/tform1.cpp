@@ -40,6 +40,7 @@ void TForm1::OnActivate() {
             c->visible = false;
     else
         LehrerVersionsLab->caption = plan_.lehrerVersionsText();
+    jahrgangsknoepfeZeigen();
     caption = std::string("Kurslotse Weidenauer Gymnasium Eschwald - Immer gut beraten für die ") +
               (M.Zeitraum == model::Zeitraum::Faecherwahl ? "kommende " : "") + "JgSt " +
               model::StufenNameMitJahrgang(M.Stufe);
@@ -65,6 +66,7 @@ void TForm1::zeigen() {
     stundenZeigen();
     schriftlichZeigen();
     offenhaltungZeigen();
+    jahrgangsknoepfeZeigen();
     KennungsLab->caption = A.kennung;
     DatumLab->caption = A.datum;
     StufenLabel->caption = A.ueberschrift;
@@ -193,6 +195,13 @@ void TForm1::offenhaltungZeigen() {
         zeilen[i]->visible = hinweis.has_value();
         if (hinweis) zeilen[i]->caption = (*hinweis)[i];
     }
+}
+
+// Previous and next lead nowhere at the ends of the year group.
+void TForm1::jahrgangsknoepfeZeigen() {
+    const model::Modell& M = plan_.modell();
+    VorherigerSchuelerBut->enabled = M.AktSchueler > 1;
+    NaechsterSchuelerBut->enabled = M.AktSchueler < M.StufenDateiZahl();
 }
 
 }  // namespace planner

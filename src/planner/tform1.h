@@ -92,6 +92,7 @@ private:
     void stundenZeigen();
     void schriftlichZeigen();
     void offenhaltungZeigen();
+    void jahrgangsknoepfeZeigen();
 };
 
 }  // namespace planner

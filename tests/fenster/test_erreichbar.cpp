@@ -1,5 +1,6 @@
 // Every control a user acts on can be hit with the mouse at its centre, in every main state of
 // every window.
+#include <QLabel>
 #include <QWidget>
 
 #include "echtes_programm.h"
@@ -110,4 +111,27 @@ TEST_F(ErreichbarLehrer, ChooserAndScanPanel) {
     klicken(*steuer(F1).ScanBut);
     ASSERT_TRUE(warten([&] { return widget(*steuer(F1).ScanPanel)->isVisible(); }));
     allesErreichbar(F1, "scan panel");
+}
+
+// Stepping through the year group: the line at the top says where one is, and previous and next
+// cannot be pressed where they lead nowhere.
+TEST_F(ErreichbarLehrer, PreviousAndNextStopAtTheEndsOfTheYearGroup) {
+    starten();
+    QWidget* vorher = widget(*steuer(F1).VorherigerSchuelerBut);
+    QWidget* weiter = widget(*steuer(F1).NaechsterSchuelerBut);
+    ASSERT_TRUE(warten([&] { return weiter->isVisible(); }));
+    EXPECT_FALSE(vorher->isEnabled());
+    EXPECT_TRUE(weiter->isEnabled());
+
+    klicken(*steuer(F1).NaechsterSchuelerBut);
+    auto* kopf = qobject_cast<QLabel*>(widget(*steuer(F1).VersionsLab));
+    ASSERT_NE(kopf, nullptr);
+    ASSERT_TRUE(warten([&] { return kopf->text() == "Johanna Müller, Abi 2024 (1 von 1)"; })) << kopf->text().toStdString();
+    EXPECT_FALSE(vorher->isEnabled());
+    EXPECT_FALSE(weiter->isEnabled());
+
+    M.Nachname = "bearbeitet";
+    klicken(*steuer(F1).NaechsterSchuelerBut);  // the last: a click on the dead button loads nothing
+    EXPECT_EQ(M.Nachname, "bearbeitet");
+    EXPECT_EQ(M.AktSchueler, 1);
 }

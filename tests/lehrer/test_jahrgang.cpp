@@ -135,12 +135,12 @@ TEST_F(Auswahl, GewaehlterSchuelerWirdGeladen) {
     EXPECT_EQ(M.Nachname, "Zander_Zoe.abi");
     EXPECT_EQ(M.DateiName, "Zander_Zoe.abi");
     EXPECT_EQ(M.DateiPfad, files::textAusPfad(ef() / "Zander_Zoe.abi"));
-    EXPECT_EQ(steuer(F).VersionsLab->caption, "Zoe Zander, Abi 2024");
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Zoe Zander, Abi 2024 (3 von 3)");
 
     F5.show();
     steuer(F5).SchuelerCombo->choose(1);
     steuer(F5).OeffnenBut->click();
-    EXPECT_EQ(steuer(F).VersionsLab->caption, "Falsch_Geschrieben.abi");  // not recognised: the file name
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Falsch_Geschrieben.abi (2 von 3)");  // not recognised: the file name
 }
 
 TEST_F(Auswahl, OeffnenOhneWahlNimmtDenErsten) {
@@ -196,16 +196,22 @@ TEST_F(Auswahl, SchliessenLaedtNichts) {
 }
 
 TEST_F(Auswahl, NaechsterUndVorherigerSchuelerAnDenEnden) {
+    EXPECT_FALSE(steuer(F).VorherigerSchuelerBut->enabled);
+    EXPECT_TRUE(steuer(F).NaechsterSchuelerBut->enabled);
     steuer(F).VorherigerSchuelerBut->click();  // nothing chosen yet: nothing before
     EXPECT_EQ(M.DateiName, "");
     steuer(F).NaechsterSchuelerBut->click();  // nothing chosen yet: the first
     EXPECT_EQ(M.Nachname, "Adler_Anna.abi");
+    EXPECT_FALSE(steuer(F).VorherigerSchuelerBut->enabled);
+    EXPECT_TRUE(steuer(F).NaechsterSchuelerBut->enabled);
     steuer(F).VorherigerSchuelerBut->click();
     EXPECT_EQ(M.AktSchueler, 1);
     EXPECT_EQ(M.Nachname, "Adler_Anna.abi");
     steuer(F).NaechsterSchuelerBut->click();
     steuer(F).NaechsterSchuelerBut->click();
     EXPECT_EQ(M.Nachname, "Zander_Zoe.abi");
+    EXPECT_TRUE(steuer(F).VorherigerSchuelerBut->enabled);
+    EXPECT_FALSE(steuer(F).NaechsterSchuelerBut->enabled);
     M.Nachname = "bearbeitet";
     steuer(F).NaechsterSchuelerBut->click();  // the last: nothing after
     EXPECT_EQ(M.AktSchueler, 3);

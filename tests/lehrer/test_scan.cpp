@@ -86,7 +86,7 @@ TEST_F(Scan, BeispielzettelWirdGelesenUndGespeichert) {
     EXPECT_EQ(M.NoteBerechnet, 0);
 
     EXPECT_EQ(M.DateiName, "Mülle_Xaver.abi");
-    EXPECT_EQ(steuer(F).VersionsLab->caption, "Mülle_Xaver.abi");
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Mülle_Xaver.abi (1 von 1)");
     EXPECT_EQ(dateiLesen(ef() / files::pfadAusText("Mülle_Xaver.abi")), satzText(files::SatzBilden(M)));
     ASSERT_EQ(M.StufenDateiZahl(), 1);
     EXPECT_FALSE(M.StufenDateien[0].Erkannt);
@@ -100,7 +100,7 @@ TEST_F(Scan, ErkannterSchuelerBekommtDieNamenDerKlassenliste) {
     EXPECT_EQ(M.Vorname, "Johanna");
     EXPECT_EQ(M.Nachname, "Müller");
     EXPECT_EQ(M.DateiName, "Johanna Müller Abi 2024");
-    EXPECT_EQ(steuer(F).VersionsLab->caption, "Johanna Müller, Abi 2024");
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Johanna Müller, Abi 2024 (1 von 1)");
     ASSERT_EQ(M.StufenDateiZahl(), 1);
     const auto& eintrag = M.StufenDateien[0];
     EXPECT_TRUE(eintrag.Erkannt);
@@ -265,7 +265,7 @@ TEST_F(GleicheAnfaenge, DieLehrerinWaehltUndJedeBehaeltIhreDatei) {
     // The same letters on Marianne's slip: her plan gets a file of its own, Maria's stays.
     scannen(Marianne);
     EXPECT_EQ(M.Vorname + " " + M.Nachname, "Marianne Meyerhoff");
-    EXPECT_EQ(steuer(F).VersionsLab->caption, "Marianne Meyerhoff, Abi 2024");
+    EXPECT_EQ(steuer(F).VersionsLab->caption, "Marianne Meyerhoff, Abi 2024 (2 von 2)");
     EXPECT_EQ(steuer(F).SpeicherNameLab->caption, "Speichername: Meyerhoff_Marianne");
     EXPECT_EQ(datei("Meyerhoff_Marianne.abi"), plan());
     EXPECT_NE(plan(), mariasPlan);

@@ -267,8 +267,8 @@ TEST_F(Darstellen, Headline) {
         const char* kopf;
     };
     const Fall faelle[] = {
-        {"recognised student of the year group", true, 2, true, "Erika Beispiel, Abi 2024"},
-        {"unrecognised student", true, 2, false, "Beisp_Erika.abi"},
+        {"recognised student of the year group", true, 2, true, "Erika Beispiel, Abi 2024 (2 von 2)"},
+        {"unrecognised student", true, 2, false, "Beisp_Erika.abi (2 von 2)"},
         {"file of another directory", false, 2, true, "Beisp_Erika.abi"},
         {"no current entry", true, 0, true, "Beisp_Erika.abi"},
         {"entry beyond the table", true, 3, true, "Beisp_Erika.abi"},
