@@ -49,18 +49,16 @@ bool NamePasst(const NamenslistenEintrag& eintrag, const std::string& nachname, 
            eintrag.Vorname.starts_with(vorname);
 }
 
-StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::vector<NamenslistenEintrag>& liste) {
+StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const Namenssuche& liste) {
     std::size_t punkt = std::min(dateiname.find('.'), dateiname.size());
     std::size_t strich = dateiname.find('_');
     std::string nachname = strich == std::string::npos ? std::string() : dateiname.substr(0, strich);
     std::size_t vornameAb = strich == std::string::npos ? 0 : strich + 1;
     std::string vorname = punkt > vornameAb ? dateiname.substr(vornameAb, punkt - vornameAb) : std::string();
 
-    StufenEintragTyp eintrag{nachname, vorname, dateiname, 0, false};
-    for (std::size_t o = 0; o < liste.size(); ++o)
-        if (NamePasst(liste[o], nachname, vorname))
-            eintrag = {liste[o].Nachname, liste[o].Vorname, dateiname, int(o) + 1, true};
-    return eintrag;
+    auto o = liste.letzterTreffer(nachname, vorname);
+    if (!o) return {nachname, vorname, dateiname, 0, false};
+    return {liste[*o].Nachname, liste[*o].Vorname, dateiname, int(*o) + 1, true};
 }
 
 std::vector<std::string> SchuelerDateienFinden(const fs::path& verzeichnis) {
@@ -73,7 +71,7 @@ std::vector<std::string> SchuelerDateienFinden(const fs::path& verzeichnis) {
         if (!it->is_directory(keinVerzeichnis) && kleinbuchstaben(textAusPfad(it->path().extension())) == ".abi")
             namen.push_back(textAusPfad(it->path().filename()));
     }
-    std::sort(namen.begin(), namen.end(), AlphabetischVor);
+    AlphabetischOrdnen(namen);
     return namen;
 }
 

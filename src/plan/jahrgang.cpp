@@ -38,8 +38,9 @@ void stufeLesen(model::Modell& M) {
     }
 
     M.StufenDateien.clear();
+    const Namenssuche suche(M.Namensliste);
     for (const auto& name : SchuelerDateienFinden(stufenverzeichnis(M)))
-        M.StufenDateien.push_back(StufenEintragBilden(name, M.Namensliste));
+        M.StufenDateien.push_back(StufenEintragBilden(name, suche));
     M.StufenModus = true;
 }
 
