@@ -252,7 +252,6 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
             if (q->currentIndex() != b.itemIndex()) q->setCurrentIndex(b.itemIndex());
             q->setAnzeige(qs(b.text()));
             farbeSetzen(w, QPalette::Base, b.color);
-            farbeSetzen(w, QPalette::Button, b.color);
             break;
         }
         case vcl::Kind::CheckBox: {
