@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "qt/anzeigefeld.h"
 #include "qt/auswahlbox.h"
 #include "qt/bedienung.h"
 #include "qt/schriften.h"
@@ -112,7 +113,9 @@ FormFenster::FormFenster(vcl::Form& f, Binder& binder) : form(f), binder_(binder
 void FormFenster::aufbauen() {
     for (const auto& c : form.controls()) {
         QWidget* parent = c->parent ? widgets_.at(c->parent) : this;
-        widgets_[c.get()] = erzeugen(*c, parent);
+        QWidget* w = widgets_[c.get()] = erzeugen(*c, parent);
+        // Before the Tab order: Qt leaves a widget that takes no focus out of it.
+        fokusArtSetzen(*c, w);
     }
     tabFolgeSetzen(form, [this](const vcl::Control& c) { return widget(c); });
 }
@@ -127,8 +130,10 @@ QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
     switch (c.kind()) {
         case vcl::Kind::Label: return new QLabel(parent);
         case vcl::Kind::Edit: {
-            auto* w = new QLineEdit(parent);
             auto& edit = static_cast<vcl::Edit&>(c);
+            // Whether the user may type into an edit is fixed when its window is laid out.
+            if (edit.readOnly) return new Anzeigefeld(parent);
+            auto* w = new QLineEdit(parent);
             QObject::connect(w, &QLineEdit::textEdited, w,
                              [&edit, ausfuehren](const QString& t) { ausfuehren([&] { edit.setText(t.toStdString()); }); });
             return w;
@@ -209,14 +214,17 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
         }
         case vcl::Kind::Edit: {
             auto& e = static_cast<vcl::Edit&>(c);
+            farbeSetzen(w, QPalette::Base, e.color);
+            if (auto* feld = dynamic_cast<Anzeigefeld*>(w)) {
+                if (feld->text() != qs(e.text())) feld->setText(qs(e.text()));
+                break;
+            }
             auto* q = static_cast<QLineEdit*>(w);
             if (q->text() != qs(e.text())) {
                 q->setText(qs(e.text()));
                 // A text set by the program shows from its start; typing keeps the cursor where it is.
-                if (e.readOnly || !q->hasFocus()) q->setCursorPosition(0);
+                if (!q->hasFocus()) q->setCursorPosition(0);
             }
-            if (q->isReadOnly() != e.readOnly) q->setReadOnly(e.readOnly);
-            farbeSetzen(w, QPalette::Base, e.color);
             break;
         }
         case vcl::Kind::Memo: {
@@ -339,7 +347,7 @@ void FormFenster::closeEvent(QCloseEvent* e) {
     binder_.ausfuehren([this] { form.close(); });
 }
 
-Binder::Binder(vcl::Desktop& desktop) : desktop_(desktop) { auswahlboxZugangEinrichten(); }
+Binder::Binder(vcl::Desktop& desktop) : desktop_(desktop) { zugangEinrichten(); }
 
 FormFenster& Binder::binde(vcl::Form& form, bool hauptfenster) {
     if (hauptfenster) haupt_ = &form;

@@ -13,8 +13,8 @@ void zugangSetzen(const vcl::Control& control, QWidget* widget);
 // A paint box's description: call it whenever its canvas has changed, and only then.
 void zeichnungBeschreiben(const vcl::PaintBox& box, QWidget* widget);
 
-// Choice boxes tell a screen reader their name and, as their value, the item chosen. Installing
-// it again does nothing.
-void auswahlboxZugangEinrichten();
+// Choice boxes tell a screen reader their name and, as their value, the item chosen; read-only
+// cells their name and text. Installing it again does nothing.
+void zugangEinrichten();
 
 }  // namespace qtui
