@@ -19,6 +19,7 @@
 #include "qt/anzeigefeld.h"
 #include "qt/auswahlbox.h"
 #include "qt/bedienung.h"
+#include "qt/beschriftung.h"
 #include "qt/schriften.h"
 #include "qt/zeichnen.h"
 #include "qt/zugang.h"
@@ -128,7 +129,7 @@ QWidget* FormFenster::widget(const vcl::Control& control) const {
 QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
     auto ausfuehren = [this](auto handler) { binder_.ausfuehren(handler); };
     switch (c.kind()) {
-        case vcl::Kind::Label: return new QLabel(parent);
+        case vcl::Kind::Label: return new Beschriftung(parent);
         case vcl::Kind::Edit: {
             auto& edit = static_cast<vcl::Edit&>(c);
             // Whether the user may type into an edit is fixed when its window is laid out.
@@ -203,13 +204,14 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
     switch (c.kind()) {
         case vcl::Kind::Label: {
             auto& l = static_cast<vcl::Label&>(c);
-            auto* q = static_cast<QLabel*>(w);
+            auto* q = static_cast<Beschriftung*>(w);
             if (q->text() != qs(l.caption)) q->setText(qs(l.caption));
             if (q->wordWrap() != l.wordWrap) q->setWordWrap(l.wordWrap);
             if (q->autoFillBackground() == l.transparent) q->setAutoFillBackground(!l.transparent);
             if (!l.transparent) farbeSetzen(w, QPalette::Window, l.color);
-            // A one-line label grows to the right until its whole text shows.
-            if (!l.wordWrap) rect.setWidth(std::max(rect.width(), q->sizeHint().width()));
+            // A one-line label grows to the right until its whole text shows; measured only when
+            // shown, since measuring loads its font.
+            if (!l.wordWrap && c.showing()) rect.setWidth(std::max(rect.width(), q->textBreite()));
             break;
         }
         case vcl::Kind::Edit: {

@@ -3,10 +3,46 @@
 
 #include <QAccessible>
 
+#include "gebundenes_programm.h"
 #include "qt/anzeigefeld.h"
+#include "qt/beschriftung.h"
 #include "qt/zugang.h"
+#include "testkit/plaene.h"
 
 namespace {
+
+// A one-line label grows to the width of its size hint, measured by itself: with every font and
+// text of the main window, and with texts of its own.
+TEST(Beschriftung, IstSoBreitWieDerSizeHint) {
+    Programm p;
+    GebundenesProgramm g{p};
+    g.starten();
+    g.binder.ausfuehren([&] {
+        plaene::druckfertigeWahl(p.M());
+        p.F1().LaufbahnDarstellen();
+    });
+    int gemessen = 0;
+    for (const auto& c : p.F1().controls()) {
+        if (c->kind() != vcl::Kind::Label || static_cast<const vcl::Label&>(*c).wordWrap || !c->showing()) continue;
+        auto* b = g.widget<qtui::Beschriftung>(*c);
+        EXPECT_EQ(b->width(), std::max(c->rect.width, b->sizeHint().width()))
+            << c->name << ": " << b->text().toStdString();
+        ++gemessen;
+    }
+    EXPECT_GT(gemessen, 40);
+
+    qtui::Beschriftung b;
+    for (const char* text : {"W", "Abiturjahrgang 2024 G8 - Version 21.2a", "Öffnen ß ´"}) {
+        for (bool fett : {false, true}) {
+            QFont f("Tahoma");
+            f.setPixelSize(fett ? 13 : 11);
+            f.setBold(fett);
+            b.setFont(f);
+            b.setText(text);
+            EXPECT_EQ(b.textBreite(), b.sizeHint().width()) << text << (fett ? " bold" : "");
+        }
+    }
+}
 
 // A read-only cell is called by its name and read as its text.
 TEST(Anzeigefeld, HeisstNachDemNamenUndSagtDenText) {
