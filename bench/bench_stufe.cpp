@@ -1,10 +1,13 @@
-// A counselling teacher's morning: the whole year group of 250 student files with its class list,
-// every plan opened and checked, as `kurslotse-cli stufe` does it.
+// A counselling teacher's morning: a whole year group with its class list, every plan opened and
+// checked, as `kurslotse-cli stufe` does it; from an empty level to 5,000 files, to show that the
+// time grows with the number of files and not faster.
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "cli/befehle.h"
@@ -16,19 +19,17 @@
 
 namespace {
 
-constexpr int Schuelerzahl = 250;
-
 struct Jahrgang {
     TempVerzeichnis wurzel;
 
-    Jahrgang() {
+    explicit Jahrgang(int schueler) {
         auto ef = wurzel.pfad / "EF";
         std::filesystem::create_directories(ef);
         std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
         Programm p;
         plaene::druckfertigeWahl(p.M());
         p.F1().LaufbahnDarstellen();
-        for (int i = 0; i < Schuelerzahl; ++i) {
+        for (int i = 0; i < schueler; ++i) {
             std::string nachname = "Müller" + std::to_string(i), vorname = "Anna";
             liste += files::nachWindows1252("\"" + std::to_string(i) + "\";\"1\";\"w\";\"EF\";\"a\";\"" + nachname +
                                             "\";\"" + vorname + "\";\"2006\"") +
@@ -41,8 +42,10 @@ struct Jahrgang {
 };
 
 void Stufe(benchmark::State& state) {
-    static const Jahrgang jahrgang;
-    const QStringList argumente = {QString::fromStdString(jahrgang.wurzel.pfad.string()), "--datum", "01.02.2021"};
+    static std::map<int, std::unique_ptr<Jahrgang>> jahrgaenge;
+    auto& jahrgang = jahrgaenge[int(state.range(0))];
+    if (!jahrgang) jahrgang = std::make_unique<Jahrgang>(int(state.range(0)));
+    const QStringList argumente = {QString::fromStdString(jahrgang->wurzel.pfad.string()), "--datum", "01.02.2021"};
     std::ostringstream verworfen;
     auto* ausgabe = std::cout.rdbuf(verworfen.rdbuf());
     for (auto _ : state) {
@@ -51,6 +54,6 @@ void Stufe(benchmark::State& state) {
     }
     std::cout.rdbuf(ausgabe);
 }
-BENCHMARK(Stufe)->Unit(benchmark::kMillisecond);
+BENCHMARK(Stufe)->Arg(0)->Arg(250)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

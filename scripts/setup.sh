@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake ninja-build qt6-base-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 fonts-wine qt6-translations-l10n libzxing-dev
           xvfb xauth xdotool x11-utils openbox poppler-utils
           clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletest

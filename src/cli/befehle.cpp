@@ -4,13 +4,14 @@
 #include "cli/ausgabe.h"
 #include "cli/json.h"
 #include "cli/sitzung.h"
+#include "cli/zeichenmodul.h"
 #include "files/namensliste.h"
+#include "plan/scan.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
 #include "plan/jahrgang.h"
 #include "plan/scan.h"
 #include "model/utf8.h"
-#include "qt/pdf.h"
 
 namespace cli {
 
@@ -60,7 +61,9 @@ int zettel(const QStringList& argumente) {
         std::string pfad = a.wertVon("pdf");
         if (gedruckt.empty())
             throw Eingabefehler("Der Wahlzettel wurde nicht gedruckt.");
-        if (auto geschrieben = qtui::pdfSchreiben(gedruckt.back(), files::pfadAusText(pfad)); !geschrieben)
+        auto modul = zeichenmodul();
+        if (!modul) throw Eingabefehler(modul.grund());
+        if (auto geschrieben = (*modul)->pdfSchreiben(gedruckt.back(), files::pfadAusText(pfad)); !geschrieben)
             throw Eingabefehler("Die PDF-Datei \"" + pfad + "\" konnte nicht geschrieben werden (" +
                                 geschrieben.grund() + ").");
         return 0;

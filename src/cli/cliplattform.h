@@ -14,7 +14,7 @@ public:
 
     vcl::DatumZeit jetzt() const override { return datum_; }
     vcl::Groesse bildschirm() const override { return {1280, 800}; }
-    std::string dezimalTrenner() const override;
+    std::string dezimalTrenner() const override { return dezimalTrenner_; }
     std::string arbeitsVerzeichnis() const override { return verzeichnis_; }
 
     std::optional<std::string> oeffnenDialog(const vcl::DateiDialog&) override { return std::nullopt; }
@@ -34,6 +34,8 @@ public:
 private:
     vcl::DatumZeit datum_;
     std::string verzeichnis_;
+    // Read once: a year group's overview asks for it thousands of times.
+    std::string dezimalTrenner_;
 };
 
 }  // namespace cli

@@ -1,7 +1,7 @@
 // kurslotse-cli: the counselling teachers' tool for a whole year group, on the program's core.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <unistd.h>
 #include <cstring>
 #include <iostream>
@@ -11,7 +11,7 @@
 #include "cli/ausgabe.h"
 #include "cli/befehle.h"
 #include "cli/sprache.h"
-#include "qt/schriften.h"
+#include "cli/zeichenmodul.h"
 
 namespace {
 
@@ -53,14 +53,18 @@ int main(int argc, char** argv) {
     // The tool says in its own German words what went wrong; Qt's notes to developers stay out.
     qInstallMessageHandler(nurAbbrueche);
     // Only the slip is drawn, into a PDF: that command alone needs a GUI application and the fonts.
-    const bool zeichnet = argc > 1 && std::strcmp(argv[1], "zettel") == 0;
     std::unique_ptr<QCoreApplication> application;
-    if (zeichnet)
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    else
+    if (argc > 1 && std::strcmp(argv[1], "zettel") == 0) {
+        auto modul = cli::zeichenmodul();
+        if (!modul) {
+            cli::fehlerAusgeben(modul.grund());
+            return 2;
+        }
+        application = (*modul)->anwendung(argc, argv);
+    } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     cli::Sprache sprache(*application);
-    if (zeichnet) qtui::schriftenLaden();
     QStringList argumente = cli::argumenteLesen(argc, argv).mid(1);
     if (argumente.isEmpty() || argumente.first() == "--help" || argumente.first() == "-h") {
         hilfe(std::cout);

@@ -22,9 +22,18 @@ vcl::DatumZeit datumLesen(const std::string& text) {
     throw Eingabefehler("Das Datum \"" + text + "\" ist kein gültiges Datum der Form TT.MM.JJJJ.");
 }
 
-Sitzung::Sitzung(vcl::DatumZeit datum, std::string verzeichnis)
-    : plattform_(std::make_unique<CliPlattform>(
-          datum, verzeichnis.empty() ? leeresVerzeichnis_.path().toStdString() : std::move(verzeichnis))),
+// Without a directory there is no year group to read, and no directory is made to find none in.
+Sitzung::Sitzung(vcl::DatumZeit datum)
+    : plattform_(std::make_unique<CliPlattform>(datum, std::string())),
+      plan_(modell_, [this] { return plattform_->dezimalTrenner(); }) {
+    plan_.starten({datum.tag, datum.monat, datum.jahr});
+    modell_.StartAktion = model::StartAktionTyp::keine;
+}
+
+Sitzung::Sitzung(vcl::DatumZeit datum, const std::string& verzeichnis)
+    : leeresVerzeichnis_(verzeichnis.empty() ? std::make_unique<QTemporaryDir>() : nullptr),
+      plattform_(std::make_unique<CliPlattform>(
+          datum, leeresVerzeichnis_ ? leeresVerzeichnis_->path().toStdString() : verzeichnis)),
       plan_(modell_, [this] { return plattform_->dezimalTrenner(); }) {
     plan_.starten({datum.tag, datum.monat, datum.jahr});
     // What the program does when it first shows its window: read the year group of the directory.

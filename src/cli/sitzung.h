@@ -26,11 +26,13 @@ vcl::DatumZeit datumLesen(const std::string& text);
 // What the report window shows after "Laufbahn Prüfen".
 using Bericht = check::Pruefung;
 
-// A plan started on a date, as a student starts the program at home: the working directory holds
-// no class list, so teacher mode stays off (unless a directory is given).
+// A plan started on a date, as a student starts the program at home: there is no class list, so
+// teacher mode stays off; or in a teacher's directory, whose year group it reads.
 class Sitzung {
 public:
-    explicit Sitzung(vcl::DatumZeit datum, std::string verzeichnis = {});
+    explicit Sitzung(vcl::DatumZeit datum);
+    // An empty name stands for an empty directory.
+    Sitzung(vcl::DatumZeit datum, const std::string& verzeichnis);
 
     // Opens a student file as "Öffnen" would; throws Eingabefehler with the reason.
     void planLaden(const std::string& datei);
@@ -57,7 +59,7 @@ public:
     CliPlattform& plattform() { return *plattform_; }
 
 private:
-    QTemporaryDir leeresVerzeichnis_;
+    std::unique_ptr<QTemporaryDir> leeresVerzeichnis_;
     std::unique_ptr<CliPlattform> plattform_;
     model::Modell modell_;
     plan::Plan plan_;

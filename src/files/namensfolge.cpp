@@ -1,6 +1,8 @@
 #include "files/namensfolge.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "model/utf8.h"
 
@@ -35,6 +37,14 @@ bool AlphabetischVor(std::string_view a, std::string_view b) {
     std::string fa = Sortierform(a), fb = Sortierform(b);
     if (fa != fb) return fa < fb;
     return a < b;
+}
+
+void AlphabetischOrdnen(std::vector<std::string>& namen) {
+    std::vector<std::pair<std::string, std::string>> gefaltet;
+    gefaltet.reserve(namen.size());
+    for (auto& name : namen) gefaltet.emplace_back(Sortierform(name), std::move(name));
+    std::sort(gefaltet.begin(), gefaltet.end());
+    for (std::size_t i = 0; i < namen.size(); ++i) namen[i] = std::move(gefaltet[i].second);
 }
 
 }  // namespace files

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
@@ -11,5 +12,7 @@ std::string Sortierform(std::string_view name);
 // Alphabetical order of names as a German reader expects it. Names of the same folded form keep
 // one fixed order: the plain spelling before the one with umlaut, upper case before lower case.
 bool AlphabetischVor(std::string_view a, std::string_view b);
+// Sorts names in that order, folding each name once.
+void AlphabetischOrdnen(std::vector<std::string>& namen);
 
 }  // namespace files

@@ -71,7 +71,7 @@ bool NamePasst(const NamenslistenEintrag& eintrag, const std::string& nachname, 
            eintrag.Vorname.starts_with(vorname);
 }
 
-StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::vector<NamenslistenEintrag>& liste) {
+StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const Namenssuche& liste) {
     std::size_t punkt = std::min(dateiname.find('.'), dateiname.size());
     std::size_t strich = dateiname.find('_');
     std::string nachname = strich == std::string::npos ? std::string() : dateiname.substr(0, strich);
@@ -80,13 +80,10 @@ StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::ve
 
     // A file named with a student's whole names is that student's, even where the names begin
     // another's (Meyer_Maria beside Meyerhoff_Marianne); otherwise the last entry that fits wins.
-    StufenEintragTyp eintrag{nachname, vorname, dateiname, 0, false};
-    for (std::size_t o = 0; o < liste.size(); ++o) {
-        if (!NamePasst(liste[o], nachname, vorname)) continue;
-        eintrag = {liste[o].Nachname, liste[o].Vorname, dateiname, int(o) + 1, true};
-        if (liste[o].Nachname == nachname && liste[o].Vorname == vorname) break;
-    }
-    return eintrag;
+    auto o = liste.genauerTreffer(nachname, vorname);
+    if (!o) o = liste.letzterTreffer(nachname, vorname);
+    if (!o) return {nachname, vorname, dateiname, 0, false};
+    return {liste[*o].Nachname, liste[*o].Vorname, dateiname, int(*o) + 1, true};
 }
 
 model::Ergebnis<std::vector<std::string>> SchuelerDateienFinden(const fs::path& verzeichnis) {
@@ -100,7 +97,7 @@ model::Ergebnis<std::vector<std::string>> SchuelerDateienFinden(const fs::path& 
             namen.push_back(textAusPfad(it->path().filename()));
     }
     if (ec) return model::Fehler{systemFehlerText(ec.value())};
-    std::sort(namen.begin(), namen.end(), AlphabetischVor);
+    AlphabetischOrdnen(namen);
     return namen;
 }
 

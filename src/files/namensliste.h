@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/namenssuche.h"
 #include "model/ergebnis.h"
 #include "model/modell.h"
 
@@ -31,7 +32,7 @@ bool NamePasst(const NamenslistenEintrag& eintrag, const std::string& nachname, 
 
 // The year-group entry of a student file "<last>_<first>.abi": the names of the last class-list
 // entry they begin, or the parts of the file name when none does.
-StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const std::vector<NamenslistenEintrag>& liste);
+StufenEintragTyp StufenEintragBilden(const std::string& dateiname, const Namenssuche& liste);
 
 // The names of the "*.abi" entries of a directory that are not directories, in the alphabetical
 // order of a German reader; or why the directory cannot be listed.

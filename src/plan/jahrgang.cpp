@@ -60,7 +60,8 @@ model::Ergebnis<> stufeLesen(model::Modell& M) {
     }
 
     M.StufenDateien.clear();
-    for (const auto& name : *namen) M.StufenDateien.push_back(StufenEintragBilden(name, M.Namensliste));
+    const Namenssuche suche(M.Namensliste);
+    for (const auto& name : *namen) M.StufenDateien.push_back(StufenEintragBilden(name, suche));
     M.StufenModus = true;
     return {};
 }

@@ -184,19 +184,20 @@ const Element rasterRand[] = {
      .schrift = {.groesse = 12}, .farbe = f::inactiveCaption, .sichtbar = false, .nurLesen = true},
     {.steuer = STEUER(Sp3a), .rect = {Q2X + Voll - Halb, SpY, Halb, SpalteHoehe}, .zugang = "Ersatzfach für Sport, Q2",
      .schrift = {.groesse = 12}, .farbe = f::inactiveCaption, .sichtbar = false, .nurLesen = true},
-    // Column separators and headers.
+    // Column separators and headers; the headers bold in the height of the logo's letters, which
+    // spares the window's start one font.
     {.steuer = STEUER(Memo4), .rect = {455, ZeilenStart - 4, 10, RasterHoehe}, .farbe = f::black},
     {.steuer = STEUER(Memo1), .rect = {612, ZeilenStart - 4, 10, RasterHoehe}, .farbe = f::black},
     {.steuer = STEUER(Memo2), .rect = {769, ZeilenStart - 4, 10, RasterHoehe}, .farbe = f::black},
     {.steuer = STEUER(Memo3), .rect = {927, ZeilenStart - 4, 10, RasterHoehe}, .farbe = f::black},
     {.steuer = STEUER(KopfEF), .rect = {EfX, ZeilenStart - 22, Voll, 20}, .text = "JgSt " + model::StufenNameMitJahrgang(model::Stufe::EF),
-     .schrift = {.fett = true, .groesse = 10}},
+     .schrift = {.fett = true, .hoehe = 12}},
     {.steuer = STEUER(KopfQ1), .rect = {Q1X, ZeilenStart - 22, Voll, 20}, .text = "JgSt " + model::StufenNameMitJahrgang(model::Stufe::Q1),
-     .schrift = {.fett = true, .groesse = 10}},
+     .schrift = {.fett = true, .hoehe = 12}},
     {.steuer = STEUER(KopfQ2), .rect = {Q2X, ZeilenStart - 22, Voll, 20}, .text = "JgSt " + model::StufenNameMitJahrgang(model::Stufe::Q2),
-     .schrift = {.fett = true, .groesse = 10}},
+     .schrift = {.fett = true, .hoehe = 12}},
     {.steuer = STEUER(KopfAbi), .rect = {AbiX, ZeilenStart - 22, AbiBreite, 20}, .text = "Abiturfächer",
-     .schrift = {.fett = true, .groesse = 10}},
+     .schrift = {.fett = true, .hoehe = 12}},
 };
 
 // ---- the option boxes below the grid, each beside its caption

@@ -1,7 +1,9 @@
 #include "qt/auswahlbox.h"
 
+#include <QPainter>
 #include <QStyleOptionComboBox>
-#include <QStylePainter>
+
+#include "qt/feld.h"
 
 namespace qtui {
 
@@ -11,14 +13,21 @@ void Auswahlbox::setAnzeige(const QString& text) {
     update();
 }
 
+// A flat field with the arrow and the text where the style puts them. The style's own box is a
+// button whose gradients it renders once for every palette: with the grid's colours, once for
+// nearly every box of the window.
 void Auswahlbox::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
+    QPainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
     option.currentText = anzeige_;
     option.currentIcon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+
+    feldZeichnen(painter, option);
+    QStyleOption pfeil = option;
+    pfeil.rect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &pfeil, &painter, this);
+    style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, this);
 }
 
 }  // namespace qtui

@@ -16,9 +16,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "qt/anzeigefeld.h"
 #include "qt/auswahlbox.h"
 #include "qt/fenstertasten.h"
 #include "qt/bedienung.h"
+#include "qt/beschriftung.h"
 #include "qt/scanweiche.h"
 #include "qt/schriften.h"
 #include "qt/zeichnen.h"
@@ -114,7 +116,9 @@ FormFenster::FormFenster(vcl::Form& f, Binder& binder) : form(f), binder_(binder
 void FormFenster::aufbauen() {
     for (const auto& c : form.controls()) {
         QWidget* parent = c->parent ? widgets_.at(c->parent) : this;
-        widgets_[c.get()] = erzeugen(*c, parent);
+        QWidget* w = widgets_[c.get()] = erzeugen(*c, parent);
+        // Before the Tab order: Qt leaves a widget that takes no focus out of it.
+        fokusArtSetzen(*c, w);
     }
     tabFolgeSetzen(form, [this](const vcl::Control& c) { return widget(c); });
 }
@@ -127,10 +131,12 @@ QWidget* FormFenster::widget(const vcl::Control& control) const {
 QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
     auto ausfuehren = [this](auto handler) { binder_.ausfuehren(handler); };
     switch (c.kind()) {
-        case vcl::Kind::Label: return new QLabel(parent);
+        case vcl::Kind::Label: return new Beschriftung(parent);
         case vcl::Kind::Edit: {
-            auto* w = new QLineEdit(parent);
             auto& edit = static_cast<vcl::Edit&>(c);
+            // Whether the user may type into an edit is fixed when its window is laid out.
+            if (edit.readOnly) return new Anzeigefeld(parent);
+            auto* w = new QLineEdit(parent);
             QObject::connect(w, &QLineEdit::textEdited, w,
                              [&edit, ausfuehren](const QString& t) { ausfuehren([&] { edit.setText(t.toStdString()); }); });
             return w;
@@ -201,25 +207,29 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
     switch (c.kind()) {
         case vcl::Kind::Label: {
             auto& l = static_cast<vcl::Label&>(c);
-            auto* q = static_cast<QLabel*>(w);
+            auto* q = static_cast<Beschriftung*>(w);
             if (q->text() != qs(l.caption)) q->setText(qs(l.caption));
             if (q->wordWrap() != l.wordWrap) q->setWordWrap(l.wordWrap);
             if (q->autoFillBackground() == l.transparent) q->setAutoFillBackground(!l.transparent);
             if (!l.transparent) farbeSetzen(w, QPalette::Window, l.color);
-            // A one-line label grows to the right until its whole text shows.
-            if (!l.wordWrap) rect.setWidth(std::max(rect.width(), q->sizeHint().width()));
+            // A one-line label grows to the right until its whole text shows; measured only when
+            // shown, since measuring loads its font.
+            if (!l.wordWrap && c.showing()) rect.setWidth(std::max(rect.width(), q->textBreite()));
             break;
         }
         case vcl::Kind::Edit: {
             auto& e = static_cast<vcl::Edit&>(c);
+            farbeSetzen(w, QPalette::Base, e.color);
+            if (auto* feld = dynamic_cast<Anzeigefeld*>(w)) {
+                if (feld->text() != qs(e.text())) feld->setText(qs(e.text()));
+                break;
+            }
             auto* q = static_cast<QLineEdit*>(w);
             if (q->text() != qs(e.text())) {
                 q->setText(qs(e.text()));
                 // A text set by the program shows from its start; typing keeps the cursor where it is.
-                if (e.readOnly || !q->hasFocus()) q->setCursorPosition(0);
+                if (!q->hasFocus()) q->setCursorPosition(0);
             }
-            if (q->isReadOnly() != e.readOnly) q->setReadOnly(e.readOnly);
-            farbeSetzen(w, QPalette::Base, e.color);
             break;
         }
         case vcl::Kind::Memo: {
@@ -255,7 +265,6 @@ void FormFenster::uebernehmen(vcl::Control& c, QWidget* w) {
             if (q->currentIndex() != b.itemIndex()) q->setCurrentIndex(b.itemIndex());
             q->setAnzeige(qs(b.text()));
             farbeSetzen(w, QPalette::Base, b.color);
-            farbeSetzen(w, QPalette::Button, b.color);
             break;
         }
         case vcl::Kind::CheckBox: {

@@ -9,6 +9,9 @@ Desktopprogramm::Desktopprogramm(QApplication& application) {
     // Translations and fonts before the first widget, which measures its texts with them.
     qtUebersetzungLaden(application);
     schriftenLaden();
+    // The windows' font is the program's: Qt's dialogs, menus and tips speak it too, and no text
+    // (a memo's document is made with it) loads a second family.
+    application.setFont(qFont(vcl::Font{}));
     plattform_.verbinden(binder_);
     binder_.bindeAlle(anwendung_.fenster());
 }

@@ -5,23 +5,18 @@
 #include <QPdfWriter>
 
 #include "files/dateizugriff.h"
+#include "qt/pdfseite.h"
 #include "qt/zeichnen.h"
 
 namespace qtui {
 
-namespace {
-constexpr int Aufloesung = 1200;
-const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
-                         QPageLayout::Millimeter);
-}  // namespace
-
-vcl::DruckSeite pdfSeite() {
-    QRect r = layout.paintRectPixels(Aufloesung);
-    return {r.width(), r.height(), Aufloesung};
+model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad) {
+    return pdfSchreiben(seite, pfad, pdfLayout(), PdfAufloesung);
 }
 
-model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad) {
-    return pdfSchreiben(seite, pfad, layout, Aufloesung);
+QPageLayout pdfLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(PdfRandMm, PdfRandMm, PdfRandMm, PdfRandMm), QPageLayout::Millimeter);
 }
 
 model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad,

@@ -9,13 +9,12 @@
 
 namespace qtui {
 
-// An A4 page as a 1200 dpi printer offers it.
-vcl::DruckSeite pdfSeite();
-
-// Writes one drawn page as a PDF file on that page, or on a printer's page; an existing file is
-// replaced only by a complete one. Says why the file could not be written.
+// Writes one drawn page as a PDF file on the program's PDF page (pdfseite.h), or on a printer's
+// page; an existing file is replaced only by a complete one. Says why the file could not be written.
 model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad);
 model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad,
                              const QPageLayout& layout, int aufloesung);
+// The program's PDF page as Qt lays it out.
+QPageLayout pdfLayout();
 
 }  // namespace qtui

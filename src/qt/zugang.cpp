@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 
+#include "qt/anzeigefeld.h"
 #include "qt/auswahlbox.h"
 
 namespace qtui {
@@ -77,16 +78,45 @@ private:
     Auswahlbox* box() const { return static_cast<Auswahlbox*>(widget()); }
 };
 
-QAccessibleInterface* auswahlboxFabrik(const QString& klasse, QObject* objekt) {
-    if (klasse != QLatin1String("QComboBox")) return nullptr;
-    auto* box = dynamic_cast<Auswahlbox*>(objekt);
-    return box ? new AuswahlboxZugang(box) : nullptr;
+// A read-only cell as a screen reader meets it: a text, called by what it shows if it has no name.
+class AnzeigefeldZugang : public QAccessibleWidget {
+public:
+    explicit AnzeigefeldZugang(Anzeigefeld* feld) : QAccessibleWidget(feld, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+                return feld()->accessibleName().isEmpty() ? feld()->text() : feld()->accessibleName();
+            case QAccessible::Value: return feld()->text();
+            default: return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    Anzeigefeld* feld() const { return static_cast<Anzeigefeld*>(widget()); }
+};
+
+QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("QComboBox")) {
+        auto* box = dynamic_cast<Auswahlbox*>(objekt);
+        return box ? new AuswahlboxZugang(box) : nullptr;
+    }
+    if (klasse == QLatin1String("QWidget")) {
+        auto* feld = dynamic_cast<Anzeigefeld*>(objekt);
+        return feld ? new AnzeigefeldZugang(feld) : nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 void zugangEinrichten() {
-    QAccessible::installFactory(&auswahlboxFabrik);
+    QAccessible::installFactory(&fabrik);
     // Asking brings up Qt's bridge to the accessibility bus; until something asks, the program is
     // not on the bus and a screen reader finds nothing of it.
     QAccessible::isActive();

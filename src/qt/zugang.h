@@ -13,8 +13,8 @@ void zugangSetzen(const vcl::Control& control, QWidget* widget);
 // A paint box's description: call it whenever its canvas has changed, and only then.
 void zeichnungBeschreiben(const vcl::PaintBox& box, QWidget* widget);
 
-// Puts the program on the accessibility bus, where choice boxes tell a screen reader their name
-// with the text shown (also their value). Doing it again does nothing.
+// Puts the program on the accessibility bus. Choice boxes tell a screen reader their name with the
+// text shown (also their value); read-only cells their name and text. Doing it again does nothing.
 void zugangEinrichten();
 
 }  // namespace qtui

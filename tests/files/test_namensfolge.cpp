@@ -26,8 +26,11 @@ TEST(Namensfolge, OrdnetWieEinDeutscherLeser) {
         "Özdemir", "Ste", "Strasse", "Straße", "Übel", "Ulm", "Zander",
     };
     for (auto namen : {erwartet, std::vector<std::string>(erwartet.rbegin(), erwartet.rend())}) {
+        auto geordnet = namen;
         std::sort(namen.begin(), namen.end(), files::AlphabetischVor);
         EXPECT_EQ(namen, erwartet);
+        files::AlphabetischOrdnen(geordnet);
+        EXPECT_EQ(geordnet, erwartet);
     }
 }
 

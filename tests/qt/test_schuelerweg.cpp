@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "gebundenes_programm.h"
+#include "qt/anzeigefeld.h"
 #include "qt/auswahlbox.h"
 #include "testkit/dateien.h"
 #include "testkit/plaene.h"
@@ -46,7 +47,8 @@ const ZeilenAnzeige gueltigeWahlAnzeige[] = {
 class Schuelerweg : public GestartetesProgramm {
 protected:
     void klicken(const vcl::Control& c) { g.widget<QAbstractButton>(c)->click(); }
-    std::string text(const vcl::Edit& e) const { return g.widget<QLineEdit>(e)->text().toStdString(); }
+    // A read-only cell.
+    std::string text(const vcl::Edit& e) const { return g.widget<qtui::Anzeigefeld>(e)->text().toStdString(); }
     std::string text(const vcl::ComboBox& b) const { return g.widget<qtui::Auswahlbox>(b)->anzeige().toStdString(); }
     std::string text(const vcl::Label& l) const { return g.widget<QLabel>(l)->text().toStdString(); }
 };
