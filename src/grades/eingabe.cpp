@@ -62,6 +62,17 @@ std::vector<Stelle> FehlendeStellen(const model::AuswertungTyp& R) {
     return stellen;
 }
 
+std::vector<Tippschritt> ZifferGetippt(bool einsWartet, int ziffer) {
+    if (!einsWartet) return {{ziffer, ziffer != 1}};
+    if (10 + ziffer <= model::MaxPunkte) return {{10 + ziffer, true}};
+    return {{1, true}, {ziffer, true}};
+}
+
+std::vector<Tippschritt> EingabeGetippt(bool einsWartet) {
+    if (!einsWartet) return {};
+    return {{1, true}};
+}
+
 bool NoteEintragen(model::Modell& M, Stelle s, int Note) {
     if (kursZahl(M.Auswertung) == 0) return false;
     M.Auswertung.Noten[s.Spalte][s.Zeile] = Note;

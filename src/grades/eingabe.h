@@ -31,6 +31,21 @@ Stelle StelleNachTaste(const model::AuswertungTyp& R, Stelle Marke, vcl::Taste t
 std::vector<Stelle> FehlendeStellen(const model::AuswertungTyp& R);
 inline int FehlendeNotenZaehlen(const model::AuswertungTyp& R) { return int(FehlendeStellen(R).size()); }
 
+// Points typed as digits at the marker. Grades run 0..15, so only a leading 1 can begin a number
+// of two digits: it is entered at once, but the marker waits on it. A second digit 0..5 makes 10..15
+// of it, Return lets it stand; any other digit lets it stand and counts as a grade of its own at the
+// next slot. The 0 and 2..9 are grades at once. No clock decides: a slow typist gets what a quick
+// one gets.
+struct Tippschritt {
+    int Note;     // entered at the marker
+    bool Weiter;  // then the marker moves on, as a grade button moves it
+    bool operator==(const Tippschritt&) const = default;
+};
+// The steps a digit 0..9 asks for; einsWartet: the marker waits on a 1 just typed.
+std::vector<Tippschritt> ZifferGetippt(bool einsWartet, int ziffer);
+// The steps Return asks for: a waiting 1 stands, and nothing else happens.
+std::vector<Tippschritt> EingabeGetippt(bool einsWartet);
+
 // Enters a grade at a slot of the course list; an estimate computed before no longer holds. A list
 // without courses takes none: false.
 bool NoteEintragen(model::Modell& M, Stelle s, int Note);

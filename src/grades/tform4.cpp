@@ -15,6 +15,9 @@ const char* const AlleLoeschenFrage = "Wollen Sie wirklich alle Noten löschen ?
 void TForm4::OnActivate() { EingabeStartBut->visible = true; }
 
 void TForm4::Bildschirmausgabe() {
+    // Every handler that changes something draws afresh: whatever the window does besides typing
+    // ends the wait for a second digit.
+    EinsWartet = false;
     auto& c = Zeichenflaeche->canvas;
     c.clear();
     NotentabelleZeichnen(c, M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner(), Zeichenflaeche->rect);
@@ -46,14 +49,16 @@ void TForm4::bilderZeigen(bool freude, bool trauer) {
     TrauerImage->visible = trauer;
 }
 
-void TForm4::NoteSetzen(int Note) {
+void TForm4::NoteSetzen(int Note, bool MarkeWeiter) {
     if (!NoteEintragen(M, marke(), Note)) return;
     // The answer held for the grades it was asked with; entry goes on with its hints.
     if (Anzeigeseite == Zielfrage) Anzeigeseite = Eingabehilfe;
-    Stelle s = marke();
-    MarkeVorruecken(M.Auswertung, s);
-    BelegteStelleSuchen(M.Auswertung, s);
-    setzeMarke(s);
+    if (MarkeWeiter) {
+        Stelle s = marke();
+        MarkeVorruecken(M.Auswertung, s);
+        BelegteStelleSuchen(M.Auswertung, s);
+        setzeMarke(s);
+    }
     Bildschirmausgabe();
     if (FehlendeNoten() == 0) AbiturNoteBerechnenBut->enabled = true;
 }
@@ -75,10 +80,24 @@ void TForm4::ZeichenflaechePaint() {
 }
 
 void TForm4::ZeichenflaecheKeyDown(vcl::Taste taste) {
+    if (taste == vcl::Taste::Eingabe) return Tippen(EingabeGetippt(EinsWartet));
     Stelle s = StelleNachTaste(M.Auswertung, marke(), taste);
     if (s == marke()) return;
     setzeMarke(s);
     Bildschirmausgabe();
+}
+
+void TForm4::ZeichenflaecheZiffer(int ziffer) { Tippen(ZifferGetippt(EinsWartet, ziffer)); }
+
+// Only while the grade buttons can be pressed: typing never changes a result on show.
+void TForm4::Tippen(const std::vector<Tippschritt>& schritte) {
+    bool wartet = false;
+    for (const Tippschritt& t : schritte) {
+        if (!NotenButtons[t.Note]->enabled) return;
+        NoteSetzen(t.Note, t.Weiter);
+        wartet = !t.Weiter;
+    }
+    EinsWartet = wartet;
 }
 
 void TForm4::ZeichenflaecheMouseDown(int X, int Y) {
@@ -100,6 +119,8 @@ void TForm4::EingabeStartButClick() {
     AbiturNoteBerechnenBut->enabled = FehlendeNoten() == 0;
     NotenAendernBut->enabled = false;
     notenButtonsAktiv(true);
+    // The button hides itself; the keys go to the table, where points can be typed.
+    setFocus(*Zeichenflaeche);
 }
 
 void TForm4::NotenAendernButClick() {
@@ -145,6 +166,7 @@ void TForm4::AbiturNoteBerechnenButClick() {
     auto schaetzung = abiturnoteSchaetzen(M);
     if (!schaetzung) {
         AbiturNoteBerechnenBut->enabled = false;
+        setFocus(*Zeichenflaeche);  // to enter what is missing
         return;
     }
     if (schaetzung->angeglicheneProjektkurse > 0) {
@@ -160,6 +182,8 @@ void TForm4::AbiturNoteBerechnenButClick() {
     infoButtonsAktiv(true);
     notenButtonsAktiv(false);
     bilderZeigen(schaetzung->bestanden, !schaetzung->bestanden);
+    // The button disables itself; the keys go on to the explanations of the result shown.
+    setFocus(*GewerteteKurseBut);
 }
 
 }  // namespace grades

@@ -27,11 +27,17 @@ private:
 
     // ---- drawing and entry
     void Bildschirmausgabe();
-    void NoteSetzen(int Note);
+    // Enters a grade at the marker and, unless a typed 1 waits for a second digit, moves the
+    // marker on.
+    void NoteSetzen(int Note, bool MarkeWeiter = true);
     void ZeichenflaechePaint();
     void ZeichenflaecheMouseDown(int X, int Y);
-    // The arrow keys move the entry marker to the neighbouring slot that expects a grade.
+    // The arrow keys move the entry marker to the neighbouring slot that expects a grade; Return
+    // lets a typed 1 stand.
     void ZeichenflaecheKeyDown(vcl::Taste taste);
+    // Points typed on the table go in as the grade buttons put them.
+    void ZeichenflaecheZiffer(int ziffer);
+    void Tippen(const std::vector<Tippschritt>& schritte);
     // The table and the page below it in words, for a screen reader.
     std::string InWorten() const;
 
@@ -57,6 +63,8 @@ private:
     int MarkeZeile = 1;
     bool AuswertungAngezeigt = false;
     int Anzeigeseite = 4;
+    // The marker waits on a 1 just typed for a second digit.
+    bool EinsWartet = false;
     // The goal question's answer for the grades it was asked with, and whether the goal was read.
     std::string Zielsatz;
     bool ZielGelesen = true;

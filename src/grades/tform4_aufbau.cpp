@@ -37,6 +37,7 @@ void TForm4::aufbauen() {
     Zeichenflaeche->onPaint = [this] { ZeichenflaechePaint(); };
     Zeichenflaeche->onMouseDown = [this](int x, int y) { ZeichenflaecheMouseDown(x, y); };
     Zeichenflaeche->onKeyDown = [this](Taste taste) { ZeichenflaecheKeyDown(taste); };
+    Zeichenflaeche->onZiffer = [this](int ziffer) { ZeichenflaecheZiffer(ziffer); };
     Zeichenflaeche->zugangsName = "Notentabelle";
     Zeichenflaeche->inWorten = [this] { return InWorten(); };
 

@@ -13,7 +13,7 @@ namespace grades {
 namespace {
 
 constexpr int BesteNote = 10, SchlechtesteNote = 40;  // tenths
-constexpr int MaxPunkte = 15;
+using model::MaxPunkte;
 constexpr int Pruefung = model::NotenZeilen;  // the examination's slot of a course
 
 bool ziffer(char c) { return c >= '0' && c <= '9'; }

@@ -15,6 +15,7 @@ enum class ZaehlartTyp : std::uint8_t { LK, Abi, Pflicht, WahlFa, Freiw, Belegt,
 
 constexpr int MaxKurse = 15;     // course positions 1..15
 constexpr int NotenZeilen = 5;   // half-years 1..4 (Q1.1..Q2.2) and 5 = examination
+constexpr int MaxPunkte = 15;    // grades are points 0..15
 
 // Arrays are indexed as the rules count: element 0 is unused, positions start at 1.
 template <class T>

@@ -114,12 +114,14 @@ void panelGeoeffnet(QWidget* panel) {
     }
 }
 
-std::optional<vcl::Taste> pfeilTaste(int qtTaste) {
+std::optional<vcl::Taste> boxTaste(int qtTaste) {
     switch (qtTaste) {
         case Qt::Key_Left: return vcl::Taste::Links;
         case Qt::Key_Right: return vcl::Taste::Rechts;
         case Qt::Key_Up: return vcl::Taste::Hoch;
         case Qt::Key_Down: return vcl::Taste::Runter;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return vcl::Taste::Eingabe;
         default: return std::nullopt;
     }
 }

@@ -28,7 +28,7 @@ void auswahlboxEinrichten(QComboBox* box);
 // first in it, so that keys never go to a control it covers.
 void panelGeoeffnet(QWidget* panel);
 
-// The arrow key of a key code, if it is one.
-std::optional<vcl::Taste> pfeilTaste(int qtTaste);
+// The key of a key code that a paint box reacts to, if it is one: an arrow, Return or Enter.
+std::optional<vcl::Taste> boxTaste(int qtTaste);
 
 }  // namespace qtui

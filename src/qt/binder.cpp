@@ -88,7 +88,11 @@ protected:
         binder_.ausfuehren([&] { box_.mouseMove(pos.x(), pos.y()); });
     }
     void keyPressEvent(QKeyEvent* e) override {
-        auto taste = pfeilTaste(e->key());
+        // A digit from the main keys or the keypad, but not a shortcut.
+        const QString text = e->text();
+        bool ziffer = text.size() == 1 && text[0].isDigit() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (ziffer && box_.onZiffer) return binder_.ausfuehren([&] { box_.ziffer(text[0].digitValue()); });
+        auto taste = boxTaste(e->key());
         if (!taste || !box_.onKeyDown) return QWidget::keyPressEvent(e);
         binder_.ausfuehren([&] { box_.keyDown(*taste); });
     }

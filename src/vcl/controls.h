@@ -202,8 +202,8 @@ public:
     std::string picture;
 };
 
-// Keys a paint box reacts to.
-enum class Taste { Links, Rechts, Hoch, Runter };
+// Keys a paint box reacts to besides the digits: the arrows and Return.
+enum class Taste { Links, Rechts, Hoch, Runter, Eingabe };
 
 // A surface the form draws on when asked to paint; mouse events come in client coordinates.
 class PaintBox : public Control {
@@ -225,11 +225,16 @@ public:
     void keyDown(Taste taste) {
         if (onKeyDown) onKeyDown(taste);
     }
+    void ziffer(int z) {
+        if (onZiffer) onZiffer(z);
+    }
     Handler onPaint;
     // What the drawing says, in words, for a screen reader; asked only after the canvas changed.
     // Without it the texts drawn are read.
     std::function<std::string()> inWorten;
     std::function<void(Taste)> onKeyDown;
+    // A digit 0..9 typed on the box.
+    std::function<void(int)> onZiffer;
     std::function<void(int, int)> onMouseDown;
     std::function<void(int, int)> onMouseMove;
 };

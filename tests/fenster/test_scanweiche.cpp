@@ -14,6 +14,7 @@
 
 #include "echtes_programm.h"
 #include "lehrer/lehrer_umgebung.h"
+#include "tasten.h"
 
 namespace fs = std::filesystem;
 using model::FachTyp;
@@ -27,35 +28,6 @@ QString gueltigerZettel() {
 }
 // A slip as the scanner types it, with other names (positions 17..26).
 QString zettel(const char* name10) { return gueltigerZettel().replace(16, 10, QString::fromUtf8(name10)); }
-
-// Keys to the window with the keyboard focus, as the window system delivers them, each pressed
-// the given number of milliseconds after the one before.
-class Tasten {
-public:
-    void tippen(const QString& text, int abstand) {
-        for (QChar z : text) {
-            senden(QEvent::KeyPress, z);
-            senden(QEvent::KeyRelease, z);
-            zeit_ += abstand;
-        }
-    }
-    // A scanner types the slip and ends it with Return.
-    void scannen(const QString& text) { tippen(text + '\r', 2); }
-
-private:
-    void senden(QEvent::Type art, QChar z) {
-        const Qt::Key taste = z == '\r' ? Qt::Key_Return : Qt::Key(z.toUpper().unicode());
-        QKeyEvent e(art, taste, Qt::NoModifier, QString(z));
-        e.setTimestamp(zeit_);
-        QWindow* fenster = QGuiApplication::focusWindow();
-        ASSERT_NE(fenster, nullptr) << "no window has the keyboard focus";
-        QApplication::sendEvent(fenster, &e);
-    }
-    // Later than any key the window system has stamped in this run.
-    static inline unsigned long long zeit_ = 1'000'000'000;
-};
-
-constexpr int Person = 250;  // ms between a person's keys
 
 }  // namespace
 

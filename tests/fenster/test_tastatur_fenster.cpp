@@ -1,10 +1,11 @@
 // The report, its name panel and the grade window without a mouse: Tab to a button, Space or Return
 // to press it, Escape to close a window, typing into the focused field, the arrow keys for the
-// entry marker.
+// entry marker, points typed on the grade table.
 #include <QLineEdit>
 
 #include "echtes_programm.h"
 #include "grades/ergebnisseiten.h"
+#include "tasten.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ protected:
         druecken(*steuer(F1).AbiFaecherPruefen);
         ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
     }
+    // From the main window to the grade window's entry view, and where the keys then go.
+    void noteneingabeStarten() {
+        pruefen();
+        druecken(*steuer(bericht).NotenBerechnungBut);
+        ASSERT_TRUE(warten([&] { return vorne(noten); })) << "the grade window did not come to the front";
+        druecken(*steuer(noten).EingabeStartBut);
+        ASSERT_TRUE(warten([&] { return widget(*steuer(noten).NotenButtons[10])->isEnabled(); }));
+        // The button hid itself: the keys go to the table, not on to "Notenberechnung schließen".
+        ASSERT_TRUE(warten([&] { return hatFokus(*steuer(noten).Zeichenflaeche); }))
+            << "the focus is on " << (fokus() ? fokus()->name : "nothing");
+    }
+    grades::Stelle marke() const { return grades::Pruefzugang::marke(noten); }
 };
 
 }  // namespace
@@ -79,6 +92,30 @@ TEST_F(TastaturFenster, NotenEingebenMarkeBewegenUndBerechnen) {
     EXPECT_TRUE(warten([&] { return !fenster(noten).isVisible(); }));
 }
 
+TEST_F(TastaturFenster, PunkteAufDerTabelleTippenUndBerechnen) {
+    noteneingabeStarten();
+    const auto& N = M.Auswertung.Noten;
+    tippen("12");
+    EXPECT_EQ(N[1][1], 12);
+    tippen("1");
+    EXPECT_EQ(marke(), (grades::Stelle{2, 1})) << "the marker waits on a 1";
+    taste(Qt::Key_Return);
+    EXPECT_EQ(N[2][1], 1);
+    EXPECT_EQ(marke(), (grades::Stelle{3, 1}));
+    taste(Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(N[3][1], 7);
+
+    for (int i = 0; i < 80 && grades::FehlendeNotenZaehlen(M.Auswertung) > 0; ++i) tippen("9");
+    ASSERT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), 0);
+    EXPECT_TRUE(hatFokus(*steuer(noten).Zeichenflaeche));
+
+    druecken(*steuer(noten).AbiturNoteBerechnenBut);
+    ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; }));
+    // The button disabled itself: the keys go on to the result's explanations, not to "Alle Noten löschen".
+    EXPECT_TRUE(warten([&] { return hatFokus(*steuer(noten).GewerteteKurseBut); }))
+        << "the focus is on " << (fokus() ? fokus()->name : "nothing");
+}
+
 TEST_F(TastaturFenster, ReturnDruecktDenKnopfEscapeSchliesstBerichtUndInfo) {
     tabBis(*steuer(F1).AbiFaecherPruefen);
     taste(Qt::Key_Return);
@@ -117,4 +154,16 @@ TEST_F(TastaturLehrer, EscapeSchliesstDenWaehler) {
     taste(Qt::Key_Escape);
     ASSERT_TRUE(warten([&] { return !fenster(waehler).isVisible(); })) << "Escape did not close the chooser";
     EXPECT_TRUE(warten([&] { return vorne(F1); }));
+}
+
+// In teacher mode a person's keys for the table wait a moment to be told from a scanner's burst.
+TEST_F(TastaturLehrer, PunkteTippenNebenDerScanweiche) {
+    noteneingabeStarten();
+    const auto& N = M.Auswertung.Noten;
+    Tasten tasten;
+    tasten.tippen("12", Person);
+    ASSERT_TRUE(warten([&] { return N[1][1] == 12; })) << "two digits did not make 12";
+    tasten.tippen("1\r", Person);
+    ASSERT_TRUE(warten([&] { return marke() == grades::Stelle{3, 1}; })) << "Return did not let the 1 stand";
+    EXPECT_EQ(N[2][1], 1);
 }

@@ -140,6 +140,107 @@ TEST_F(Notenfenster, ArrowKeysMoveTheMarkerOverSlotsThatExpectAGrade) {
     }
 }
 
+TEST(Punkteingabe, OnlyALeadingOneWaitsForASecondDigit) {
+    using grades::Tippschritt;
+    struct Fall {
+        bool einsWartet;
+        int ziffer;  // -1: Return
+        std::vector<Tippschritt> schritte;
+    };
+    const Fall faelle[] = {
+        {false, 0, {{0, true}}},
+        {false, 7, {{7, true}}},
+        {false, 1, {{1, false}}},            // may still become 10..15
+        {true, 0, {{10, true}}},
+        {true, 5, {{15, true}}},
+        {true, 1, {{11, true}}},
+        {true, 6, {{1, true}, {6, true}}},   // no grade 16: the 1 stands, the 6 is the next grade
+        {true, 9, {{1, true}, {9, true}}},
+        {true, -1, {{1, true}}},
+        {false, -1, {}},
+    };
+    for (const auto& f : faelle) {
+        auto schritte = f.ziffer < 0 ? grades::EingabeGetippt(f.einsWartet) : grades::ZifferGetippt(f.einsWartet, f.ziffer);
+        EXPECT_EQ(schritte, f.schritte) << f.einsWartet << " " << f.ziffer;
+    }
+}
+
+namespace {
+
+// Keys as typed on the table: digits, '\n' for Return, '>' for the right arrow.
+void tippen(vcl::PaintBox& tabelle, const std::string& tasten) {
+    for (char t : tasten) {
+        if (t == '\n') tabelle.keyDown(vcl::Taste::Eingabe);
+        else if (t == '>') tabelle.keyDown(vcl::Taste::Rechts);
+        else tabelle.ziffer(t - '0');
+    }
+}
+
+}  // namespace
+
+TEST_F(Notenfenster, TypedPointsGoInAtTheMarkerAsTheGradeButtonsPutThem) {
+    oeffnen(ohneNoten(zehnKurse()));
+    auto& tabelle = *steuer(F).Zeichenflaeche;
+    const auto& N = M.Auswertung.Noten;
+    tippen(tabelle, "5");
+    EXPECT_EQ(N[1][1], -1) << "typed before the entry started";
+
+    steuer(F).EingabeStartBut->click();
+    EXPECT_TRUE(tabelle.focused) << "the keys go to the table";
+    tippen(tabelle, "127");
+    EXPECT_EQ(N[1][1], 12);
+    EXPECT_EQ(N[2][1], 7);
+    EXPECT_EQ(marke(), (grades::Stelle{3, 1}));
+
+    tippen(tabelle, "1");
+    EXPECT_EQ(N[3][1], 1) << "a lone 1 is entered at once";
+    EXPECT_EQ(marke(), (grades::Stelle{3, 1})) << "and the marker waits on it";
+    EXPECT_TRUE(zeigt("1"));
+    tippen(tabelle, "\n");
+    EXPECT_EQ(marke(), (grades::Stelle{4, 1}));
+    EXPECT_EQ(N[3][1], 1);
+
+    tippen(tabelle, "19");
+    EXPECT_EQ(N[4][1], 1);
+    EXPECT_EQ(N[1][2], 9);
+    EXPECT_EQ(marke(), (grades::Stelle{2, 2}));
+
+    // Whatever else happens ends the wait: a digit then counts alone.
+    tippen(tabelle, "1>3");
+    EXPECT_EQ(N[2][2], 1);
+    EXPECT_EQ(N[3][2], 3);
+    tippen(tabelle, "1");
+    steuer(F).NotenButtons[5]->click();
+    tippen(tabelle, "4");
+    EXPECT_EQ(N[4][2], 5);
+    EXPECT_EQ(N[5][2], 4);
+    EXPECT_EQ(marke(), (grades::Stelle{1, 3}));
+    tippen(tabelle, "\n");
+    EXPECT_EQ(marke(), (grades::Stelle{1, 3})) << "Return with nothing waiting";
+    EXPECT_EQ(N[1][3], -1);
+}
+
+TEST_F(Notenfenster, TypingTheLastGradeEnablesTheEstimateWhichTakesTheFocusOnToItsExplanations) {
+    auto liste = zehnKurse();
+    liste.Noten[2][10] = -1;  // the project course's Q1.2, its last slot
+    oeffnen(liste);
+    auto& tabelle = *steuer(F).Zeichenflaeche;
+    steuer(F).NotenAendernBut->click();
+    grades::Pruefzugang::setzeMarke(F, {2, 10});
+    tippen(tabelle, "1");
+    EXPECT_TRUE(steuer(F).AbiturNoteBerechnenBut->enabled);
+    tippen(tabelle, "4");
+    EXPECT_EQ(M.Auswertung.Noten[2][10], 14);
+
+    steuer(F).AbiturNoteBerechnenBut->click();
+    EXPECT_TRUE(steuer(F).GewerteteKurseBut->focused);
+    EXPECT_FALSE(steuer(F).NotenLoeschenBut->focused || steuer(F).SchliessBut->focused);
+    // The result shows: typing changes nothing, as the grade buttons cannot be pressed.
+    tippen(tabelle, "3\n");
+    EXPECT_EQ(M.Auswertung.Noten[2][10], 14);
+    EXPECT_EQ(M.NoteBerechnet, 1);
+}
+
 TEST_F(Notenfenster, SystemPaintResetsToTheNotice) {
     oeffnen(ohneNoten(zehnKurse()));
     EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), 4);
@@ -177,6 +278,7 @@ TEST_F(Notenfenster, CourseListChangedBehindTheWindowIsRecountedWhenItComesBack)
     steuer(F).AbiturNoteBerechnenBut->enabled = true;
     steuer(F).AbiturNoteBerechnenBut->click();
     EXPECT_EQ(M.NoteBerechnet, 0);
+    EXPECT_TRUE(steuer(F).Zeichenflaeche->focused) << "back to the table for the missing grade";
 
     desktop.activate(F);
     EXPECT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), 1);
