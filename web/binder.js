@@ -333,7 +333,10 @@ export class Binder {
     if (e.width !== c.rect.width) e.width = c.rect.width;
     if (e.height !== c.rect.height) e.height = c.rect.height;
     const ctx = e.getContext('2d');
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.clearRect(0, 0, e.width, e.height);
+    // The form draws in design units; a scaled window shows them at its scale.
+    ctx.scale(c.massstab, c.massstab);
     zeichne(ctx, c.ops, 96, this.bild);
     // The drawn texts as the canvas's fallback content, for screen readers.
     const texte = c.ops.filter((op) => op.op === 'text').map((op) => op.text).join('\n');

@@ -12,6 +12,8 @@ const char* const ProjektkursAngepasst = "Die Note aus Q1.1 des Projektkurses wu
 const char* const AlleLoeschenFrage = "Wollen Sie wirklich alle Noten löschen ?";
 }  // namespace
 
+void TForm4::OnCreate() { aufBildschirmBeschraenken(P.bildschirm()); }
+
 void TForm4::OnActivate() { EingabeStartBut->visible = true; }
 
 void TForm4::Bildschirmausgabe() {
@@ -20,7 +22,7 @@ void TForm4::Bildschirmausgabe() {
     EinsWartet = false;
     auto& c = Zeichenflaeche->canvas;
     c.clear();
-    NotentabelleZeichnen(c, M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner(), Zeichenflaeche->rect);
+    NotentabelleZeichnen(c, M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner(), Zeichenflaeche->flaeche());
     SeiteZeichnen(c, Anzeigeseite, M.Auswertung, seitenZeilen());
 }
 

@@ -17,6 +17,8 @@ namespace grades {
 class TForm4 : public vcl::Form, private Notenfensterelemente {
 public:
     TForm4(vcl::Desktop& desktop, model::Modell& modell, vcl::Plattform& plattform);  // made by the application
+    // Shrinks the window where it would run off the screen.
+    void OnCreate() override;
 
 private:
     // Tests reach the controls and the window state through this one friend.

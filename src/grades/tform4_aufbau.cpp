@@ -1,5 +1,5 @@
 // The controls of the grade window at their design places (client area 1112 × 651; the window
-// keeps its design size on every screen).
+// keeps its design size on every screen it fits on).
 #include "grades/tform4.h"
 
 #include "grades/notentabelle.h"

@@ -76,6 +76,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        p.scale(box_.massstab.faktor(), box_.massstab.faktor());
         zeichne(p, box_.canvas);
     }
     void mousePressEvent(QMouseEvent* e) override {

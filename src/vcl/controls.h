@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <string>
@@ -205,22 +206,35 @@ public:
 // Keys a paint box reacts to besides the digits: the arrows and Return.
 enum class Taste { Links, Rechts, Hoch, Runter, Eingabe };
 
-// A surface the form draws on when asked to paint; mouse events come in client coordinates.
+// How far a form's scaling enlarged a drawing surface: the form draws in its design units, the
+// toolkit shows them at this ratio.
+struct Massstab {
+    int zaehler = 1, nenner = 1;
+    double faktor() const { return double(zaehler) / nenner; }
+    // A length on the screen in design units.
+    int entwurf(int pixel) const { return int(std::lround(double(pixel) * nenner / zaehler)); }
+};
+
+// A surface the form draws on when asked to paint, in design units whatever the form's scaling;
+// the mouse comes in pixels of the box and reaches the handlers in design units.
 class PaintBox : public Control {
 public:
     using Control::Control;
     Kind kind() const override { return Kind::PaintBox; }
     Canvas canvas;
+    Massstab massstab;
+    // The surface in design units.
+    Rect flaeche() const { return {0, 0, massstab.entwurf(rect.width), massstab.entwurf(rect.height)}; }
     // Asks the form to draw afresh (the toolkit calls it whenever the box must be shown).
     void paint() {
         canvas.clear();
         if (onPaint) onPaint();
     }
     void mouseDown(int x, int y) {
-        if (onMouseDown) onMouseDown(x, y);
+        if (onMouseDown) onMouseDown(massstab.entwurf(x), massstab.entwurf(y));
     }
     void mouseMove(int x, int y) {
-        if (onMouseMove) onMouseMove(x, y);
+        if (onMouseMove) onMouseMove(massstab.entwurf(x), massstab.entwurf(y));
     }
     void keyDown(Taste taste) {
         if (onKeyDown) onKeyDown(taste);

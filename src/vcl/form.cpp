@@ -24,6 +24,10 @@ void Form::scaleBy(int num, int den) {
                    mulDiv(c->rect.height, num, den)};
         c->font.size = mulDiv(c->font.size, num, den);
         c->font.height = mulDiv(c->font.height, num, den);
+        if (c->kind() == Kind::PaintBox) {
+            auto& m = static_cast<PaintBox&>(*c).massstab;
+            m = {m.zaehler * num, m.nenner * den};
+        }
     }
     font.size = mulDiv(font.size, num, den);
 }
@@ -40,6 +44,10 @@ double Form::anBildschirmAnpassen(Groesse bildschirm, Anpassung art) {
     }
     scaleBy(b, entwurf.breite);
     return double(b) / entwurf.breite;
+}
+
+void Form::aufBildschirmBeschraenken(Groesse bildschirm) {
+    if (width() > bildschirm.breite || height() > bildschirm.hoehe) anBildschirmAnpassen(bildschirm, Anpassung::nachBreite);
 }
 
 Control* Form::find(const std::string& controlName) const {

@@ -49,6 +49,9 @@ public:
     // screen's proportions and the controls are scaled by the width's ratio, or by the smaller of
     // the two ratios. Returns the factor applied (1 on the design screen).
     double anBildschirmAnpassen(Groesse bildschirm, Anpassung art);
+    // A window that keeps its design size where it fits, and shrinks as the windows that follow
+    // the screen do where it would run off the screen.
+    void aufBildschirmBeschraenken(Groesse bildschirm);
 
     template <class T>
     T& add(const std::string& controlName, Rect rect, Control* parentControl = nullptr) {

@@ -106,7 +106,11 @@ void eigenes(const vcl::Control& c, val& o) {
         case vcl::Kind::Button: o.set("caption", static_cast<const vcl::Button&>(c).caption); break;
         case vcl::Kind::Panel: o.set("bevel", static_cast<const vcl::Panel&>(c).bevel); break;
         case vcl::Kind::Image: o.set("picture", static_cast<const vcl::Image&>(c).picture); break;
-        case vcl::Kind::PaintBox: o.set("ops", zeichnung(static_cast<const vcl::PaintBox&>(c).canvas)); break;
+        case vcl::Kind::PaintBox: {
+            auto& b = static_cast<const vcl::PaintBox&>(c);
+            o.set("ops", zeichnung(b.canvas)), o.set("massstab", b.massstab.faktor());
+            break;
+        }
     }
 }
 

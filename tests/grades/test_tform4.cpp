@@ -494,3 +494,45 @@ TEST_F(Notenfenster, GoalQuestionAnswersOnThePageUntilAGradeChanges) {
     steuer(F).GewerteteKurseBut->click();
     EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), grades::GewerteteKurse);
 }
+
+// Where the window would run off the screen it shrinks, and the table with it: the drawing keeps
+// its design units, the mouse is read in them.
+TEST(NotenfensterBildschirm, FitsEveryScreenOfAtLeast1024x768) {
+    struct Fall {
+        vcl::Groesse screen;
+        int clientBreite, clientHoehe;
+    };
+    const Fall faelle[] = {{{1024, 768}, 889, 624}, {{1280, 800}, 1112, 651}, {{1920, 1080}, 1112, 651}};
+    for (const auto& f : faelle) {
+        FakePlattform plattform;
+        plattform.screen = f.screen;
+        vcl::Desktop desktop;
+        model::Modell M;
+        TForm4 F{desktop, M, plattform};
+        F.OnCreate();
+        EXPECT_EQ(F.clientWidth, f.clientBreite) << f.screen.breite;
+        EXPECT_EQ(F.clientHeight, f.clientHoehe) << f.screen.breite;
+        EXPECT_LE(F.left + F.width(), f.screen.breite);
+        EXPECT_LE(F.top + F.height(), f.screen.hoehe);
+        for (const auto& c : F.controls()) {
+            vcl::Rect r = c->rect;
+            for (const vcl::Control* p = c->parent; p; p = p->parent) r.left += p->rect.left, r.top += p->rect.top;
+            EXPECT_GE(r.left, 0) << c->name;
+            EXPECT_GE(r.top, 0) << c->name;
+            EXPECT_LE(r.left + r.width, F.clientWidth) << c->name << " at " << f.screen.breite;
+            EXPECT_LE(r.top + r.height, F.clientHeight) << c->name << " at " << f.screen.breite;
+        }
+
+        auto& tafel = *steuer(F).Zeichenflaeche;
+        EXPECT_EQ(tafel.flaeche(), (vcl::Rect{0, 0, 849, 635})) << f.screen.breite;
+        M.Auswertung = zehnKurse();
+        F.show();
+        const double s = tafel.massstab.faktor();
+        grades::Pruefzugang::setzeMarke(F, {2, 3});
+        tafel.mouseDown(int(565 * s), int(105 * s));
+        EXPECT_EQ(grades::Pruefzugang::marke(F), (grades::Stelle{5, 2})) << f.screen.breite;
+        auto flaechen = tafel.canvas.opsOf<vcl::FillRectOp>();
+        ASSERT_FALSE(flaechen.empty());
+        EXPECT_EQ(flaechen.front().rect, (vcl::Rect{0, 0, 849, 635})) << f.screen.breite;
+    }
+}
