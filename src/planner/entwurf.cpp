@@ -321,10 +321,15 @@ const Element stunden[] = {
 
 constexpr int PkY = zeileY(RasterTyp::PK), OffenY = PkY - 3 * ZeilenAbstand;
 
-const Element hinweise[] = {
+// The focus hint lies where a continued elective's Q1 cell goes: made before the grid, it lies
+// beneath the cell, which covers it.
+const Element offenhaltung[] = {
     {.steuer = STEUER(Offenhaltung1), .rect = {Q1X, OffenY, Voll, 16}, .sichtbar = false},
     {.steuer = STEUER(Offenhaltung2), .rect = {Q1X, OffenY + 16, Voll, 16}, .sichtbar = false},
     {.steuer = STEUER(Offenhaltung3), .rect = {Q1X, OffenY + 32, Voll, 16}, .sichtbar = false},
+};
+
+const Element hinweise[] = {
     {.steuer = STEUER(Label14), .rect = {SchriftlX, PkY, 70, 16}, .text = "Klausur-", .schrift = {.fett = true}},
     {.steuer = STEUER(Label19), .rect = {SchriftlX, PkY + 16, 70, 16}, .text = "wahl für ", .schrift = {.fett = true}},
     {.steuer = STEUER(StufentextLabel), .rect = {SchriftlX, PkY + 32, 70, 16}, .schrift = {.fett = true}},
@@ -439,6 +444,7 @@ void entwerfen(Form& fenster, H& h) {
     auto anlegenAlle = [&](const auto& elemente) {
         for (const Element& e : elemente) anlegen(fenster, h, e);
     };
+    anlegenAlle(offenhaltung);
     anlegenAlle(zeilenElemente());
     anlegenAlle(rasterRand);
     anlegenAlle(optionenElemente());

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 namespace qtui {
@@ -11,11 +12,17 @@ public:
     using QWidget::QWidget;
     const QString& text() const { return text_; }
     void setText(const QString& text);
+    // Where the text stands: inside the frame and the margins a line edit keeps.
+    QRect textRaum() const;
+    // The font the text is painted in: the field's, or a smaller size of it where the text would
+    // not fit in the field.
+    QFont textSchrift() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QStyleOptionFrame feld() const;
     QString text_;
 };
 
