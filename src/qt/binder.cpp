@@ -19,6 +19,7 @@
 #include "qt/anzeigefeld.h"
 #include "qt/auswahlbox.h"
 #include "qt/fenstertasten.h"
+#include "qt/kastenstil.h"
 #include "qt/bedienung.h"
 #include "qt/beschriftung.h"
 #include "qt/scanweiche.h"
@@ -119,6 +120,10 @@ FormFenster::FormFenster(vcl::Form& f, Binder& binder) : form(f), binder_(binder
 // A window's widgets are made when it is first shown: most windows are never opened in a session,
 // and the program starts sooner without them.
 void FormFenster::aufbauen() {
+    if (double faktor = form.massstab().faktor(); faktor != 1) {
+        kastenstil_ = new Kastenstil(faktor);
+        kastenstil_->setParent(this);
+    }
     for (const auto& c : form.controls()) {
         QWidget* parent = c->parent ? widgets_.at(c->parent) : this;
         QWidget* w = widgets_[c.get()] = erzeugen(*c, parent);
@@ -176,6 +181,7 @@ QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
         }
         case vcl::Kind::CheckBox: {
             auto* w = new QCheckBox(parent);
+            if (kastenstil_) w->setStyle(kastenstil_);
             auto& box = static_cast<vcl::CheckBox&>(c);
             QObject::connect(w, &QCheckBox::clicked, w, [&box, ausfuehren] { ausfuehren([&] { box.click(); }); });
             return w;

@@ -30,6 +30,7 @@ void Form::scaleBy(int num, int den) {
         }
     }
     font.size = mulDiv(font.size, num, den);
+    massstab_ = {massstab_.zaehler * num, massstab_.nenner * den};
 }
 
 double Form::anBildschirmAnpassen(Groesse bildschirm, Anpassung art) {

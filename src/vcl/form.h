@@ -42,6 +42,8 @@ public:
 
     // Scales every control's place, size and font by num/den, as the window library does.
     void scaleBy(int num, int den);
+    // How far the window was scaled from its design.
+    const Massstab& massstab() const { return massstab_; }
 
     // How the controls follow a screen other than the one the windows are laid out for.
     enum class Anpassung { nachBreite, nachKleinererSeite };
@@ -91,6 +93,7 @@ private:
     bool visible_ = false;
     int showRequests_ = 0;
     int focusRequests_ = 0;
+    Massstab massstab_;
     std::vector<std::unique_ptr<Control>> controls_;
 };
 
