@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -37,7 +38,7 @@ void xdotool(const QStringList& argumente) {
 
 }  // namespace
 
-bool mitFensterManager() { return qgetenv("KURSLOTSE_FENSTERSYSTEM") == "mit_wm"; }
+bool mitFensterManager() { return qgetenv("KURSLOTSE_FENSTERSYSTEM") != "ohne_wm"; }
 
 bool warten(const std::function<bool()>& bedingung, int ms) { return QTest::qWaitFor(bedingung, ms); }
 
@@ -183,6 +184,8 @@ bool EchtesProgramm::vorne(const vcl::Form& form) const {
 ::testing::AssertionResult EchtesProgramm::erreichbar(const vcl::Control& control) const {
     QWidget* w = widget(control);
     QWidget* top = w->window();
+    if (!w->screen()->geometry().contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+        return ::testing::AssertionFailure() << control.name << " runs off the screen";
     QWidget* getroffen = top->childAt(w->mapTo(top, w->rect().center()));
     if (getroffen == w || w->isAncestorOf(getroffen)) return ::testing::AssertionSuccess();
     std::string wer = getroffen ? getroffen->metaObject()->className() : "nothing";
