@@ -50,13 +50,18 @@ const std::array<FachNamen, FachAnzahl> namen = {{
 
 bool zwischen(FachTyp f, FachTyp von, FachTyp bis) { return ord(f) >= ord(von) && ord(f) <= ord(bis); }
 
+const FachNamen& namenVon(FachTyp f) {
+    static const FachNamen keinFach{};
+    return istFach(f) ? namen[ord(f)] : keinFach;
+}
+
 }  // namespace
 
-const std::string& Basisname(FachTyp f) { return namen[ord(f)].basis; }
-const std::string& Anzeigename(FachTyp f) { return namen[ord(f)].anzeige; }
-const std::string& Vollname(FachTyp f) { return namen[ord(f)].voll; }
-const std::string& Kurzname(FachTyp f) { return namen[ord(f)].kurz; }
-const std::string& FachKennung(FachTyp f) { return namen[ord(f)].kennung; }
+const std::string& Basisname(FachTyp f) { return namenVon(f).basis; }
+const std::string& Anzeigename(FachTyp f) { return namenVon(f).anzeige; }
+const std::string& Vollname(FachTyp f) { return namenVon(f).voll; }
+const std::string& Kurzname(FachTyp f) { return namenVon(f).kurz; }
+const std::string& FachKennung(FachTyp f) { return namenVon(f).kennung; }
 
 FachTyp fachAusAnzeigename(const std::string& text) {
     for (int i = 1; i < FachAnzahl; ++i)

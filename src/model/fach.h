@@ -14,7 +14,9 @@ constexpr int FachAnzahl = 37;
 
 constexpr int ord(FachTyp f) { return int(f); }
 constexpr bool istFach(int ordinal) { return ordinal >= 0 && ordinal < FachAnzahl; }
+constexpr bool istFach(FachTyp f) { return istFach(ord(f)); }
 
+// A subject's names; a byte that is no subject (a damaged plan filled in by hand) has empty names.
 const std::string& Basisname(FachTyp f);
 const std::string& Anzeigename(FachTyp f);
 const std::string& Vollname(FachTyp f);

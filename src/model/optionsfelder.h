@@ -33,11 +33,18 @@ constexpr auto optionVonText(const Feld& box, std::string_view text) {
     return eintrag ? std::optional(eintrag->wert) : std::nullopt;
 }
 
+// The entry of a value, or none when the box does not offer it.
+template <class Feld, class T>
+constexpr const typename Feld::value_type* eintragVonWert(const Feld& box, T wert) {
+    auto it = std::find_if(box.begin(), box.end(), [&](const auto& o) { return o.wert == wert; });
+    return it == box.end() ? nullptr : &*it;
+}
+
 // The item text of a value, or none when the box does not offer it.
 template <class Feld, class T>
 constexpr std::optional<std::string_view> textVonOption(const Feld& box, T wert) {
-    auto it = std::find_if(box.begin(), box.end(), [&](const auto& o) { return o.wert == wert; });
-    return it == box.end() ? std::nullopt : std::optional<std::string_view>(it->text);
+    const auto* eintrag = eintragVonWert(box, wert);
+    return eintrag ? std::optional<std::string_view>(eintrag->text) : std::nullopt;
 }
 
 inline constexpr std::array<Option<Schwerpunkt>, 2> SchwerpunktFeld = {{

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/optionsfelder.h"
 #include "model/raster.h"
 
 namespace plan {
@@ -55,6 +56,13 @@ struct Optionsfeld {
     bool aktiv = true;
     bool sichtbar = true;
     std::string beschriftung;  // only where the caption changes
+
+    // Shows the item of a value by its box's table; a value the box does not offer leaves the
+    // text as it was.
+    template <class Feld, class T>
+    void zeigen(const Feld& feld, T wert) {
+        if (auto t = model::textVonOption(feld, wert)) text = std::string(*t);
+    }
 };
 
 // The hours panel and the course counts.

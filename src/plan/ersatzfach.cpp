@@ -36,7 +36,7 @@ void Plan::ersatzfachDarstellen() {
     }
     if (M.ErsatzAktiv != 1) return;
     FachTyp fach = M.fach(RasterTyp::Sp);
-    const std::string ersatz = model::istFach(model::ord(fach)) ? model::Basisname(fach) : std::string();
+    const std::string& ersatz = model::Basisname(fach);
     // A level whose two half-years differ shows the first in the narrowed full cell, the second
     // in the half cell at its right end.
     auto teilen = [&](int stufe, const std::string& erstes, const std::string& zweites) {

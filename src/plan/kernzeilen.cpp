@@ -43,7 +43,7 @@ void Plan::fachWaehlen(RasterTyp zeile, FachTyp fach) {
 }
 
 void Plan::schwerpunktWaehlen(model::Schwerpunkt schwerpunkt) {
-    A.schwerpunkt.text = *model::textVonOption(model::SchwerpunktFeld, schwerpunkt);
+    A.schwerpunkt.zeigen(model::SchwerpunktFeld, schwerpunkt);
     schwerpunktSetzen(schwerpunkt);
     neuBerechnen();
 }
@@ -89,7 +89,7 @@ void Plan::efAbwahlVerbergen() {
     A.zeile(RasterTyp::Wa2).zellen[0].breite = Breite::voll;
     A.efAbwahl.sichtbar = false;
     M.AbwEF = false;
-    A.efAbwahl.text = *model::textVonOption(model::EFAbwahlFeld, false);
+    A.efAbwahl.zeigen(model::EFAbwahlFeld, false);
     M.AbwEF2Gewaehlt = false;
 }
 
@@ -104,7 +104,7 @@ void Plan::neueSpracheBeachten() {
     bool behalten = M.AbwEF2Gewaehlt;
     A.zeile(RasterTyp::Wa2).zellen[0].breite = behalten ? Breite::voll : Breite::kurz;
     M.AbwEF = !behalten;
-    A.efAbwahl.text = *model::textVonOption(model::EFAbwahlFeld, M.AbwEF);
+    A.efAbwahl.zeigen(model::EFAbwahlFeld, M.AbwEF);
     A.efAbwahl.sichtbar = true;
     A.efAbwahl.beschriftung = "Abwahl 2. Wahlfa:";
 }

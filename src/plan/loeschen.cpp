@@ -15,20 +15,20 @@ void Plan::faecherLoeschen() {
     Zeilenansicht &wa1 = A.zeile(RasterTyp::Wa1), &pk = A.zeile(RasterTyp::PK), &wa2 = A.zeile(RasterTyp::Wa2),
                   &vk1 = A.zeile(RasterTyp::VK1), &vk3 = A.zeile(RasterTyp::VK3);
     wa1.zellen[1].sichtbar = wa1.zellen[2].sichtbar = false;
-    A.q1Kurse.text = *model::textVonOption(model::Q1KurseFeld, model::Q1Kurse::Projektkurs);
+    A.q1Kurse.zeigen(model::Q1KurseFeld, model::Q1Kurse::Projektkurs);
     pk.sichtbar = pk.zellen[1].sichtbar = true;
 
     M.VK10Ent = model::EFKurse::einVK;
-    A.efKurse.text = *model::textVonOption(model::EFKurseFeld, model::EFKurse::einVK);
+    A.efKurse.zeigen(model::EFKurseFeld, model::EFKurse::einVK);
     vk1.beschriftung = model::RasterBeschriftung(RasterTyp::VK1);
     M.AbwEF = false;
     wa2.zellen[0].breite = Breite::voll;
-    A.efAbwahl.text = *model::textVonOption(model::EFAbwahlFeld, false);
+    A.efAbwahl.zeigen(model::EFAbwahlFeld, false);
     A.efAbwahl.sichtbar = false;
     A.efAbwahl.beschriftung = "Abwahl 2. Wahlfa:";
 
     M.VK12 = false;
-    A.vkInQ22.text = *model::textVonOption(model::VKInQ22Feld, false);
+    A.vkInQ22.zeigen(model::VKInQ22Feld, false);
     vk3.sichtbar = vk3.zellen[2].sichtbar = false;
 
     Zelle &et3 = A.zeile(RasterTyp::Et).zellen[2], &km3 = A.zeile(RasterTyp::KM).zellen[2];
@@ -37,7 +37,7 @@ void Plan::faecherLoeschen() {
     auto gezeigterSchwerpunkt = [&] { return model::optionVonText(model::SchwerpunktFeld, A.schwerpunkt.text); };
     schwerpunktSetzen(gezeigterSchwerpunkt());
     kernzeilenLeeren();
-    A.schwerpunkt.text = *model::textVonOption(model::SchwerpunktFeld, model::Schwerpunkt::Naturwissenschaften);
+    A.schwerpunkt.zeigen(model::SchwerpunktFeld, model::Schwerpunkt::Naturwissenschaften);
     schwerpunktSetzen(gezeigterSchwerpunkt());
     weitereZeilenLeeren();
 
@@ -48,7 +48,7 @@ void Plan::faecherLoeschen() {
     M.AbwahlKM = model::Abwahl::keine, M.AbwahlEt = model::Abwahl::keine, M.AbwahlWa1 = model::Abwahl::keine;
     for (Optionsfeld* o : {&A.abwahlKM, &A.abwahlEt, &A.abwahlWa1}) {
         o->aktiv = false;
-        o->text = *model::textVonOption(model::AbwahlWa1Feld, model::Abwahl::keine);
+        o->zeigen(model::AbwahlWa1Feld, model::Abwahl::keine);
     }
     for (Zelle* zelle : {&et3, &km3}) {
         zelle->sichtbar = true;

@@ -40,7 +40,7 @@ void Plan::abwahlenZeigen(const regeln::Abwaehlbar& moeglich) {
     for (auto [feld, ja] : {std::pair{&A.abwahlEt, moeglich.ethikUndKunst}, {&A.abwahlKM, moeglich.ethikUndKunst},
                             {&A.abwahlWa1, moeglich.wahlfach}}) {
         feld->aktiv = ja;
-        if (!ja) feld->text = *model::textVonOption(model::AbwahlWa1Feld, Abwahl::keine);
+        if (!ja) feld->zeigen(model::AbwahlWa1Feld, Abwahl::keine);
     }
 
     // Dropped courses on the grid.

@@ -15,11 +15,6 @@ using model::Q1Kurse;
 
 namespace {
 
-template <class Feld, class T>
-std::string text(const Feld& feld, T wert) {
-    return std::string(*model::textVonOption(feld, wert));
-}
-
 // What the Q2 cell of the artistic row shows when another course replaces it.
 std::string ersatzInQ2(KMInQ2 wahl) {
     switch (wahl) {
@@ -32,8 +27,7 @@ std::string ersatzInQ2(KMInQ2 wahl) {
 }  // namespace
 
 void Plan::efKurseWaehlen(EFKurse wahl) {
-    const model::EFKurseOption& v = *std::find_if(model::EFKurseFeld.begin(), model::EFKurseFeld.end(),
-                                                  [&](const auto& o) { return o.wert == wahl; });
+    const model::EFKurseOption& v = *model::eintragVonWert(model::EFKurseFeld, wahl);
     A.efKurse.text = v.text;
     Zeilenansicht &wa2 = A.zeile(RasterTyp::Wa2), &vk1 = A.zeile(RasterTyp::VK1);
     // The second row holds a deepening course only with two of them; switching to or from that
@@ -55,7 +49,7 @@ void Plan::efKurseWaehlen(EFKurse wahl) {
         A.efAbwahl.sichtbar = true;
         A.efAbwahl.beschriftung = "Abwahl 3. Wahlfa:";
         M.AbwEF = true;
-        A.efAbwahl.text = text(model::EFAbwahlFeld, true);
+        A.efAbwahl.zeigen(model::EFAbwahlFeld, true);
         vk1.zellen[0].breite = Breite::kurz;
         wa2.zellen[0].breite = Breite::voll;
     } else if (wahl == EFKurse::einVK) {
@@ -68,7 +62,7 @@ void Plan::efKurseWaehlen(EFKurse wahl) {
 }
 
 void Plan::efAbwahlWaehlen(bool nachEF1) {
-    A.efAbwahl.text = text(model::EFAbwahlFeld, nachEF1);
+    A.efAbwahl.zeigen(model::EFAbwahlFeld, nachEF1);
     Zelle* letztesWahlfach = M.VK10Ent == EFKurse::keinVKDreiWahlfaecher ? &A.zeile(RasterTyp::VK1).zellen[0]
                              : M.VK10Ent == EFKurse::einVK               ? &A.zeile(RasterTyp::Wa2).zellen[0]
                                                                          : nullptr;
@@ -95,7 +89,7 @@ void Plan::wa1SchriftlichNachRolle() {
 }
 
 void Plan::q1KurseWaehlen(Q1Kurse wahl) {
-    A.q1Kurse.text = text(model::Q1KurseFeld, wahl);
+    A.q1Kurse.zeigen(model::Q1KurseFeld, wahl);
     Zeilenansicht &pk = A.zeile(RasterTyp::PK), &wa1 = A.zeile(RasterTyp::Wa1);
     auto& [wa11, wa12, wa13] = wa1.zellen;
     const std::string& fach = model::Basisname(M.fach(RasterTyp::Wa1));
@@ -129,7 +123,7 @@ void Plan::q1KurseWaehlen(Q1Kurse wahl) {
 }
 
 void Plan::kmInQ2Waehlen(KMInQ2 wahl) {
-    A.kmInQ2.text = text(model::KMInQ2Feld, wahl);
+    A.kmInQ2.zeigen(model::KMInQ2Feld, wahl);
     Zelle& km3 = A.zeile(RasterTyp::KM).zellen[2];
     M.NotenVerwerfen(model::kursplatz::KunstErsatz);
     if (wahl != KMInQ2::bleibt) {
@@ -138,7 +132,7 @@ void Plan::kmInQ2Waehlen(KMInQ2 wahl) {
         M.LitWahl = wahl;
         // A replaced artistic subject runs to the end and is never written in Q2.
         M.AbwahlKM = Abwahl::keine;
-        A.abwahlKM.text = text(model::AbwahlKMEtFeld, Abwahl::keine);
+        A.abwahlKM.zeigen(model::AbwahlKMEtFeld, Abwahl::keine);
         if (M.Stufe == model::Stufe::Q2) M.schriftlich(RasterTyp::KM) = 0;
     } else {
         km3.text = model::Basisname(M.fach(RasterTyp::KM));
@@ -152,7 +146,7 @@ void Plan::kmInQ2Waehlen(KMInQ2 wahl) {
 }
 
 void Plan::vkInQ22Waehlen(bool ja) {
-    A.vkInQ22.text = text(model::VKInQ22Feld, ja);
+    A.vkInQ22.zeigen(model::VKInQ22Feld, ja);
     M.VK12 = ja;
     Zeilenansicht& vk3 = A.zeile(RasterTyp::VK3);
     vk3.sichtbar = vk3.zellen[2].sichtbar = ja;
@@ -163,12 +157,12 @@ void Plan::vkInQ22Waehlen(bool ja) {
 }
 
 void Plan::abwahlKMWaehlen(Abwahl abwahl) {
-    A.abwahlKM.text = text(model::AbwahlKMEtFeld, abwahl);
+    A.abwahlKM.zeigen(model::AbwahlKMEtFeld, abwahl);
     M.AbwahlKM = abwahl;
     // A dropped artistic subject cannot be replaced in Q2.
     if (M.AbwahlKM != Abwahl::keine && M.LitWahl != KMInQ2::bleibt) {
         M.LitWahl = KMInQ2::bleibt;
-        A.kmInQ2.text = text(model::KMInQ2Feld, KMInQ2::bleibt);
+        A.kmInQ2.zeigen(model::KMInQ2Feld, KMInQ2::bleibt);
         A.zeile(RasterTyp::KM).zellen[2].text = model::Basisname(M.fach(RasterTyp::KM));
     }
     M.NotenVerwerfen(0);
@@ -176,14 +170,14 @@ void Plan::abwahlKMWaehlen(Abwahl abwahl) {
 }
 
 void Plan::abwahlEtWaehlen(Abwahl abwahl) {
-    A.abwahlEt.text = text(model::AbwahlKMEtFeld, abwahl);
+    A.abwahlEt.zeigen(model::AbwahlKMEtFeld, abwahl);
     M.AbwahlEt = abwahl;
     M.NotenVerwerfen(0);
     neuBerechnen();
 }
 
 void Plan::abwahlWa1Waehlen(Abwahl abwahl) {
-    A.abwahlWa1.text = text(model::AbwahlWa1Feld, abwahl);
+    A.abwahlWa1.zeigen(model::AbwahlWa1Feld, abwahl);
     M.AbwahlWa1 = abwahl;
     M.NotenVerwerfen(0);
     neuBerechnen();

@@ -93,7 +93,7 @@ void Plan::starten(Datum heute) {
     for (Optionsfeld* o : {&A.abwahlKM, &A.abwahlEt, &A.abwahlWa1}) o->text = model::AbwahlKMEtFeld[0].text;
     A.q1Kurse.text = model::Q1KurseFeld[0].text;
     A.kmInQ2.text = model::KMInQ2Feld[0].text;
-    A.vkInQ22.text = *model::textVonOption(model::VKInQ22Feld, false);
+    A.vkInQ22.zeigen(model::VKInQ22Feld, false);
     A.schwerpunkt.text = model::SchwerpunktFeld[0].text;
 
     schriftlichStartwerte();

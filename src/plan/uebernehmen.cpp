@@ -8,46 +8,34 @@
 
 namespace plan {
 
-namespace {
-
-bool gueltig(FachTyp f) { return model::istFach(model::ord(f)); }
-
-template <class Feld, class T>
-void optionZeigen(Optionsfeld& o, const Feld& feld, T wert) {
-    if (auto text = model::textVonOption(feld, wert)) o.text = std::string(*text);
-}
-
-}  // namespace
-
 void Plan::uebernehmen() {
     using model::EFKurse;
     for (int r = model::ord(RasterTyp::FS1); r <= model::ord(RasterTyp::VK3); ++r) fachSetzen(RasterTyp(r), M.fach(RasterTyp(r)));
     regeln::pflichtklausurenHerleiten(M);
 
-    optionZeigen(A.kmInQ2, model::KMInQ2Feld, M.LitWahl);
+    A.kmInQ2.zeigen(model::KMInQ2Feld, M.LitWahl);
     if (M.PKEnt == model::Q1Kurse::Projektkurs)
         A.q1Kurse.text = model::anzeige::ProjektkursGeladen;
     else
-        optionZeigen(A.q1Kurse, model::Q1KurseFeld, M.PKEnt);
+        A.q1Kurse.zeigen(model::Q1KurseFeld, M.PKEnt);
     Zeilenansicht &pk = A.zeile(RasterTyp::PK), &vk3 = A.zeile(RasterTyp::VK3), &wa2 = A.zeile(RasterTyp::Wa2),
                   &vk1 = A.zeile(RasterTyp::VK1);
     pk.sichtbar = pk.zellen[1].sichtbar = M.projektkursInQ1();
     if (M.projektkursInQ1()) listeLaden(RasterTyp::PK, model::angebot::Projektkurse);
     listeLaden(RasterTyp::Wa1, model::angebot::Wahlfaecher);
 
-    optionZeigen(A.vkInQ22, model::VKInQ22Feld, M.VK12);
+    A.vkInQ22.zeigen(model::VKInQ22Feld, M.VK12);
     vk3.sichtbar = vk3.zellen[2].sichtbar = M.VK12;
     if (M.VK12) listeLaden(RasterTyp::VK3, model::angebot::Vertiefungskurse);
 
     // A drop after Q1.1 of ethics or the arts, which their boxes do not offer, leaves them as they were.
-    optionZeigen(A.abwahlEt, model::AbwahlKMEtFeld, M.AbwahlEt);
-    optionZeigen(A.abwahlKM, model::AbwahlKMEtFeld, M.AbwahlKM);
-    optionZeigen(A.abwahlWa1, model::AbwahlWa1Feld, M.AbwahlWa1);
+    A.abwahlEt.zeigen(model::AbwahlKMEtFeld, M.AbwahlEt);
+    A.abwahlKM.zeigen(model::AbwahlKMEtFeld, M.AbwahlKM);
+    A.abwahlWa1.zeigen(model::AbwahlWa1Feld, M.AbwahlWa1);
 
     // What the EF option makes of the rows Wa2 and VK1; a loaded plan without deepening courses
     // and two electives shows a text of its own.
-    const model::EFKurseOption& ef = *std::find_if(model::EFKurseFeld.begin(), model::EFKurseFeld.end(),
-                                                   [&](const auto& o) { return o.wert == M.VK10Ent; });
+    const model::EFKurseOption& ef = *model::eintragVonWert(model::EFKurseFeld, M.VK10Ent);
     A.efKurse.text = M.VK10Ent == EFKurse::keinVKZweiWahlfaecher ? model::anzeige::EFOhneVKGeladen : ef.text;
     listeLaden(RasterTyp::Wa2, ef.wa2Angebot);
     wa2.beschriftung = ef.wa2Beschriftung;
@@ -63,7 +51,7 @@ void Plan::uebernehmen() {
     if (letztesWahlfach) {
         M.AbwEF2Gewaehlt = M.VK10Ent == EFKurse::einVK ? !M.AbwEF && regeln::FS10Weiter(M) : !M.AbwEF;
         letztesWahlfach->breite = M.AbwEF ? Breite::kurz : Breite::voll;
-        optionZeigen(A.efAbwahl, model::EFAbwahlFeld, M.AbwEF);
+        A.efAbwahl.zeigen(model::EFAbwahlFeld, M.AbwEF);
         A.efAbwahl.beschriftung = M.VK10Ent == EFKurse::einVK ? "Abwahl 2. Wahlfa:" : "Abwahl 3. Wahlfa:";
     }
     A.efAbwahl.sichtbar = M.VK10Ent == EFKurse::keinVKDreiWahlfaecher ||
@@ -73,12 +61,12 @@ void Plan::uebernehmen() {
                         RasterTyp::KM, RasterTyp::Wa1, RasterTyp::Wa2, RasterTyp::VK1, RasterTyp::VK3, RasterTyp::PK}) {
         FachTyp fach = M.fach(r);
         // An empty row keeps whatever its box showed.
-        if (fach != FachTyp::leer && gueltig(fach)) A.zeile(r).wahl.text = model::Anzeigename(fach);
+        if (fach != FachTyp::leer && model::istFach(fach)) A.zeile(r).wahl.text = model::Anzeigename(fach);
     }
     FachTyp ersatz = M.fach(RasterTyp::Sp);
     if (ersatz == FachTyp::leer)
         A.zeile(RasterTyp::Sp).wahl.text = model::EintragsText(ersatz);
-    else if (gueltig(ersatz))
+    else if (model::istFach(ersatz))
         A.zeile(RasterTyp::Sp).wahl.text = model::Anzeigename(ersatz);
 
     for (int i = 1; i <= model::AbiFelder; ++i) {
@@ -89,7 +77,7 @@ void Plan::uebernehmen() {
     A.zeile(RasterTyp::FS1).abi.sichtbar = A.zeile(RasterTyp::NW1).abi.sichtbar = true;
 
     bool sprachen = M.sprachFokus();
-    optionZeigen(A.schwerpunkt, model::SchwerpunktFeld, M.SchwerpunktWahl);
+    A.schwerpunkt.zeigen(model::SchwerpunktFeld, M.SchwerpunktWahl);
     for (auto [r, sichtbar] : {std::pair{RasterTyp::FS2, sprachen}, {RasterTyp::NW2, !sprachen}}) {
         Zeilenansicht& z = A.zeile(r);
         z.sichtbar = z.abi.sichtbar = sichtbar;

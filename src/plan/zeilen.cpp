@@ -13,8 +13,6 @@ void Auswahl::laden(model::Angebot angebot) {
 
 namespace {
 
-bool gueltig(FachTyp f) { return model::istFach(model::ord(f)); }
-
 // Colour of an elective row by the subject's group; a later match overrides an earlier one.
 Fachfarbe wahlfachFarbe(FachTyp fach, Fachfarbe bisher) {
     Fachfarbe farbe = bisher;
@@ -42,8 +40,7 @@ void Plan::listeLaden(RasterTyp zeile, model::Angebot angebot) {
 
 void Plan::fachSetzen(RasterTyp zeile, FachTyp fach) {
     M.fach(zeile) = fach;
-    static const std::string leer;
-    const std::string& text = gueltig(fach) ? model::Basisname(fach) : leer;
+    const std::string& text = model::Basisname(fach);
     Zeilenansicht& z = A.zeile(zeile);
     auto& [ef, q1, q2] = z.zellen;
     switch (zeile) {
