@@ -28,14 +28,16 @@ struct Jahrgang {
         std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
         Programm p;
         plaene::druckfertigeWahl(p.M());
-        p.F1().LaufbahnDarstellen();
+        p.anwendung->plan.uebernehmen();
         for (int i = 0; i < schueler; ++i) {
             std::string nachname = "Müller" + std::to_string(i), vorname = "Anna";
             liste += files::nachWindows1252("\"" + std::to_string(i) + "\";\"1\";\"w\";\"EF\";\"a\";\"" + nachname +
                                             "\";\"" + vorname + "\";\"2006\"") +
                      "\r\n";
             p.M().Nachname = nachname, p.M().Vorname = vorname;
-            p.anwendung->Dateien->DateiSpeichern(ef / files::pfadAusText(nachname + "_" + vorname + ".abi"));
+            if (auto gespeichert = p.anwendung->plan.dateiSpeichern(ef / files::pfadAusText(nachname + "_" + vorname + ".abi"));
+                !gespeichert)
+                throw std::runtime_error(gespeichert.grund());
         }
         dateiSchreiben(ef / files::pfadAusText("Schüler EF.txt"), liste);
     }

@@ -52,8 +52,6 @@ void TForm1::ausfuehren(const std::function<void()>& befehl) {
     zeigen();
 }
 
-void TForm1::LaufbahnDarstellen() { ausfuehren([this] { plan_.uebernehmen(); }); }
-
 int TForm1::skaliert(plan::Breite breite) const {
     return int(std::lround(zellenBreite(breite) * plan_.modell().Skalierung));
 }

@@ -52,8 +52,6 @@ public:
 
     // Shows the plan as it is now.
     void zeigen();
-    // Takes over a plan put into the model as a whole and shows it.
-    void LaufbahnDarstellen();
 
     // The scan panel, driven by the teacher controller, which shows its outcomes here.
     void ScanErgebnisZeigen(const ScanAnzeige& anzeige);

@@ -32,7 +32,7 @@ protected:
         plaene::druckfertigeWahl(p.M());
         p.M().Nachname = nachname, p.M().Vorname = vorname;
         if (aendern) aendern(p.M());
-        p.F1().LaufbahnDarstellen();  // the plan as the window holds it after loading
+        planner::Pruefzugang::LaufbahnDarstellen(p.F1());  // the plan as the window holds it after loading
         std::filesystem::create_directories(pfad.parent_path());
         ASSERT_TRUE(p.anwendung->Dateien->DateiSpeichern(pfad));
     }

@@ -68,7 +68,7 @@ void EchtesProgramm::lehrerStufeAnlegen() {
 void EchtesProgramm::druckfertigeWahlZeigen() {
     einrichten([&] {
         plaene::druckfertigeWahl(M);
-        F1.LaufbahnDarstellen();
+        planner::Pruefzugang::LaufbahnDarstellen(F1);
     });
 }
 

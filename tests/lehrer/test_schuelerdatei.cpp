@@ -61,7 +61,7 @@ TEST_F(Schuelerdatei, GespeicherterPlanKommtBeimOeffnenZurueck) {
     M.KursKuerzel[3] = "Bio";
     M.AbiturNote = 2.3L;
     M.NoteBerechnet = 1;
-    F.LaufbahnDarstellen();
+    planner::Pruefzugang::LaufbahnDarstellen(F);
     speichern(tmp.pfad / "lena");
 
     fs::path datei = tmp.pfad / "lena.abi";
@@ -176,7 +176,7 @@ TEST_F(Schuelerdatei, ErsatzzeitraumAusserhalbWirdBegrenzt) {
 
 TEST_F(Schuelerdatei, BeschaedigteOderFehlendeDateiAendertNichts) {
     plaene::druckfertigeWahl(M);
-    F.LaufbahnDarstellen();
+    planner::Pruefzugang::LaufbahnDarstellen(F);
     M.DateiName = "bisher.abi";
     const SatzBytes vorher = planImModell();
     const std::string fs11 = steuer(F).FS11->text();

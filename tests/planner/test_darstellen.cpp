@@ -20,7 +20,7 @@ protected:
 
     void laden(std::function<void(model::Modell&)> plan) {
         plan(M);
-        F.LaufbahnDarstellen();
+        planner::Pruefzugang::LaufbahnDarstellen(F);
     }
 };
 
@@ -77,14 +77,14 @@ TEST_F(Darstellen, DeepeningCourseOptionOfEF) {
         auto& f = frisch.F1();
         m.VK10Ent = model::EFKurse(fall.vorher);
         m.AbwEF = 1;
-        f.LaufbahnDarstellen();
+        planner::Pruefzugang::LaufbahnDarstellen(f);
 
         m.VK10Ent = model::EFKurse(fall.vk10Ent);
         m.AbwEF = std::uint8_t(fall.abwEF);
         m.fach(RasterTyp::FS1) = fall.fs1;
         m.fach(RasterTyp::Wa1) = fall.wa1;
         m.fach(RasterTyp::Wa2) = fall.wa2;
-        f.LaufbahnDarstellen();
+        planner::Pruefzugang::LaufbahnDarstellen(f);
 
         EXPECT_EQ(steuer(f).VK10EntBox->text(), fall.boxText);
         EXPECT_EQ(steuer(f).Wa20->caption, fall.wa20);

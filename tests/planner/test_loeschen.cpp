@@ -50,7 +50,7 @@ protected:
 
     void SetUp() override {
         vollerPlan(M);
-        F.LaufbahnDarstellen();
+        planner::Pruefzugang::LaufbahnDarstellen(F);
         steuer(F).AbiFaecherPruefen->click();
         steuer(F).Button2->click();
     }

@@ -19,7 +19,7 @@ TEST(Beschriftung, IstSoBreitWieDerSizeHint) {
     g.starten();
     g.binder.ausfuehren([&] {
         plaene::druckfertigeWahl(p.M());
-        p.F1().LaufbahnDarstellen();
+        planner::Pruefzugang::LaufbahnDarstellen(p.F1());
     });
     int gemessen = 0;
     for (const auto& c : p.F1().controls()) {

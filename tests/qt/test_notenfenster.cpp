@@ -15,7 +15,7 @@ TEST(Notenfenster, ReopenedAfterTheCourseListChangedWithoutAnyPaint) {
     auto& noten = *p.anwendung->Form4;
     g.binder.ausfuehren([&] {
         plaene::druckfertigeWahl(p.M());
-        F.LaufbahnDarstellen();
+        planner::Pruefzugang::LaufbahnDarstellen(F);
     });
     auto klicken = [&](const vcl::Control& c) { g.widget<QAbstractButton>(c)->click(); };
     auto aktiv = [&](const vcl::Control& c) { return g.widget<QWidget>(c)->isEnabled(); };

@@ -25,7 +25,7 @@ protected:
         g.starten();
         g.binder.ausfuehren([&] {
             plaene::druckfertigeWahl(p.M());
-            F.LaufbahnDarstellen();
+            planner::Pruefzugang::LaufbahnDarstellen(F);
         });
     }
     void klicken(const vcl::Control& c) { g.widget<QAbstractButton>(c)->click(); }

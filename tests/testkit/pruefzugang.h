@@ -23,6 +23,11 @@ struct Pruefzugang {
         regeln::zeileSchriftlichHerleiten(f.plan_.modell(), r, abiIndex);
     }
     static std::string ZahlText(TForm1& f, double zahl) { return f.plan_.zahlText(zahl); }
+    // A plan put into the model by hand, taken over and shown as after loading it.
+    static void LaufbahnDarstellen(TForm1& f) {
+        f.plan_.uebernehmen();
+        f.zeigen();
+    }
     // The model changed by hand, recomputed and shown.
     static void NeuBerechnen(TForm1& f) {
         f.plan_.neuBerechnen();

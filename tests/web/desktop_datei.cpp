@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     }
     Programm p;
     plaene::gueltigeWahl(p.M());
-    p.F1().LaufbahnDarstellen();
+    planner::Pruefzugang::LaufbahnDarstellen(p.F1());
     return p.anwendung->Dateien->DateiSpeichern(argv[1]) ? 0 : 1;
 }
