@@ -19,6 +19,12 @@ struct Gestartet {
     explicit Gestartet(plan::Datum heute = {1, 2, 2021}) { p.starten(heute); }
     model::Modell M;
     plan::Plan p{M, [] { return std::string(","); }};
+
+    // Saves another plan into a file and loads it into this one.
+    void ladenVon(Gestartet& quelle, const std::filesystem::path& datei) {
+        ASSERT_TRUE(quelle.p.dateiSpeichern(datei));
+        ASSERT_TRUE(p.dateiLaden(datei, datei.filename().string()));
+    }
 };
 
 // The clean EF choice of the fixture, given as a student gives it.
@@ -121,10 +127,8 @@ TEST(Plan, ALoadedPlanIsThePlanThatWasSaved) {
     Gestartet g;
     gueltigeWahlGeben(g.p);
     g.p.q1KurseWaehlen(model::Q1Kurse::Projektkurs);
-    ASSERT_TRUE(g.p.dateiSpeichern(dir.pfad / "berta.abi"));
-
     Gestartet geladen;
-    ASSERT_TRUE(geladen.p.dateiLaden(dir.pfad / "berta.abi", "berta.abi"));
+    ASSERT_NO_FATAL_FAILURE(geladen.ladenVon(g, dir.pfad / "berta.abi"));
     EXPECT_EQ(files::SatzBilden(geladen.M), files::SatzBilden(g.M));
     EXPECT_EQ(geladen.M.Stunden60, g.M.Stunden60);
     EXPECT_EQ(geladen.M.DateiName, "berta.abi");
@@ -170,9 +174,8 @@ TEST(Plan, TheRoadToAPlanShowsInSomeTexts) {
     hand.p.fachWaehlen(RasterTyp::Wa1, FachTyp::E5);
     hand.p.q1KurseWaehlen(model::Q1Kurse::Wahlfach);
     hand.p.kmInQ2Waehlen(model::KMInQ2::vokalpraktisch);
-    ASSERT_TRUE(hand.p.dateiSpeichern(dir.pfad / "weg.abi"));
     Gestartet geladen;
-    ASSERT_TRUE(geladen.p.dateiLaden(dir.pfad / "weg.abi", "weg.abi"));
+    ASSERT_NO_FATAL_FAILURE(geladen.ladenVon(hand, dir.pfad / "weg.abi"));
 
     EXPECT_EQ(files::SatzBilden(geladen.M), files::SatzBilden(hand.M));
     EXPECT_EQ(geladen.M.Schriftlich, hand.M.Schriftlich);
