@@ -1,10 +1,7 @@
 // The slip code of a plan, and the overview of a whole year group.
 #include <QJsonArray>
 #include <QJsonObject>
-#include <array>
-#include <map>
 
-#include "check/kursliste.h"
 #include "cli/aufruf.h"
 #include "cli/befehle.h"
 #include "check/barcode.h"
@@ -12,39 +9,16 @@
 #include "files/code128.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
-#include "model/abifeld.h"
+#include "uebersicht/jahrgangsuebersicht.h"
 
 namespace cli {
 
 namespace {
 
-using model::FachTyp;
-using model::RasterTyp;
-
 QJsonArray werte(const files::ZettelCode& Z) {
     QJsonArray a;
     for (int i = 1; i <= files::ZettelCodeLaenge; ++i) a.append(Z[i]);
     return a;
-}
-
-// The subject of an Abitur box: German, mathematics and Sport are their rows' own.
-FachTyp abiturFach(const model::Modell& M, int box) {
-    switch (RasterTyp zeile = model::abiZeile(box)) {
-        case RasterTyp::De: return FachTyp::Deu;
-        case RasterTyp::Ma: return FachTyp::Mat;
-        case RasterTyp::Sp: return FachTyp::Spo;
-        default: return M.fach(zeile);
-    }
-}
-
-// The four Abitur subjects in the order LK A, LK B, third, fourth; "leer" where none is chosen.
-std::array<std::string, 4> abiturfaecher(const model::Modell& M) {
-    std::array<std::string, 4> faecher;
-    faecher.fill("leer");
-    for (int box = 1; box <= 11; ++box)
-        if (model::AbiRolle rolle = M.AbiWahl[box]; model::istAbifach(rolle))
-            faecher[int(rolle) - 1] = model::Anzeigename(abiturFach(M, box));
-    return faecher;
 }
 
 std::string csvFeld(const std::string& text) {
@@ -54,31 +28,34 @@ std::string csvFeld(const std::string& text) {
     return ergebnis + "\"";
 }
 
-// How many students take each course in each half-year of the qualification phase, and each LK.
-struct Statistik {
-    std::map<std::string, std::array<int, 5>> kurse;  // half-years 1..4
-    std::map<std::string, int> leistungskurse;
+// Fields joined as a spreadsheet or a reader takes them.
+std::string zeile(const std::vector<std::string>& felder, bool csv) {
+    std::string z;
+    for (const auto& feld : felder) {
+        if (!z.empty()) z += csv ? ";" : " | ";
+        z += csv ? csvFeld(feld) : feld;
+    }
+    return z;
+}
 
-    void zaehlen(const model::AuswertungTyp& A) {
-        for (int p = 1; p <= A.KursAnzahl; ++p) {
-            for (int h = 1; h <= 4; ++h)
-                if (A.KursZaehlArt[h][p] != model::ZaehlartTyp::nichtbelegt) ++kurse[A.KursName[p]][h];
-            if (A.FachArt[p] == model::FachArtTyp::LKs) ++leistungskurse[A.KursName[p]];
-        }
+std::vector<std::string> schuelerFelder(const uebersicht::Schuelerzeile& s) {
+    const auto& f = s.abiturfaecher;
+    return {s.schueler.datei, s.schueler.name, s.erkannt ? "ja" : "nein", s.ergebnis,
+            s.meldungen ? std::to_string(*s.meldungen) : "", f[0], f[1], f[2], f[3]};
+}
+
+// How many students take each course in each half-year of the qualification phase.
+std::vector<std::string> kurstabelle(const uebersicht::Jahrgangsuebersicht& u, bool csv) {
+    std::vector<std::string> kopf = {"Kurs", "Art"};
+    for (int h = 1; h <= uebersicht::Halbjahre; ++h) kopf.push_back(model::HalbjahrName(model::qualiHalbjahr(h)));
+    std::vector<std::string> z = {zeile(kopf, csv)};
+    for (const auto& kurs : u.kurse) {
+        std::vector<std::string> felder = {kurs.kurs, uebersicht::kursartName(kurs.art)};
+        for (int h = 0; h < uebersicht::Halbjahre; ++h) felder.push_back(std::to_string(kurs.anzahl(h)));
+        z.push_back(zeile(felder, csv));
     }
-    std::vector<std::string> zeilen() const {
-        std::string kopf = "Kurs";
-        for (int h = 1; h <= 4; ++h) kopf += ";" + model::HalbjahrName(model::qualiHalbjahr(h));
-        std::vector<std::string> z = {kopf};
-        for (const auto& [kurs, zahl] : kurse)
-            z.push_back(csvFeld(kurs) + ";" + std::to_string(zahl[1]) + ";" + std::to_string(zahl[2]) + ";" +
-                        std::to_string(zahl[3]) + ";" + std::to_string(zahl[4]));
-        z.push_back("");
-        z.push_back("Leistungskurs;Schüler");
-        for (const auto& [kurs, zahl] : leistungskurse) z.push_back(csvFeld(kurs) + ";" + std::to_string(zahl));
-        return z;
-    }
-};
+    return z;
+}
 
 }  // namespace
 
@@ -116,7 +93,7 @@ int stufe(const QStringList& argumente) {
     a.datei("VERZEICHNIS", "Verzeichnis mit dem Unterverzeichnis der Stufe und ihrer Schülerliste");
     a.datum();
     a.schalter("csv", "Ausgabe als CSV (Semikolon, UTF-8 mit BOM) für Tabellenprogramme.");
-    a.schalter("statistik", "Zahl der Schüler je Kurs und Halbjahr (Q1.1–Q2.2) und je Leistungskurs.");
+    a.schalter("statistik", "Zahl der Schüler je Kurs, Kursart (LK, GK, ZK, PK) und Halbjahr (Q1.1–Q2.2).");
     if (auto status = a.parsen(argumente)) return *status;
     return ausfuehren([&] {
         std::string verzeichnis = a.position(0);
@@ -129,36 +106,15 @@ int stufe(const QStringList& argumente) {
 
         bool csv = a.gesetzt("csv");
         std::vector<std::string> zeilen;
-        if (csv) zeilen.push_back("\xEF\xBB\xBF" "Datei;Name;erkannt;Ergebnis;LK A;LK B;3. Abifach;4. Abifach");
-        Statistik statistik;
-        const auto eintraege = M.StufenDateien;
-        for (const auto& eintrag : eintraege) {
-            std::string name = eintrag.Nachname.empty() ? eintrag.Dateiname : eintrag.Vorname + " " + eintrag.Nachname;
-            std::string ergebnis;
-            std::array<std::string, 4> faecher;
-            auto pfad = plan::stufenverzeichnis(M) / files::pfadAusText(eintrag.Dateiname);
-            if (auto geladen = sitzung.plan().dateiLaden(pfad, eintrag.Dateiname)) {
-                Bericht bericht = sitzung.pruefen();
-                ergebnis = bericht.moeglich ? "möglich" : bericht.meldungen.size() > 1 ? bericht.meldungen[1] : "";
-                faecher = abiturfaecher(M);
-                check::kurslisteAufstellen(sitzung.modell());
-                statistik.zaehlen(M.Auswertung);
-            } else {
-                ergebnis = geladen.grund();
-                faecher.fill("");
-            }
-            std::vector<std::string> felder = {eintrag.Dateiname, name, eintrag.Erkannt ? "ja" : "nein", ergebnis,
-                                               faecher[0], faecher[1], faecher[2], faecher[3]};
-            std::string zeile;
-            for (const auto& feld : csv ? felder : std::vector(felder.begin() + 1, felder.end())) {
-                if (!zeile.empty()) zeile += csv ? ";" : " | ";
-                zeile += csv ? csvFeld(feld) : feld;
-            }
-            zeilen.push_back(zeile);
+        if (csv) zeilen.push_back("\xEF\xBB\xBF" "Datei;Name;erkannt;Ergebnis;Meldungen;LK A;LK B;3. Abifach;4. Abifach");
+        const uebersicht::Jahrgangsuebersicht u = uebersicht::jahrgangAuswerten(M);
+        for (const auto& s : u.schueler) {
+            auto felder = schuelerFelder(s);
+            zeilen.push_back(zeile(csv ? felder : std::vector(felder.begin() + 1, felder.end()), csv));
         }
         if (a.gesetzt("statistik")) {
             zeilen.push_back("");
-            for (auto& z : statistik.zeilen()) zeilen.push_back(z);
+            for (auto& z : kurstabelle(u, csv)) zeilen.push_back(z);
         }
         zeilenAusgeben(zeilen);
         return 0;

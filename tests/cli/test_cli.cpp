@@ -91,12 +91,12 @@ TEST_F(Jahrgang, StufeListsEveryFileAndGoesOnPastADamagedOne) {
     Lauf lauf = cli({"stufe", tmp.text(), "--datum", "01.02.2021", "--csv", "--statistik"}, tmp);
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.aus.substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_TRUE(enthaelt(lauf.aus, "Müller_Anna.abi;Annabell Müller;ja;möglich;Deutsch;Biologie;Mathematik;Geschichte"))
+    EXPECT_TRUE(enthaelt(lauf.aus, "Müller_Anna.abi;Annabell Müller;ja;möglich;0;Deutsch;Biologie;Mathematik;Geschichte"))
         << lauf.aus;
     EXPECT_TRUE(enthaelt(lauf.aus, "Fremd_Max.abi;Max Fremd;nein;möglich")) << lauf.aus;
     EXPECT_TRUE(enthaelt(lauf.aus, "Kaputt_X.abi;"));
-    EXPECT_TRUE(enthaelt(lauf.aus, "Biologie;2;2;2;2"));
-    EXPECT_TRUE(enthaelt(lauf.aus, "Leistungskurs;Schüler"));
+    EXPECT_TRUE(enthaelt(lauf.aus, "\nKurs;Art;Q1.1;Q1.2;Q2.1;Q2.2\n"));
+    EXPECT_TRUE(enthaelt(lauf.aus, "Biologie;LK;2;2;2;2"));
 
     EXPECT_EQ(cli({"stufe", (tmp.pfad / "EF").string()}, tmp).status, 2);
 }
@@ -343,7 +343,7 @@ TEST_F(Jahrgang, StufeReportsEachBadFileOnItsOwnLine) {
     }
     EXPECT_TRUE(enthaelt(zeileMit(lauf.aus, "Rohr_R.abi"), "keine gewöhnliche Datei"));
     EXPECT_TRUE(enthaelt(zeileMit(lauf.aus, "Leer_L.abi"), "keinen vollständigen Satz"));
-    EXPECT_TRUE(enthaelt(lauf.aus, "\nBiologie;2;2;2;2\n")) << lauf.aus;  // the two good plans only
+    EXPECT_TRUE(enthaelt(lauf.aus, "\nBiologie;LK;2;2;2;2\n")) << lauf.aus;  // the two good plans only
 
     // A class list that is no file is not taken for a missing one.
     TempVerzeichnis anderes;
