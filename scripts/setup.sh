@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build qt6-base-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev
+          # Debian's qt6-charts-dev lacks its dependency on the OpenGL module's development files.
+          qt6-charts-dev libqt6opengl6-dev
           fonts-liberation2 fonts-wine qt6-translations-l10n libzxing-dev
           xvfb xauth xdotool x11-utils openbox poppler-utils
           clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletest

@@ -41,17 +41,22 @@ void Schuelerdateien::StartAktionAusfuehren() {
     }
 }
 
-void Schuelerdateien::SchuelerAusStufeLaden(int Eintrag) {
-    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return;
+bool Schuelerdateien::SchuelerAusStufeLaden(int Eintrag) {
+    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return false;
     const std::string& name = M.StufenDateien[Eintrag - 1].Dateiname;
-    SchuelerLaden(plan::stufenverzeichnis(M) / pfadAusText(name), name);
+    return SchuelerLaden(plan::stufenverzeichnis(M) / pfadAusText(name), name);
 }
 
-void Schuelerdateien::SchuelerWechseln(int Schritt) {
-    int ziel = M.AktSchueler + Schritt;
-    if (ziel < 1 || ziel > M.StufenDateiZahl()) return;
-    M.AktSchueler = ziel;
-    SchuelerAusStufeLaden(ziel);
+void Schuelerdateien::SchuelerWechseln(int Schritt) { StufenSchuelerOeffnen(M.AktSchueler + Schritt); }
+
+bool Schuelerdateien::StufenSchuelerOeffnen(int Eintrag) {
+    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return false;
+    M.AktSchueler = Eintrag;
+    return SchuelerAusStufeLaden(Eintrag);
+}
+
+void Schuelerdateien::stufeGeaendert() {
+    if (StufeGeaendert) StufeGeaendert();
 }
 
 void Schuelerdateien::NaechsterSchuelerButClick() { SchuelerWechseln(+1); }

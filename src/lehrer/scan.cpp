@@ -84,6 +84,7 @@ std::optional<plan::ScanErgebnis> Schuelerdateien::ScanLesen(const std::string& 
     plan::scanUebernehmen(Pl, *ergebnis, *listenNr);
     Speichername = ergebnis->speichername;
     F.zeigen();
+    stufeGeaendert();
     return ergebnis;
 }
 

@@ -31,8 +31,12 @@ Schuelerdateien::Schuelerdateien(TForm1& form1, plan::Plan& plan, vcl::Plattform
 
 bool Schuelerdateien::DateiSpeichern(const fs::path& Dateiname) {
     auto gespeichert = Pl.dateiSpeichern(Dateiname);
-    if (!gespeichert) P.fehler(gespeichert.grund());
-    return bool(gespeichert);
+    if (!gespeichert) {
+        P.fehler(gespeichert.grund());
+        return false;
+    }
+    stufeGeaendert();
+    return true;
 }
 
 bool Schuelerdateien::SchuelerLaden(const fs::path& Pfad, const std::string& Name) {

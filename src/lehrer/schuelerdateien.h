@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,13 @@ public:
     // chooses; without a choice it changes nothing either.
     std::optional<plan::ScanErgebnis> ScanLesen(const std::string& text);
 
+    // Shows the student file of a year-group entry (1 = the first) as the chooser does: it becomes
+    // the current student, and next and previous go on from it.
+    bool StufenSchuelerOeffnen(int Eintrag);
+    // Runs after a student file was written or a scan joined the year group, for views of the year
+    // group that follow them.
+    std::function<void()> StufeGeaendert;
+
     std::string Speichername;  // the name the last slip taken over is filed under
     int ScanZahl = 0;          // slips read in this run
 
@@ -50,7 +58,8 @@ private:
     void VorherigerSchuelerButClick();
     void ImStufenVerzeichnisSuchenButClick();
     void SchuelerWechseln(int Schritt);
-    void SchuelerAusStufeLaden(int Eintrag);
+    bool SchuelerAusStufeLaden(int Eintrag);
+    void stufeGeaendert();
 
     // ---- scanning
     void ScannerVerdrahten();

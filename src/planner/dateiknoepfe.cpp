@@ -20,6 +20,9 @@ void TForm1::dateiknoepfeVerdrahten() {
     knopf(VorherigerSchuelerBut, &Dateiaktionen::vorheriger);
     knopf(NaechsterSchuelerBut, &Dateiaktionen::naechster);
     knopf(ScanBut, &Dateiaktionen::scanStarten);
+    JahrgangsuebersichtBut->onClick = [this] {
+        if (JahrgangsuebersichtZeigen) JahrgangsuebersichtZeigen();
+    };
     ImStufenVerzeichnisSuchenBut->onClick = [this] {
         ImStufenVerzeichnisSuchenBut->visible = false;
         if (aktionen.imStufenverzeichnisSuchen) aktionen.imStufenverzeichnisSuchen();

@@ -270,6 +270,9 @@ const Element kopfleiste[] = {
      .hint = "Prüft die Laufbahn und ermöglicht den Ausdruck des Wahlzettels"},
     {.steuer = STEUER(AufraeumenBut), .rect = {940, 8, 210, 32}, .text = "leere Abiturfächer verbergen",
      .hint = "Blendet nicht gewählte Abiturfächer aus"},
+    // Teacher mode: in the free place of the top bar between the check and the Abitur columns.
+    {.steuer = STEUER(JahrgangsuebersichtBut), .rect = {760, 8, 170, 32}, .text = "Jahrgangsübersicht",
+     .hint = "Zeigt alle Schülerdateien der Stufe mit Prüfergebnis und die Schülerzahlen der Kurse"},
     {.steuer = STEUER(Button3), .rect = {1160, 40, 100, 28}, .text = "Öffnen",
      .hint = "Öffnet eine abgespeicherte Fächerkombination"},
     {.steuer = STEUER(Button5), .rect = {1160, 72, 100, 28}, .text = "Speichern",

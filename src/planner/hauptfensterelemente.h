@@ -42,7 +42,8 @@ struct Hauptfensterelemente {
 
     // ---- top bar and status
     vcl::ComboBox* Schwerpunkt;
-    vcl::Button *Button2, *Button1, *AbiFaecherPruefen, *AufraeumenBut, *Button3, *Button5, *ScanBut;
+    vcl::Button *Button2, *Button1, *AbiFaecherPruefen, *AufraeumenBut, *Button3, *Button5, *ScanBut,
+        *JahrgangsuebersichtBut;
     vcl::Label *VersionsLab, *StufenLabel, *DatumLab, *LehrerVersionsLab, *KennungsLab;
     vcl::Image* Image1;
     vcl::Button *NaechsterSchuelerBut, *VorherigerSchuelerBut, *ImStufenVerzeichnisSuchenBut;

@@ -36,7 +36,7 @@ void TForm1::OnActivate() {
     if (M.Lehrermodus == 0)
         for (Control* c : std::initializer_list<Control*>{ScanBut, VorherigerSchuelerBut, NaechsterSchuelerBut,
                                                           ImStufenVerzeichnisSuchenBut, DatumLab, LehrerVersionsLab,
-                                                          KennungsLab})
+                                                          KennungsLab, JahrgangsuebersichtBut})
             c->visible = false;
     else
         LehrerVersionsLab->caption = plan_.lehrerVersionsText();

@@ -47,6 +47,8 @@ public:
     vcl::Form* Form5 = nullptr;  // student chooser
     // Opens the information centre on a topic (0..10), wired by the application.
     std::function<void(int)> InfoZeigen;
+    // Opens the teachers' overview of the year group; wired by the desktop program, whose window it is.
+    std::function<void()> JahrgangsuebersichtZeigen;
     // What the file, year-group and scan buttons do, filled by the teacher controller.
     Dateiaktionen aktionen;
 

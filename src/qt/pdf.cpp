@@ -21,6 +21,14 @@ QPageLayout pdfLayout() {
 
 model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::path& pfad,
                              const QPageLayout& seitenLayout, int aufloesung) {
+    return pdfSchreiben(pfad, seitenLayout, aufloesung, [&](QPdfWriter&, QPainter& painter) -> model::Ergebnis<> {
+        zeichne(painter, seite);
+        return {};
+    });
+}
+
+model::Ergebnis<> pdfSchreiben(const std::filesystem::path& pfad, const QPageLayout& seitenLayout, int aufloesung,
+                             const std::function<model::Ergebnis<>(QPdfWriter&, QPainter&)>& zeichnen) {
     // Drawn in memory first, so that the file on disk is only ever the old or the whole new one.
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
@@ -30,7 +38,7 @@ model::Ergebnis<> pdfSchreiben(const vcl::Canvas& seite, const std::filesystem::
         writer.setPageLayout(seitenLayout);
         QPainter painter;
         if (!painter.begin(&writer)) return model::Fehler{"Die Seite konnte nicht gezeichnet werden"};
-        zeichne(painter, seite);
+        if (auto gezeichnet = zeichnen(writer, painter); !gezeichnet) return gezeichnet;
         if (!painter.end()) return model::Fehler{"Die Seite konnte nicht gezeichnet werden"};
     }
     const QByteArray& bytes = puffer.data();

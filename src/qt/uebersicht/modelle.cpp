@@ -1,0 +1,124 @@
+#include "qt/uebersicht/modelle.h"
+
+#include "uebersicht/tabellen.h"
+
+namespace qtui {
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+Tabellenmodell::Tabellenmodell(const std::vector<std::string>& spalten, QObject* parent)
+    : QAbstractTableModel(parent) {
+    for (const auto& s : spalten) spalten_ << qs(s);
+}
+
+int Tabellenmodell::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(felder_.size()); }
+
+int Tabellenmodell::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(spalten_.size()); }
+
+QVariant Tabellenmodell::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    return section >= 0 && section < spalten_.size() ? QVariant(spalten_[section]) : QVariant();
+}
+
+QVariant Tabellenmodell::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const QString& text = felder_[std::size_t(index.row())][index.column()];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole: return text;
+        case Qt::TextAlignmentRole:
+            return wert(index.row(), index.column(), Sortierwert).isValid()
+                       ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        default: return wert(index.row(), index.column(), role);
+    }
+}
+
+QVariant Tabellenmodell::wert(int, int, int) const { return {}; }
+
+void Tabellenmodell::felderSetzen(const std::vector<std::vector<std::string>>& felder) {
+    beginResetModel();
+    felder_.clear();
+    for (const auto& zeile : felder) {
+        QStringList z;
+        for (const auto& f : zeile) z << qs(f);
+        felder_.push_back(z);
+    }
+    endResetModel();
+}
+
+// ---- students
+
+Schuelermodell::Schuelermodell(QObject* parent) : Tabellenmodell(uebersicht::schuelerSpalten(), parent) {}
+
+void Schuelermodell::setzen(std::vector<uebersicht::Schuelerzeile> zeilen) {
+    zeilen_ = std::move(zeilen);
+    std::vector<std::vector<std::string>> felder;
+    for (const auto& z : zeilen_) felder.push_back(uebersicht::schuelerFelder(z));
+    felderSetzen(felder);
+}
+
+QVariant Schuelermodell::wert(int zeile, int spalte, int role) const {
+    const auto& z = zeilen_[std::size_t(zeile)];
+    switch (role) {
+        case Sortierwert:
+            // A file that does not load has no messages to count; it sorts before every count.
+            if (uebersicht::Schuelerspalte(spalte) == uebersicht::Schuelerspalte::Meldungen) return z.meldungen.value_or(-1);
+            return {};
+        case Moeglich: return z.moeglich;
+        case Eintrag: return z.schueler.eintrag;
+        default: return {};
+    }
+}
+
+// ---- courses
+
+Kursmodell::Kursmodell(QObject* parent) : Tabellenmodell(uebersicht::kursSpalten(), parent) {}
+
+void Kursmodell::setzen(std::vector<uebersicht::Kurszeile> zeilen) {
+    zeilen_ = std::move(zeilen);
+    std::vector<std::vector<std::string>> felder;
+    for (const auto& z : zeilen_) felder.push_back(uebersicht::kursFelder(z));
+    felderSetzen(felder);
+}
+
+QVariant Kursmodell::wert(int zeile, int spalte, int role) const {
+    int halbjahr = spalte - uebersicht::ErsteHalbjahrSpalte;
+    if (role != Sortierwert || halbjahr < 0) return {};
+    return zeilen_[std::size_t(zeile)].anzahl(halbjahr);
+}
+
+// ---- a cancelled course
+
+namespace {
+const std::vector<std::string> AusfallSpalten = {"Datei", "Name", "Vorschläge"};
+}  // namespace
+
+Ausfallmodell::Ausfallmodell(QObject* parent) : Tabellenmodell(AusfallSpalten, parent) {}
+
+std::string Ausfallmodell::vorschlagText(const uebersicht::Aenderung& aenderung) {
+    if (const auto* wechsel = std::get_if<uebersicht::Fachwechsel>(&aenderung))
+        return wechsel->zeile + ": " + wechsel->fach;
+    const auto& tausch = std::get<uebersicht::Rollentausch>(aenderung);
+    return tausch.zeile + ": Abiturrolle tauschen mit " + tausch.tauschMit;
+}
+
+void Ausfallmodell::setzen(std::vector<uebersicht::Betroffener> zeilen) {
+    zeilen_ = std::move(zeilen);
+    std::vector<std::vector<std::string>> felder;
+    for (const auto& b : zeilen_) {
+        std::string vorschlaege;
+        for (const auto& v : b.vorschlaege) vorschlaege += (vorschlaege.empty() ? "" : "; ") + vorschlagText(v.aenderung);
+        felder.push_back({b.schueler.datei, b.schueler.name, vorschlaege.empty() ? "kein Vorschlag" : vorschlaege});
+    }
+    felderSetzen(felder);
+}
+
+QVariant Ausfallmodell::wert(int zeile, int, int role) const {
+    return role == Eintrag ? QVariant(zeilen_[std::size_t(zeile)].schueler.eintrag) : QVariant();
+}
+
+}  // namespace qtui

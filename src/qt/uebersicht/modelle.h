@@ -1,0 +1,85 @@
+#pragma once
+// The year group's tables as item models over the core's results: each cell the text the core
+// gives it, numbers also as numbers to sort by.
+#include <QAbstractTableModel>
+#include <string>
+#include <vector>
+
+#include "uebersicht/ausfall.h"
+#include "uebersicht/jahrgangsuebersicht.h"
+
+namespace qtui {
+
+// Roles beyond Qt's own.
+enum Rolle {
+    Sortierwert = Qt::UserRole,  // a number column's number; none for a text column
+    Moeglich,                    // a student row: the check passes
+    Eintrag,                     // a student row: the index of its entry of the year group
+};
+
+// A table whose rows are the core's fields, its header the core's column names.
+class Tabellenmodell : public QAbstractTableModel {
+public:
+    Tabellenmodell(const std::vector<std::string>& spalten, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+protected:
+    // The value of a role other than the text; none by default.
+    virtual QVariant wert(int zeile, int spalte, int role) const;
+    void felderSetzen(const std::vector<std::vector<std::string>>& felder);
+
+private:
+    QStringList spalten_;
+    std::vector<QStringList> felder_;
+};
+
+// "Schüler": one row per student file of the level.
+class Schuelermodell : public Tabellenmodell {
+public:
+    explicit Schuelermodell(QObject* parent = nullptr);
+    void setzen(std::vector<uebersicht::Schuelerzeile> zeilen);
+    const std::vector<uebersicht::Schuelerzeile>& zeilen() const { return zeilen_; }
+
+protected:
+    QVariant wert(int zeile, int spalte, int role) const override;
+
+private:
+    std::vector<uebersicht::Schuelerzeile> zeilen_;
+};
+
+// "Kurse": one row per subject and course kind, the number of its students per half-year.
+class Kursmodell : public Tabellenmodell {
+public:
+    explicit Kursmodell(QObject* parent = nullptr);
+    void setzen(std::vector<uebersicht::Kurszeile> zeilen);
+    const std::vector<uebersicht::Kurszeile>& zeilen() const { return zeilen_; }
+
+protected:
+    QVariant wert(int zeile, int spalte, int role) const override;
+
+private:
+    std::vector<uebersicht::Kurszeile> zeilen_;
+};
+
+// What a cancelled course means: one row per student of the course with the proposals.
+class Ausfallmodell : public Tabellenmodell {
+public:
+    explicit Ausfallmodell(QObject* parent = nullptr);
+    void setzen(std::vector<uebersicht::Betroffener> zeilen);
+    const std::vector<uebersicht::Betroffener>& zeilen() const { return zeilen_; }
+
+    // A proposal as a teacher reads it.
+    static std::string vorschlagText(const uebersicht::Aenderung& aenderung);
+
+protected:
+    QVariant wert(int zeile, int spalte, int role) const override;
+
+private:
+    std::vector<uebersicht::Betroffener> zeilen_;
+};
+
+}  // namespace qtui
