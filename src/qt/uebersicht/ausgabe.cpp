@@ -68,14 +68,16 @@ model::Ergebnis<> tabelleZeichnen(QPainter& p, QPagedPaintDevice& geraet, const 
     const QRect seite(QPoint(0, 0), geraet.pageLayout().paintRectPixels(geraet.logicalDpiX()).size());
     const QFont textSchrift = schrift(9, false), kopfSchrift = schrift(9, true), titelSchrift = schrift(12, true);
     const QFontMetrics text(textSchrift, &geraet), spaltenkopf(kopfSchrift, &geraet), titel(titelSchrift, &geraet);
-    const int abstand = text.averageCharWidth() * 2;
+    // The space between two columns; a text never takes all of its column's width, so none wraps
+    // for the rounding of its measure.
+    const int abstand = text.averageCharWidth() * 2, luft = abstand / 2;
     const std::vector<int> breiten = spaltenbreiten(t, text, spaltenkopf, seite.width(), abstand);
 
     // A row is as high as its highest cell, its texts wrapped to their columns.
     auto hoehe = [&](const QFontMetrics& fm, auto zelltext) {
         int h = fm.height();
         for (int s = 0; s < t.columnCount(); ++s)
-            h = std::max(h, fm.boundingRect(QRect(0, 0, breiten[std::size_t(s)] - abstand, seite.height()), Textflags,
+            h = std::max(h, fm.boundingRect(QRect(0, 0, breiten[std::size_t(s)] - luft, seite.height()), Textflags,
                                             zelltext(s))
                                 .height());
         return h + fm.height() / 3;
@@ -95,7 +97,7 @@ model::Ergebnis<> tabelleZeichnen(QPainter& p, QPagedPaintDevice& geraet, const 
 
     auto zeileZeichnen = [&](int y, int h, auto zelltext) {
         for (int s = 0, x = 0; s < t.columnCount(); x += breiten[std::size_t(s)], ++s)
-            p.drawText(QRect(x, y, breiten[std::size_t(s)] - abstand, h), Textflags, zelltext(s));
+            p.drawText(QRect(x, y, breiten[std::size_t(s)] - luft, h), Textflags, zelltext(s));
     };
     const int anzahl = int(seiten.size());
     for (int n = 0; n < anzahl; ++n) {

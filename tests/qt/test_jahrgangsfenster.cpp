@@ -1,0 +1,176 @@
+// The teachers' overview opened from the main window on a level of real student files, driven
+// through its widgets.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include "gebundenes_programm.h"
+#include "lehrer/lehrer_umgebung.h"
+#include "qt/jahrgangsanschluss.h"
+#include "qt/uebersicht/jahrgangsfenster.h"
+#include "testkit/befehlszeile.h"
+#include "testkit/plaene.h"
+#include "uebersicht/tabellen.h"
+
+using uebersicht::Schuelerspalte;
+
+namespace {
+
+model::Modell gueltig(const std::string& vorname, const std::string& nachname) {
+    model::Modell plan;
+    plaene::gueltigeWahl(plan);
+    plan.Vorname = vorname, plan.Nachname = nachname;
+    return plan;
+}
+
+QStringList spalte(const QAbstractItemModel& m, int s) {
+    QStringList texte;
+    for (int z = 0; z < m.rowCount(); ++z) texte << m.index(z, s).data().toString();
+    return texte;
+}
+
+// A level of four files: a valid plan, one without Abitur subjects, a damaged file and a valid
+// plan of a student missing from the class list.
+class Jahrgangsfenster : public ::testing::Test {
+protected:
+    TempVerzeichnis tmp;
+    Programm p;
+    GebundenesProgramm g{p};
+    qtui::Jahrgangsanschluss anschluss{*p.anwendung, g.binder};
+    model::Modell& M = p.M();
+    planner::TForm1& F = p.F1();
+
+    void SetUp() override {
+        klassenlisteSchreiben(tmp.pfad, {listenZeile("EF", "Müller", "Johanna"), listenZeile("EF", "Mut", "Max"),
+                                         listenZeile("EF", "Ärger", "Anna")});
+        schuelerdateiSchreiben(tmp.pfad, "Mülle_Jo.abi", gueltig("Johanna", "Müller"));
+        model::Modell ohneAbitur = gueltig("Max", "Mut");
+        ohneAbitur.AbiWahl = {};
+        schuelerdateiSchreiben(tmp.pfad, "Mut_Max.abi", ohneAbitur);
+        dateiSchreiben(tmp.pfad / "EF" / files::pfadAusText("Ärger_Anna.abi"), "kein Schülersatz");
+        schuelerdateiSchreiben(tmp.pfad, "Zorn_Zoe.abi", gueltig("Zoe", "Zorn"));
+        p.plattform.verzeichnis = tmp.text();
+        g.starten();
+    }
+
+    qtui::Jahrgangsfenster& oeffnen() {
+        g.widget<QAbstractButton>(*steuer(F).JahrgangsuebersichtBut)->click();
+        EXPECT_NE(anschluss.fenster(), nullptr);
+        return *anschluss.fenster();
+    }
+    template <class W>
+    W& teil(const char* name) {
+        auto* w = anschluss.fenster()->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return *w;
+    }
+    // Saves the table through its button, the file dialog answered with the path.
+    std::string alsCsv(int reiter, const std::filesystem::path& pfad) {
+        teil<QTabWidget>("").setCurrentIndex(reiter);
+        QTimer suche;
+        QObject::connect(&suche, &QTimer::timeout, &suche, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            suche.stop();
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(pfad.string()));
+            QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+        });
+        suche.start(10);
+        for (auto* knopf : teil<QTabWidget>("").currentWidget()->findChildren<QPushButton*>())
+            if (knopf->text() == "Als CSV speichern") knopf->click();
+        return dateiLesen(pfad);
+    }
+};
+
+}  // namespace
+
+TEST_F(Jahrgangsfenster, ZeigtDieStufeUndFiltertFehlerhafte) {
+    EXPECT_TRUE(g.widget<QWidget>(*steuer(F).JahrgangsuebersichtBut)->isVisible());
+    auto& fenster = oeffnen();
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_TRUE(fenster.windowTitle().startsWith("Jahrgangsübersicht Stufe EF")) << fenster.windowTitle().toStdString();
+    auto& reiter = teil<QTabWidget>("");
+    ASSERT_EQ(reiter.count(), 2);
+    EXPECT_EQ(reiter.tabText(0), "Schüler");
+    EXPECT_EQ(reiter.tabText(1), "Kurse");
+
+    auto& tabelle = teil<QTableView>("Schüler der Stufe");
+    const QAbstractItemModel& zeilen = *tabelle.model();
+    QStringList kopf;
+    for (int s = 0; s < zeilen.columnCount(); ++s) kopf << zeilen.headerData(s, Qt::Horizontal).toString();
+    EXPECT_EQ(kopf, (QStringList{"Datei", "Name", "erkannt", "Ergebnis", "Meldungen", "LK A", "LK B", "3. Abifach",
+                                 "4. Abifach"}));
+    EXPECT_EQ(spalte(zeilen, int(Schuelerspalte::Datei)),
+              (QStringList{"Ärger_Anna.abi", "Mülle_Jo.abi", "Mut_Max.abi", "Zorn_Zoe.abi"}));
+    EXPECT_EQ(spalte(zeilen, int(Schuelerspalte::Name)), (QStringList{"Anna Ärger", "Johanna Müller", "Max Mut", "Zoe Zorn"}));
+    EXPECT_EQ(spalte(zeilen, int(Schuelerspalte::erkannt)), (QStringList{"ja", "ja", "ja", "nein"}));
+
+    teil<QCheckBox>("NurFehlerhafte").click();
+    EXPECT_EQ(spalte(zeilen, int(Schuelerspalte::Datei)), (QStringList{"Ärger_Anna.abi", "Mut_Max.abi"}));
+    teil<QCheckBox>("NurFehlerhafte").click();
+    EXPECT_EQ(zeilen.rowCount(), 4);
+}
+
+// Selecting a course lists its students of the half-year chosen; its column chooses the half-year.
+TEST_F(Jahrgangsfenster, KursZeigtSeineSchuelerUndDasDiagrammSeinHalbjahr) {
+    oeffnen();
+    auto& kurse = teil<QTableView>("Kurse der Stufe");
+    const QAbstractItemModel& zeilen = *kurse.model();
+    int biologieLk = -1;
+    for (int z = 0; z < zeilen.rowCount(); ++z)
+        if (zeilen.index(z, 0).data() == "Biologie" && zeilen.index(z, 1).data() == "LK") biologieLk = z;
+    ASSERT_GE(biologieLk, 0) << spalte(zeilen, 0).join(", ").toStdString();
+    EXPECT_EQ(zeilen.index(biologieLk, 2).data().toString(), "2");
+
+    EXPECT_FALSE(teil<QPushButton>("AusfallBut").isEnabled());
+    kurse.setCurrentIndex(zeilen.index(biologieLk, uebersicht::ErsteHalbjahrSpalte + 3));
+    EXPECT_EQ(teil<QComboBox>("Halbjahr").currentText(), "Q2.2");
+    EXPECT_EQ(spalte(*teil<QListView>("KursSchueler").model(), 0), (QStringList{"Johanna Müller", "Zoe Zorn"}));
+    EXPECT_TRUE(teil<QWidget>("Kursdiagramm").accessibleDescription().startsWith("Schülerzahlen in Q2.2: "));
+    EXPECT_TRUE(teil<QWidget>("Kursdiagramm").accessibleDescription().contains("Biologie LK 2"));
+    EXPECT_TRUE(teil<QPushButton>("AusfallBut").isEnabled());
+}
+
+// What the window saves is, byte for byte, what the command line prints for the same level.
+TEST_F(Jahrgangsfenster, CsvWieDieKommandozeile) {
+    oeffnen();
+    const Lauf stufe = cli({"stufe", tmp.text(), "--datum", "01.02.2021", "--csv", "--statistik"}, tmp);
+    ASSERT_EQ(stufe.status, 0) << stufe.fehler;
+    const std::size_t leer = stufe.aus.find("\n\n");
+    ASSERT_NE(leer, std::string::npos);
+
+    EXPECT_EQ(alsCsv(0, tmp.pfad / "schueler.csv"), stufe.aus.substr(0, leer + 1));
+    EXPECT_EQ(alsCsv(1, tmp.pfad / "kurse.csv"), "\xEF\xBB\xBF" + stufe.aus.substr(leer + 2));
+}
+
+// A plan saved over a student's file shows in the open overview at once.
+TEST_F(Jahrgangsfenster, FolgtDemSpeichern) {
+    oeffnen();
+    auto& tabelle = teil<QTableView>("Schüler der Stufe");
+    auto ergebnis = [&] { return tabelle.model()->index(2, int(Schuelerspalte::Ergebnis)).data().toString(); };
+    EXPECT_NE(ergebnis(), "möglich");
+
+    g.binder.ausfuehren([&] {
+        plaene::gueltigeWahl(M);
+        ASSERT_TRUE(p.anwendung->Dateien->DateiSpeichern(tmp.pfad / "EF" / "Mut_Max.abi"));
+    });
+    EXPECT_EQ(ergebnis(), "möglich");
+}
+
+TEST(JahrgangsfensterSchuelermodus, KeinKnopfOhneLehrermodus) {
+    TempVerzeichnis tmp;
+    Programm p;
+    GebundenesProgramm g{p};
+    p.plattform.verzeichnis = tmp.text();
+    g.starten();
+    EXPECT_FALSE(g.widget<QWidget>(*steuer(p.F1()).JahrgangsuebersichtBut)->isVisible());
+}
