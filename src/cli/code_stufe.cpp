@@ -5,7 +5,6 @@
 #include "cli/aufruf.h"
 #include "cli/befehle.h"
 #include "check/barcode.h"
-#include "plan/jahrgang.h"
 #include "files/code128.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
@@ -98,11 +97,7 @@ int stufe(const QStringList& argumente) {
     return ausfuehren([&] {
         std::string verzeichnis = a.position(0);
         Sitzung sitzung(a.startdatum(), verzeichnis);
-        const auto& M = sitzung.modell();
-        if (!sitzung.jahrgang()) throw Eingabefehler(sitzung.jahrgang().grund());
-        if (M.Lehrermodus == 0)
-            throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
-        if (auto hinweis = plan::unterbrocheneSpeicherungen(M)) fehlerAusgeben(*hinweis);
+        const auto& M = sitzung.stufe(verzeichnis);
 
         bool csv = a.gesetzt("csv");
         std::vector<std::string> zeilen;
