@@ -5,6 +5,7 @@
 
 #include "cli/aufruf.h"
 #include "cli/befehle.h"
+#include "files/dateizugriff.h"
 #include "files/pfad.h"
 #include "plan/jahrgang.h"
 #include "uebersicht/ausfall.h"
@@ -44,7 +45,7 @@ fs::path vorschlagsDatei(const fs::path& verzeichnis, const std::string& datei, 
 std::string beschreibung(const uebersicht::Aenderung& aenderung) {
     if (auto* f = std::get_if<uebersicht::Fachwechsel>(&aenderung)) return f->zeile + ": " + f->fach;
     const auto& t = std::get<uebersicht::Rollentausch>(aenderung);
-    return t.zeile + ": Abiturfach tauschen mit " + t.tauschMit;
+    return t.zeile + ": Rolle als Abiturfach tauschen mit " + t.tauschMit;
 }
 
 QJsonObject alsJson(const uebersicht::Aenderung& aenderung) {
@@ -60,8 +61,10 @@ fs::path ausgabeVorbereiten(const std::string& text, const model::Modell& M,
     const fs::path verzeichnis = files::pfadAusText(text);
     std::error_code ec;
     fs::create_directories(verzeichnis, ec);
-    if (!fs::is_directory(verzeichnis, ec))
-        throw Eingabefehler("Das Ausgabeverzeichnis \"" + text + "\" gibt es nicht und es konnte nicht angelegt werden.");
+    if (!ec && !fs::is_directory(verzeichnis, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec)
+        throw Eingabefehler("Das Ausgabeverzeichnis \"" + text + "\" konnte nicht angelegt werden (" +
+                            files::systemFehlerText(ec.value()) + ").");
     if (fs::equivalent(verzeichnis, plan::stufenverzeichnis(M), ec))
         throw Eingabefehler("Das Ausgabeverzeichnis \"" + text +
                             "\" ist das Stufenverzeichnis: Die Vorschläge würden dort als Schülerdateien gelesen.");
