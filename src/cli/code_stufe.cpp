@@ -8,7 +8,7 @@
 #include "files/code128.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
-#include "uebersicht/jahrgangsuebersicht.h"
+#include "uebersicht/tabellen.h"
 
 namespace cli {
 
@@ -20,39 +20,11 @@ QJsonArray werte(const files::ZettelCode& Z) {
     return a;
 }
 
-std::string csvFeld(const std::string& text) {
-    if (text.find_first_of(";\"\n") == std::string::npos) return text;
-    std::string ergebnis = "\"";
-    for (char c : text) ergebnis += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return ergebnis + "\"";
-}
-
 // Fields joined as a spreadsheet or a reader takes them.
 std::string zeile(const std::vector<std::string>& felder, bool csv) {
+    if (csv) return uebersicht::csvZeile(felder);
     std::string z;
-    for (const auto& feld : felder) {
-        if (!z.empty()) z += csv ? ";" : " | ";
-        z += csv ? csvFeld(feld) : feld;
-    }
-    return z;
-}
-
-std::vector<std::string> schuelerFelder(const uebersicht::Schuelerzeile& s) {
-    const auto& f = s.abiturfaecher;
-    return {s.schueler.datei, s.schueler.name, s.erkannt ? "ja" : "nein", s.ergebnis,
-            s.meldungen ? std::to_string(*s.meldungen) : "", f[0], f[1], f[2], f[3]};
-}
-
-// How many students take each course in each half-year of the qualification phase.
-std::vector<std::string> kurstabelle(const uebersicht::Jahrgangsuebersicht& u, bool csv) {
-    std::vector<std::string> kopf = {"Kurs", "Art"};
-    for (int h = 1; h <= uebersicht::Halbjahre; ++h) kopf.push_back(model::HalbjahrName(model::qualiHalbjahr(h)));
-    std::vector<std::string> z = {zeile(kopf, csv)};
-    for (const auto& kurs : u.kurse) {
-        std::vector<std::string> felder = {kurs.kurs, uebersicht::kursartName(kurs.art)};
-        for (int h = 0; h < uebersicht::Halbjahre; ++h) felder.push_back(std::to_string(kurs.anzahl(h)));
-        z.push_back(zeile(felder, csv));
-    }
+    for (const auto& feld : felder) z += (z.empty() ? "" : " | ") + feld;
     return z;
 }
 
@@ -101,15 +73,17 @@ int stufe(const QStringList& argumente) {
 
         bool csv = a.gesetzt("csv");
         std::vector<std::string> zeilen;
-        if (csv) zeilen.push_back("\xEF\xBB\xBF" "Datei;Name;erkannt;Ergebnis;Meldungen;LK A;LK B;3. Abifach;4. Abifach");
+        if (csv) zeilen.push_back(uebersicht::Bom + zeile(uebersicht::schuelerSpalten(), csv));
         const uebersicht::Jahrgangsuebersicht u = uebersicht::jahrgangAuswerten(M);
         for (const auto& s : u.schueler) {
-            auto felder = schuelerFelder(s);
+            auto felder = uebersicht::schuelerZellen(s);
             zeilen.push_back(zeile(csv ? felder : std::vector(felder.begin() + 1, felder.end()), csv));
         }
+        // How many students take each course in each half-year of the qualification phase.
         if (a.gesetzt("statistik")) {
             zeilen.push_back("");
-            for (auto& z : kurstabelle(u, csv)) zeilen.push_back(z);
+            zeilen.push_back(zeile(uebersicht::kursSpalten(), csv));
+            for (const auto& kurs : u.kurse) zeilen.push_back(zeile(uebersicht::kursZellen(kurs), csv));
         }
         zeilenAusgeben(zeilen);
         return 0;
