@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command-line tool's commands as whole processes, against a program on Qt's core that reads
-# a student file and prints a line (cli_referenz); the year-group listing of an empty level and of
-# 1,000 and 5,000 files. Needs a build in build/.
+# a student file and prints a line (cli_referenz), a cancelled course on a level of one student;
+# the year-group listing of an empty level and of 1,000 and 5,000 files. Needs a build in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v hyperfine >/dev/null || { sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"; $sudo apt-get install -y hyperfine; }
@@ -25,7 +25,7 @@ jahrgang() { # directory, number of files
     done
   } >"$ef/Schüler EF.txt"
 }
-for n in 0 1000 5000; do jahrgang "$tmp/s$n" "$n"; done
+for n in 0 1 1000 5000; do jahrgang "$tmp/s$n" "$n"; done
 
 datum="--datum 01.02.2021"
 hyperfine --warmup 5 --runs 30 -N \
@@ -34,7 +34,8 @@ hyperfine --warmup 5 --runs 30 -N \
   "$cli abiturnote $faelle/alle_noten/plan.abi $datum" \
   "$cli code $faelle/gueltige_ef_wahl/plan.abi" \
   "$cli scan --ausgabe $tmp/scan.abi -- '$(cat "$faelle/scan_gueltig/scan.txt")'" \
-  "$cli stufe $tmp/s0 $datum"
+  "$cli stufe $tmp/s0 $datum" \
+  "$cli ausfall $tmp/s1 --kurs Biologie --art LK $datum"
 hyperfine --warmup 2 --runs 20 -N \
   "build/bench/cli_referenz $faelle/zwei_lk_a/plan.abi" \
   "$cli stufe $tmp/s0 $datum" \

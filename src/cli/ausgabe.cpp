@@ -15,6 +15,10 @@ void jsonAusgeben(const QJsonObject& objekt) {
     std::cout << QJsonDocument(objekt).toJson(QJsonDocument::Indented).toStdString();
 }
 
+void jsonAusgeben(const QJsonArray& liste) {
+    std::cout << QJsonDocument(liste).toJson(QJsonDocument::Indented).toStdString();
+}
+
 void fehlerAusgeben(const std::string& satz) { std::cerr << "kurslotse-cli: " << anzeigbar(satz) << '\n'; }
 
 }  // namespace cli

@@ -11,5 +11,6 @@ int code(const QStringList& argumente);
 int scan(const QStringList& argumente);
 int zettel(const QStringList& argumente);
 int stufe(const QStringList& argumente);
+int ausfall(const QStringList& argumente);
 
 }  // namespace cli

@@ -5,11 +5,9 @@
 #include "cli/aufruf.h"
 #include "cli/befehle.h"
 #include "check/barcode.h"
-#include "plan/jahrgang.h"
 #include "files/code128.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
-#include "uebersicht/jahrgangsuebersicht.h"
 #include "uebersicht/tabellen.h"
 
 namespace cli {
@@ -27,13 +25,6 @@ std::string zeile(const std::vector<std::string>& felder, bool csv) {
     if (csv) return uebersicht::csvZeile(felder);
     std::string z;
     for (const auto& feld : felder) z += (z.empty() ? "" : " | ") + feld;
-    return z;
-}
-
-// How many students take each course in each half-year of the qualification phase.
-std::vector<std::string> kurstabelle(const uebersicht::Jahrgangsuebersicht& u, bool csv) {
-    std::vector<std::string> z = {zeile(uebersicht::kursSpalten(), csv)};
-    for (const auto& kurs : u.kurse) z.push_back(zeile(uebersicht::kursFelder(kurs), csv));
     return z;
 }
 
@@ -78,23 +69,21 @@ int stufe(const QStringList& argumente) {
     return ausfuehren([&] {
         std::string verzeichnis = a.position(0);
         Sitzung sitzung(a.startdatum(), verzeichnis);
-        const auto& M = sitzung.modell();
-        if (!sitzung.jahrgang()) throw Eingabefehler(sitzung.jahrgang().grund());
-        if (M.Lehrermodus == 0)
-            throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
-        if (auto hinweis = plan::unterbrocheneSpeicherungen(M)) fehlerAusgeben(*hinweis);
+        const auto& M = sitzung.stufe(verzeichnis);
 
         bool csv = a.gesetzt("csv");
         std::vector<std::string> zeilen;
-        if (csv) zeilen.push_back("\xEF\xBB\xBF" + uebersicht::csvZeile(uebersicht::schuelerSpalten()));
+        if (csv) zeilen.push_back(uebersicht::Bom + zeile(uebersicht::schuelerSpalten(), csv));
         const uebersicht::Jahrgangsuebersicht u = uebersicht::jahrgangAuswerten(M);
         for (const auto& s : u.schueler) {
-            auto felder = uebersicht::schuelerFelder(s);
+            auto felder = uebersicht::schuelerZellen(s);
             zeilen.push_back(zeile(csv ? felder : std::vector(felder.begin() + 1, felder.end()), csv));
         }
+        // How many students take each course in each half-year of the qualification phase.
         if (a.gesetzt("statistik")) {
             zeilen.push_back("");
-            for (auto& z : kurstabelle(u, csv)) zeilen.push_back(z);
+            zeilen.push_back(zeile(uebersicht::kursSpalten(), csv));
+            for (const auto& kurs : u.kurse) zeilen.push_back(zeile(uebersicht::kursZellen(kurs), csv));
         }
         zeilenAusgeben(zeilen);
         return 0;

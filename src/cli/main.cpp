@@ -28,6 +28,7 @@ const Befehl befehle[] = {
     {"scan", cli::scan, "gescannten Wahlzettel als Schülerdatei speichern"},
     {"zettel", cli::zettel, "Wahlzettel als PDF drucken"},
     {"stufe", cli::stufe, "ganze Jahrgangsstufe eines Verzeichnisses auflisten"},
+    {"ausfall", cli::ausfall, "was ein ausfallender Kurs für seine Schüler bedeutet"},
 };
 
 void hilfe(std::ostream& aus) {

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "check/namenspruefung.h"
+#include "cli/ausgabe.h"
 #include "check/wahlzettel.h"
 #include "files/pfad.h"
 #include "plan/jahrgang.h"
@@ -40,6 +41,14 @@ Sitzung::Sitzung(vcl::DatumZeit datum, const std::string& verzeichnis)
     modell_.Stammverzeichnis = plattform_->arbeitsVerzeichnis();
     modell_.StartAktion = model::StartAktionTyp::keine;
     jahrgang_ = plan::stufeLesen(modell_);
+}
+
+const model::Modell& Sitzung::stufe(const std::string& verzeichnis) {
+    if (!jahrgang_) throw Eingabefehler(jahrgang_.grund());
+    if (modell_.Lehrermodus == 0)
+        throw Eingabefehler("Im Verzeichnis \"" + verzeichnis + "\" gibt es keine Schülerliste der Stufe.");
+    if (auto hinweis = plan::unterbrocheneSpeicherungen(modell_)) fehlerAusgeben(*hinweis);
+    return modell_;
 }
 
 void Sitzung::planLaden(const std::string& datei) {

@@ -54,6 +54,9 @@ public:
 
     // Whether the year group of the directory could be read, as teacher mode reads it at start.
     const model::Ergebnis<>& jahrgang() const { return jahrgang_; }
+    // The model with the year group of the directory (as the command was given it); throws
+    // Eingabefehler when it holds none or cannot be read. An interrupted save is told on stderr.
+    const model::Modell& stufe(const std::string& verzeichnis);
     plan::Plan& plan() { return plan_; }
     model::Modell& modell() { return modell_; }
     CliPlattform& plattform() { return *plattform_; }

@@ -1,12 +1,101 @@
 #include "uebersicht/ausfall.h"
 
+#include <functional>
+
+#include "check/kursliste.h"
+#include "model/abifeld.h"
 #include "uebersicht/schuelerplan.h"
 
 namespace uebersicht {
 
-std::vector<Betroffener> ausfallBedenken(const model::Modell&, const Kurszeile& kurs) {
+namespace {
+
+using model::AbiRolle;
+using model::RasterTyp;
+
+// Whether the course list holds the course as that kind in any half-year.
+bool belegt(const model::AuswertungTyp& A, const Kurszeile& kurs) {
+    for (int p = 1; p <= A.KursAnzahl; ++p) {
+        if (A.KursName[p] != kurs.kurs || kursart(A.FachArt[p]) != kurs.art) continue;
+        for (int h = 1; h <= Halbjahre; ++h)
+            if (A.KursZaehlArt[h][p] != model::ZaehlartTyp::nichtbelegt) return true;
+    }
+    return false;
+}
+
+class Vorschlaege {
+public:
+    Vorschlaege(const model::Modell& M, const Kurszeile& kurs, const model::Modell::StufenEintragTyp& eintrag)
+        : M_(M), kurs_(kurs), eintrag_(eintrag) {}
+
+    std::vector<Vorschlag> alle() {
+        Schuelerplan basis(M_);
+        if (!basis.laden(eintrag_)) return {};
+        const model::Modell& B = basis.modell();
+        const plan::Ansicht& ansicht = basis.plan().ansicht();
+        auto beschriftung = [&](RasterTyp r) { return ansicht.zeile(r).beschriftung; };
+
+        // The course's own rows: another subject of the row's list.
+        for (int i = 0; i < model::RasterAnzahl; ++i) {
+            RasterTyp r = RasterTyp(i);
+            // Sport's box is its substitute's; German and mathematics have none.
+            if (r == RasterTyp::Sp || model::Anzeigename(B.fach(r)) != kurs_.kurs) continue;
+            const plan::Auswahl& wahl = ansicht.zeile(r).wahl;
+            for (std::size_t j = 0; j < wahl.faecher.size(); ++j) {
+                model::FachTyp fach = wahl.faecher[j];
+                if (fach == B.fach(r)) continue;
+                versuchen(Fachwechsel{beschriftung(r), wahl.eintraege[j]},
+                          [&](plan::Plan& p) { p.fachWaehlen(r, fach); });
+            }
+        }
+        // An LK: its role swapped with another Abitur subject's.
+        if (kurs_.art == Kursart::LK)
+            for (int lk = 1; lk <= model::AbiFelder; ++lk) {
+                if (!model::istLK(B.AbiWahl[lk])) continue;
+                for (int anderes = 1; anderes <= model::AbiFelder; ++anderes) {
+                    if (anderes == lk || !model::istAbifach(B.AbiWahl[anderes])) continue;
+                    const AbiRolle eigene = B.AbiWahl[lk], fremde = B.AbiWahl[anderes];
+                    versuchen(Rollentausch{beschriftung(model::abiZeile(lk)), beschriftung(model::abiZeile(anderes))},
+                              [&](plan::Plan& p) {
+                                  p.rolleWaehlen(lk, fremde);
+                                  p.rolleWaehlen(anderes, eigene);
+                              });
+                }
+            }
+        return std::move(gefunden_);
+    }
+
+private:
+    // The change on a plan of its own, freshly loaded: a proposal when the check passes and the
+    // course is gone.
+    void versuchen(Aenderung aenderung, const std::function<void(plan::Plan&)>& aendern) {
+        Schuelerplan s(M_);
+        if (!s.laden(eintrag_)) return;
+        aendern(s.plan());
+        if (!s.pruefen().moeglich) return;
+        // The plan as the change leaves it; the course list is looked at on a copy.
+        model::Modell geaendert = s.modell();
+        check::kurslisteAufstellen(s.modell());
+        if (belegt(s.modell().Auswertung, kurs_)) return;
+        gefunden_.push_back({std::move(aenderung), std::move(geaendert)});
+    }
+
+    const model::Modell& M_;
+    const Kurszeile& kurs_;
+    const model::Modell::StufenEintragTyp& eintrag_;
+    std::vector<Vorschlag> gefunden_;
+};
+
+}  // namespace
+
+std::vector<Betroffener> ausfallBedenken(const model::Modell& M, const Kurszeile& kurs) {
     std::vector<Betroffener> betroffene;
-    for (const Schueler& s : kurs.teilnehmer) betroffene.push_back({s, {}});
+    for (const Schueler& s : kurs.teilnehmer) {
+        // The row may outlive a rescan of the year group.
+        if (s.eintrag < 0 || s.eintrag >= M.StufenDateiZahl() || M.StufenDateien[s.eintrag].Dateiname != s.datei)
+            continue;
+        betroffene.push_back({s, Vorschlaege(M, kurs, M.StufenDateien[s.eintrag]).alle()});
+    }
     return betroffene;
 }
 

@@ -89,7 +89,8 @@ Jahrgangsuebersicht jahrgangAuswerten(const model::Modell& M) {
             check::Pruefung pruefung = s.pruefen();
             zeile.geladen = true;
             zeile.moeglich = pruefung.moeglich;
-            zeile.ergebnis = pruefung.moeglich ? "möglich" : pruefung.meldungen.size() > 1 ? pruefung.meldungen[1] : "";
+            // A report that finds a fault has its heading and at least one message.
+            zeile.ergebnis = pruefung.moeglich ? "möglich" : pruefung.meldungen.at(1);
             zeile.meldungen = pruefung.moeglich ? 0 : int(pruefung.meldungen.size()) - 1;
             zeile.abiturfaecher = abiturfaecher(s.modell());
             check::kurslisteAufstellen(s.modell());

@@ -5,12 +5,12 @@
 namespace uebersicht {
 
 const std::vector<std::string>& schuelerSpalten() {
-    static const std::vector<std::string> spalten = {"Datei",     "Name", "erkannt", "Ergebnis", "Meldungen",
-                                                     "LK A",      "LK B", "3. Abifach", "4. Abifach"};
+    static const std::vector<std::string> spalten = {"Datei", "Name",       "erkannt",    "Ergebnis",  "Meldungen",
+                                                     "LK A",  "LK B",       "3. Abifach", "4. Abifach"};
     return spalten;
 }
 
-std::vector<std::string> schuelerFelder(const Schuelerzeile& s) {
+std::vector<std::string> schuelerZellen(const Schuelerzeile& s) {
     const auto& f = s.abiturfaecher;
     return {s.schueler.datei, s.schueler.name, s.erkannt ? "ja" : "nein", s.ergebnis,
             s.meldungen ? std::to_string(*s.meldungen) : "", f[0], f[1], f[2], f[3]};
@@ -25,19 +25,21 @@ const std::vector<std::string>& kursSpalten() {
     return spalten;
 }
 
-std::vector<std::string> kursFelder(const Kurszeile& k) {
-    std::vector<std::string> felder = {k.kurs, kursartName(k.art)};
-    for (int h = 0; h < Halbjahre; ++h) felder.push_back(std::to_string(k.anzahl(h)));
-    return felder;
+std::vector<std::string> kursZellen(const Kurszeile& k) {
+    std::vector<std::string> z = {k.kurs, kursartName(k.art)};
+    for (int h = 0; h < Halbjahre; ++h) z.push_back(std::to_string(k.anzahl(h)));
+    return z;
 }
 
 namespace {
+
 std::string csvFeld(const std::string& text) {
     if (text.find_first_of(";\"\n") == std::string::npos) return text;
     std::string ergebnis = "\"";
     for (char c : text) ergebnis += c == '"' ? std::string("\"\"") : std::string(1, c);
     return ergebnis + "\"";
 }
+
 }  // namespace
 
 std::string csvZeile(const std::vector<std::string>& felder) {
@@ -47,7 +49,7 @@ std::string csvZeile(const std::vector<std::string>& felder) {
 }
 
 std::string csvText(const std::vector<std::string>& kopf, const std::vector<std::vector<std::string>>& zeilen) {
-    std::string text = "\xEF\xBB\xBF" + csvZeile(kopf) + "\n";
+    std::string text = Bom + csvZeile(kopf) + "\n";
     for (const auto& z : zeilen) text += csvZeile(z) + "\n";
     return text;
 }

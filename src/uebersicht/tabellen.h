@@ -1,6 +1,6 @@
 #pragma once
-// The year group's two tables as text: their columns and each row's fields, the same on the
-// command line, in the teachers' window and in what both export.
+// The overview's two tables as texts: their column heads and each row's cells, as the window
+// shows them and the command line prints them, and the CSV both write.
 #include <string>
 #include <vector>
 
@@ -8,22 +8,21 @@
 
 namespace uebersicht {
 
-// The columns of the students' table, in their order.
-enum class Schuelerspalte { Datei, Name, erkannt, Ergebnis, Meldungen, LKA, LKB, Abifach3, Abifach4 };
-
+// "Datei", "Name", "erkannt", "Ergebnis", "Meldungen", "LK A", "LK B", "3. Abifach", "4. Abifach".
 const std::vector<std::string>& schuelerSpalten();
-std::vector<std::string> schuelerFelder(const Schuelerzeile& zeile);
+std::vector<std::string> schuelerZellen(const Schuelerzeile& zeile);
 
-// The courses' table: "Kurs", "Art", then one column per half-year, the number of its students.
-constexpr int ErsteHalbjahrSpalte = 2;
+// "Kurs", "Art", "Q1.1", "Q1.2", "Q2.1", "Q2.2"; a half-year's cell is its number of students.
 const std::vector<std::string>& kursSpalten();
-std::vector<std::string> kursFelder(const Kurszeile& zeile);
+std::vector<std::string> kursZellen(const Kurszeile& zeile);
 
-// One line for a spreadsheet: fields separated by ";", a field holding ";", a quote or a line
-// break in quotes.
+// One line of CSV: the fields separated by semicolons, a field with a semicolon, quote or line
+// feed in quotes (its quotes doubled).
 std::string csvZeile(const std::vector<std::string>& felder);
-// A whole table for a spreadsheet: UTF-8 with a byte-order mark, the header, then one line per
-// row, each ending in a line feed.
+// What a spreadsheet opens: the byte order mark of UTF-8, then the head and the rows, each line
+// ended by "\n".
 std::string csvText(const std::vector<std::string>& kopf, const std::vector<std::vector<std::string>>& zeilen);
+// The byte order mark the CSV begins with.
+inline constexpr const char* Bom = "\xEF\xBB\xBF";
 
 }  // namespace uebersicht

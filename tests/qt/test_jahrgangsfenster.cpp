@@ -21,7 +21,9 @@
 #include "testkit/plaene.h"
 #include "uebersicht/tabellen.h"
 
-using uebersicht::Schuelerspalte;
+
+// The students' table's columns by the head of each.
+enum class Schuelerspalte { Datei, Name, erkannt, Ergebnis, Meldungen };
 
 namespace {
 
@@ -132,7 +134,7 @@ TEST_F(Jahrgangsfenster, KursZeigtSeineSchuelerUndDasDiagrammSeinHalbjahr) {
     EXPECT_EQ(zeilen.index(biologieLk, 2).data().toString(), "2");
 
     EXPECT_FALSE(teil<QPushButton>("AusfallBut").isEnabled());
-    kurse.setCurrentIndex(zeilen.index(biologieLk, uebersicht::ErsteHalbjahrSpalte + 3));
+    kurse.setCurrentIndex(zeilen.index(biologieLk, 5));
     EXPECT_EQ(teil<QComboBox>("Halbjahr").currentText(), "Q2.2");
     EXPECT_EQ(spalte(*teil<QListView>("KursSchueler").model(), 0), (QStringList{"Johanna Müller", "Zoe Zorn"}));
     EXPECT_TRUE(teil<QWidget>("Kursdiagramm").accessibleDescription().startsWith("Schülerzahlen in Q2.2: "));

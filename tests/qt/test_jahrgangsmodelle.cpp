@@ -14,7 +14,9 @@
 #include "uebersicht/tabellen.h"
 
 using uebersicht::Kursart;
-using uebersicht::Schuelerspalte;
+
+// The students' table's columns by the head of each.
+enum class Schuelerspalte { Datei, Name, erkannt, Ergebnis, Meldungen };
 
 namespace {
 
@@ -119,7 +121,7 @@ TEST(Jahrgangsmodelle, CsvDateiHatDieBytesDerKommandozeile) {
     auto zeile = schueler(2, "Ärger_Anna.abi", 2);
     zeile.schueler.name = "Anna \"Anni\" Ärger";
     zeile.ergebnis = "Zu wenig; Kurse";
-    std::vector<std::vector<std::string>> felder = {uebersicht::schuelerFelder(zeile)};
+    std::vector<std::vector<std::string>> felder = {uebersicht::schuelerZellen(zeile)};
     const std::string text = uebersicht::csvText(uebersicht::schuelerSpalten(), felder);
     EXPECT_EQ(text,
               "\xEF\xBB\xBF"

@@ -77,7 +77,7 @@ QWidget* Jahrgangsfenster::schuelerSeite() {
     leiste->addWidget(nurFehlerhafte);
     leiste->addWidget(stand_, 1);
     leiste->addWidget(knopf("Als CSV speichern", seite, [this] {
-        alsCsvSpeichern(uebersicht::csvText(uebersicht::schuelerSpalten(), felder(schueler_.zeilen(), uebersicht::schuelerFelder)),
+        alsCsvSpeichern(uebersicht::csvText(uebersicht::schuelerSpalten(), felder(schueler_.zeilen(), uebersicht::schuelerZellen)),
                         "Schüler");
     }));
     leiste->addWidget(knopf("Drucken", seite, [this] { drucken(schuelerSortiert_, "Schüler"); }));
@@ -100,7 +100,7 @@ QWidget* Jahrgangsfenster::kurseSeite() {
     leiste->addWidget(ausfallBut_);
     leiste->addStretch(1);
     leiste->addWidget(knopf("Als CSV speichern", seite, [this] {
-        alsCsvSpeichern(uebersicht::csvText(uebersicht::kursSpalten(), felder(kurse_.zeilen(), uebersicht::kursFelder)),
+        alsCsvSpeichern(uebersicht::csvText(uebersicht::kursSpalten(), felder(kurse_.zeilen(), uebersicht::kursZellen)),
                         "Kurse");
     }));
     leiste->addWidget(knopf("Drucken", seite, [this] { drucken(kurseSortiert_, "Kurse"); }));
@@ -179,8 +179,7 @@ const uebersicht::Kurszeile* Jahrgangsfenster::aktuellerKurs() const {
 
 void Jahrgangsfenster::kursGewaehlt() {
     // A half-year's column chooses that half-year.
-    int spalte = kursTabelle_->currentIndex().column();
-    if (spalte >= uebersicht::ErsteHalbjahrSpalte) halbjahr_->setCurrentIndex(spalte - uebersicht::ErsteHalbjahrSpalte);
+    if (auto h = Kursmodell::halbjahr(kursTabelle_->currentIndex().column())) halbjahr_->setCurrentIndex(*h);
     halbjahrGewaehlt(halbjahr_->currentIndex());
 }
 

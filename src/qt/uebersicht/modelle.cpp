@@ -1,5 +1,8 @@
 #include "qt/uebersicht/modelle.h"
 
+#include <algorithm>
+
+#include "model/kalender.h"
 #include "uebersicht/tabellen.h"
 
 namespace qtui {
@@ -7,6 +10,10 @@ namespace qtui {
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
+
+int spalteVon(const std::vector<std::string>& spalten, std::string_view kopf) {
+    return int(std::find(spalten.begin(), spalten.end(), kopf) - spalten.begin());
+}
 
 Tabellenmodell::Tabellenmodell(const std::vector<std::string>& spalten, QObject* parent)
     : QAbstractTableModel(parent) {
@@ -57,17 +64,18 @@ Schuelermodell::Schuelermodell(QObject* parent) : Tabellenmodell(uebersicht::sch
 void Schuelermodell::setzen(std::vector<uebersicht::Schuelerzeile> zeilen) {
     zeilen_ = std::move(zeilen);
     std::vector<std::vector<std::string>> felder;
-    for (const auto& z : zeilen_) felder.push_back(uebersicht::schuelerFelder(z));
+    for (const auto& z : zeilen_) felder.push_back(uebersicht::schuelerZellen(z));
     felderSetzen(felder);
 }
 
 QVariant Schuelermodell::wert(int zeile, int spalte, int role) const {
     const auto& z = zeilen_[std::size_t(zeile)];
     switch (role) {
-        case Sortierwert:
+        case Sortierwert: {
             // A file that does not load has no messages to count; it sorts before every count.
-            if (uebersicht::Schuelerspalte(spalte) == uebersicht::Schuelerspalte::Meldungen) return z.meldungen.value_or(-1);
-            return {};
+            static const int meldungen = spalteVon(uebersicht::schuelerSpalten(), "Meldungen");
+            return spalte == meldungen ? QVariant(z.meldungen.value_or(-1)) : QVariant();
+        }
         case Moeglich: return z.moeglich;
         case Eintrag: return z.schueler.eintrag;
         default: return {};
@@ -81,14 +89,20 @@ Kursmodell::Kursmodell(QObject* parent) : Tabellenmodell(uebersicht::kursSpalten
 void Kursmodell::setzen(std::vector<uebersicht::Kurszeile> zeilen) {
     zeilen_ = std::move(zeilen);
     std::vector<std::vector<std::string>> felder;
-    for (const auto& z : zeilen_) felder.push_back(uebersicht::kursFelder(z));
+    for (const auto& z : zeilen_) felder.push_back(uebersicht::kursZellen(z));
     felderSetzen(felder);
 }
 
+std::optional<int> Kursmodell::halbjahr(int spalte) {
+    static const int erste = spalteVon(uebersicht::kursSpalten(), model::HalbjahrName(model::qualiHalbjahr(1)));
+    int h = spalte - erste;
+    return h >= 0 && h < uebersicht::Halbjahre ? std::optional(h) : std::nullopt;
+}
+
 QVariant Kursmodell::wert(int zeile, int spalte, int role) const {
-    int halbjahr = spalte - uebersicht::ErsteHalbjahrSpalte;
-    if (role != Sortierwert || halbjahr < 0) return {};
-    return zeilen_[std::size_t(zeile)].anzahl(halbjahr);
+    auto h = halbjahr(spalte);
+    if (role != Sortierwert || !h) return {};
+    return zeilen_[std::size_t(zeile)].anzahl(*h);
 }
 
 // ---- a cancelled course

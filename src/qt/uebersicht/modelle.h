@@ -2,7 +2,9 @@
 // The year group's tables as item models over the core's results: each cell the text the core
 // gives it, numbers also as numbers to sort by.
 #include <QAbstractTableModel>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "uebersicht/ausfall.h"
@@ -16,6 +18,9 @@ enum Rolle {
     Moeglich,                    // a student row: the check passes
     Eintrag,                     // a student row: the index of its entry of the year group
 };
+
+// The place of a column of one of the core's tables, found by its head.
+int spalteVon(const std::vector<std::string>& spalten, std::string_view kopf);
 
 // A table whose rows are the core's fields, its header the core's column names.
 class Tabellenmodell : public QAbstractTableModel {
@@ -57,6 +62,8 @@ public:
     explicit Kursmodell(QObject* parent = nullptr);
     void setzen(std::vector<uebersicht::Kurszeile> zeilen);
     const std::vector<uebersicht::Kurszeile>& zeilen() const { return zeilen_; }
+    // The half-year a column counts (0 = Q1.1); none for the course's name and kind.
+    static std::optional<int> halbjahr(int spalte);
 
 protected:
     QVariant wert(int zeile, int spalte, int role) const override;
