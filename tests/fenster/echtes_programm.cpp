@@ -94,6 +94,12 @@ void EchtesProgramm::klicken(QPoint global) {
     EXPECT_TRUE(warten([&] { return klickzaehler().anzahl > vorher; })) << "no click arrived";
 }
 
+void EchtesProgramm::doppelklicken(QPoint global) {
+    int vorher = klickzaehler().anzahl;
+    xdotool({"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "--repeat", "2", "1"});
+    EXPECT_TRUE(warten([&] { return klickzaehler().anzahl > vorher + 1; })) << "no double-click arrived";
+}
+
 void EchtesProgramm::klicken(const vcl::Control& control) {
     EXPECT_TRUE(erreichbar(control));
     klicken(mitte(control));

@@ -65,6 +65,8 @@ protected:
     // The user clicks at a point of the screen, or at the centre of a control.
     void klicken(QPoint global);
     void klicken(const vcl::Control& control);
+    // The user double-clicks at a point of the screen.
+    void doppelklicken(QPoint global);
     // The user opens the box with a click and clicks the item with this text.
     void waehlen(const vcl::ComboBox& box, const std::string& text);
     // The user types: each character as a key press to the window with the keyboard focus.

@@ -59,6 +59,7 @@ Jahrgangsfenster::Jahrgangsfenster(const model::Modell& modell, vcl::Plattform& 
     auto* aufbau = new QVBoxLayout(this);
     aufbau->addWidget(reiter);
     resize(1100, 700);
+    schuelerTabelle_->setFocus();
 }
 
 Jahrgangsfenster::~Jahrgangsfenster() = default;
@@ -168,7 +169,11 @@ void Jahrgangsfenster::auswerten() {
     stand_->setText(QString("%1 Schülerdateien, davon %2 nicht möglich oder nicht lesbar").arg(u.schueler.size()).arg(fehlerhaft));
     schueler_.setzen(std::move(u.schueler));
     kurse_.setzen(std::move(u.kurse));
-    for (QTableView* t : {schuelerTabelle_, kursTabelle_}) t->resizeColumnsToContents();
+    // The keyboard starts on the first row.
+    for (QTableView* t : {schuelerTabelle_, kursTabelle_}) {
+        t->resizeColumnsToContents();
+        if (!t->currentIndex().isValid() && t->model()->rowCount() > 0) t->setCurrentIndex(t->model()->index(0, 0));
+    }
     kursGewaehlt();
 }
 
