@@ -133,13 +133,37 @@ TEST_F(Jahrgangsfenster, KursZeigtSeineSchuelerUndDasDiagrammSeinHalbjahr) {
     ASSERT_GE(biologieLk, 0) << spalte(zeilen, 0).join(", ").toStdString();
     EXPECT_EQ(zeilen.index(biologieLk, 2).data().toString(), "2");
 
-    EXPECT_FALSE(teil<QPushButton>("AusfallBut").isEnabled());
     kurse.setCurrentIndex(zeilen.index(biologieLk, 5));
     EXPECT_EQ(teil<QComboBox>("Halbjahr").currentText(), "Q2.2");
     EXPECT_EQ(spalte(*teil<QListView>("KursSchueler").model(), 0), (QStringList{"Johanna Müller", "Zoe Zorn"}));
     EXPECT_TRUE(teil<QWidget>("Kursdiagramm").accessibleDescription().startsWith("Schülerzahlen in Q2.2: "));
     EXPECT_TRUE(teil<QWidget>("Kursdiagramm").accessibleDescription().contains("Biologie LK 2"));
     EXPECT_TRUE(teil<QPushButton>("AusfallBut").isEnabled());
+}
+
+// "Was wäre, wenn der Kurs ausfällt?" lists the course's students with their proposals; Return on
+// one shows that student in the main window.
+TEST_F(Jahrgangsfenster, AusfallListetDieSchuelerUndOeffnetEinen) {
+    oeffnen();
+    auto& kurse = teil<QTableView>("Kurse der Stufe");
+    const QAbstractItemModel& zeilen = *kurse.model();
+    for (int z = 0; z < zeilen.rowCount(); ++z)
+        if (zeilen.index(z, 0).data() == "Biologie" && zeilen.index(z, 1).data() == "LK") kurse.setCurrentIndex(zeilen.index(z, 0));
+    teil<QPushButton>("AusfallBut").click();
+
+    auto& ausfall = teil<QWidget>("Ausfallfenster");
+    EXPECT_TRUE(ausfall.isVisible());
+    EXPECT_EQ(ausfall.windowTitle(), "Was wäre, wenn der Kurs ausfällt? – Biologie LK");
+    auto* betroffene = ausfall.findChild<QTableView*>("Schüler des Kurses und Vorschläge");
+    ASSERT_NE(betroffene, nullptr);
+    EXPECT_EQ(spalte(*betroffene->model(), 1), (QStringList{"Johanna Müller", "Zoe Zorn"}));
+    for (const QString& vorschlaege : spalte(*betroffene->model(), 2)) EXPECT_FALSE(vorschlaege.isEmpty());
+
+    betroffene->setCurrentIndex(betroffene->model()->index(1, 0));
+    QTest::keyClick(betroffene, Qt::Key_Return);
+    ASSERT_GE(M.AktSchueler, 1);
+    EXPECT_EQ(M.StufenDateien[std::size_t(M.AktSchueler - 1)].Dateiname, "Zorn_Zoe.abi");
+    EXPECT_EQ(M.Vorname, "Zoe");
 }
 
 // What the window saves is, byte for byte, what the command line prints for the same level.
