@@ -21,11 +21,11 @@ void Jahrgangsanschluss::oeffnen() {
     fenster_->zeigen();
 }
 
-// The main window comes to the front with the student, or with the reason the file did not load.
+// The main window comes to the front first, so that the reason a file did not load is said over it.
 void Jahrgangsanschluss::schuelerZeigen(int eintrag) {
     binder_.ausfuehren([&] {
-        anwendung_.Dateien->StufenSchuelerOeffnen(eintrag + 1);
         anwendung_.Form1->show();
+        anwendung_.Dateien->StufenSchuelerOeffnen(eintrag + 1);
     });
 }
 

@@ -1,6 +1,10 @@
 // The teachers' overview in a real window: opened from the main window, a student chosen in it by
 // Return or by a double-click is shown in the main window, which comes to the front.
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "echtes_programm.h"
@@ -59,4 +63,31 @@ TEST_F(Jahrgangsuebersicht, OeffnetDenSchuelerMitReturnUndMitDoppelklick) {
     const QModelIndex erste = tabelle->model()->index(0, 1);
     doppelklicken(tabelle->viewport()->mapToGlobal(tabelle->visualRect(erste).center()));
     zeigt("Johanna Müller, Abi 2024 (1 von 2)", 1);
+}
+
+// On every screen the program supports, the overview lies on the screen and what a user acts on in
+// either tab is hit at its centre.
+class ErreichbarJahrgangsuebersicht : public Jahrgangsuebersicht {};
+
+TEST_F(ErreichbarJahrgangsuebersicht, FensterUndBedienelementeLiegenAufDemBildschirm) {
+    uebersichtOeffnen();
+    QWidget* fenster = anschluss.fenster();
+    EXPECT_TRUE(fenster->screen()->geometry().contains(fenster->frameGeometry())) << "the overview runs off the screen";
+    auto* reiter = fenster->findChild<QTabWidget*>();
+    for (int seite = 0; seite < reiter->count(); ++seite) {
+        reiter->setCurrentIndex(seite);
+        ASSERT_TRUE(warten([&] { return reiter->widget(seite)->isVisible(); }));
+        SCOPED_TRACE(reiter->tabText(seite).toStdString());
+        QList<QWidget*> bedienbar;
+        for (auto* w : reiter->widget(seite)->findChildren<QAbstractButton*>()) bedienbar << w;
+        for (auto* w : reiter->widget(seite)->findChildren<QComboBox*>()) bedienbar << w;
+        for (auto* w : reiter->widget(seite)->findChildren<QTableView*>()) bedienbar << w;
+        EXPECT_FALSE(bedienbar.isEmpty());
+        for (QWidget* w : bedienbar) {
+            if (!w->isVisible()) continue;
+            QWidget* getroffen = fenster->childAt(w->mapTo(fenster, w->rect().center()));
+            EXPECT_TRUE(getroffen == w || w->isAncestorOf(getroffen)) << w->accessibleName().toStdString() << " "
+                                                                      << w->metaObject()->className();
+        }
+    }
 }

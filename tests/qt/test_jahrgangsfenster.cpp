@@ -88,7 +88,7 @@ protected:
         });
         suche.start(10);
         for (auto* knopf : teil<QTabWidget>("").currentWidget()->findChildren<QPushButton*>())
-            if (knopf->text() == "Als CSV speichern") knopf->click();
+            if (knopf->text().remove('&') == "Als CSV speichern") knopf->click();
         return dateiLesen(pfad);
     }
 };

@@ -9,11 +9,13 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "files/pfad.h"
 #include "plan/jahrgang.h"
@@ -58,7 +60,6 @@ Jahrgangsfenster::Jahrgangsfenster(const model::Modell& modell, vcl::Plattform& 
     reiter->addTab(kurseSeite(), "Kurse");
     auto* aufbau = new QVBoxLayout(this);
     aufbau->addWidget(reiter);
-    resize(1100, 700);
     schuelerTabelle_->setFocus();
 }
 
@@ -68,7 +69,7 @@ QString Jahrgangsfenster::titel() const { return "Jahrgangsübersicht Stufe " + 
 
 QWidget* Jahrgangsfenster::schuelerSeite() {
     auto* seite = new QWidget;
-    auto* nurFehlerhafte = new QCheckBox("nur fehlerhafte", seite);
+    auto* nurFehlerhafte = new QCheckBox("&nur fehlerhafte", seite);
     nurFehlerhafte->setObjectName("NurFehlerhafte");
     nurFehlerhafte->setToolTip("Blendet die Schüler aus, deren Laufbahn möglich ist");
     connect(nurFehlerhafte, &QCheckBox::toggled, this, [this](bool nur) { schuelerSortiert_.nurFehlerhafteZeigen(nur); });
@@ -77,11 +78,11 @@ QWidget* Jahrgangsfenster::schuelerSeite() {
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(nurFehlerhafte);
     leiste->addWidget(stand_, 1);
-    leiste->addWidget(knopf("Als CSV speichern", seite, [this] {
+    leiste->addWidget(knopf("Als &CSV speichern", seite, [this] {
         alsCsvSpeichern(uebersicht::csvText(uebersicht::schuelerSpalten(), felder(schueler_.zeilen(), uebersicht::schuelerZellen)),
                         "Schüler");
     }));
-    leiste->addWidget(knopf("Drucken", seite, [this] { drucken(schuelerSortiert_, "Schüler"); }));
+    leiste->addWidget(knopf("&Drucken", seite, [this] { drucken(schuelerSortiert_, "Schüler"); }));
     auto* aufbau = new QVBoxLayout(seite);
     aufbau->addLayout(leiste);
     aufbau->addWidget(schuelerTabelle_);
@@ -94,17 +95,17 @@ QWidget* Jahrgangsfenster::kurseSeite() {
     kursTabelle_ = tabellenansicht(&kurseSortiert_, "Kurse der Stufe", seite);
     connect(kursTabelle_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { kursGewaehlt(); });
 
-    ausfallBut_ = knopf("Was wäre, wenn der Kurs ausfällt?", seite, [this] { ausfallZeigen(); });
+    ausfallBut_ = knopf("&Was wäre, wenn der Kurs ausfällt?", seite, [this] { ausfallZeigen(); });
     ausfallBut_->setObjectName("AusfallBut");
     ausfallBut_->setEnabled(false);
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(ausfallBut_);
     leiste->addStretch(1);
-    leiste->addWidget(knopf("Als CSV speichern", seite, [this] {
+    leiste->addWidget(knopf("Als &CSV speichern", seite, [this] {
         alsCsvSpeichern(uebersicht::csvText(uebersicht::kursSpalten(), felder(kurse_.zeilen(), uebersicht::kursZellen)),
                         "Kurse");
     }));
-    leiste->addWidget(knopf("Drucken", seite, [this] { drucken(kurseSortiert_, "Kurse"); }));
+    leiste->addWidget(knopf("&Drucken", seite, [this] { drucken(kurseSortiert_, "Kurse"); }));
 
     halbjahr_ = new QComboBox(seite);
     halbjahr_->setObjectName("Halbjahr");
@@ -148,6 +149,12 @@ QWidget* Jahrgangsfenster::kurseSeite() {
 
 void Jahrgangsfenster::zeigen() {
     if (veraltet_) auswerten();
+    // Its first showing fits it on the screen, the smallest the program supports included.
+    if (!gezeigt_) {
+        const QRect frei = screen()->availableGeometry();
+        resize(std::min(1100, frei.width() - 60), std::min(700, frei.height() - 80));
+        gezeigt_ = true;
+    }
     show();
     raise();
     activateWindow();
@@ -197,10 +204,10 @@ void Jahrgangsfenster::halbjahrGewaehlt(int halbjahr) {
     if (kurs)
         for (const auto& s : kurs->halbjahre[std::size_t(halbjahr)]) namen << qs(s.name);
     kursSchueler_->setStringList(namen);
-    kursSchuelerLab_->setText(kurs ? QString("&Schüler in %1 %2 in %3: %4")
+    kursSchuelerLab_->setText(kurs ? QString("Schüler in %1 %2 in %3: %4")
                                          .arg(qs(kurs->kurs), qs(uebersicht::kursartName(kurs->art)), halbjahr_->currentText())
                                          .arg(namen.size())
-                                   : QString("&Schüler des Kurses: keiner gewählt"));
+                                   : QString("Schüler des Kurses: keiner gewählt"));
 }
 
 void Jahrgangsfenster::ausfallZeigen() {

@@ -54,6 +54,7 @@ private:
     vcl::Plattform& plattform_;
     std::function<void(int)> schuelerOeffnen_;
     bool veraltet_ = true;
+    bool gezeigt_ = false;
 
     Schuelermodell schueler_;
     Kursmodell kurse_;
