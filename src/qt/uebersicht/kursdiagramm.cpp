@@ -2,7 +2,7 @@
 
 #include <QCollator>
 #include <QtCharts/QBarCategoryAxis>
-#include <QtCharts/QBarSeries>
+#include <QtCharts/QHorizontalBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
@@ -28,49 +28,52 @@ void Kursdiagramm::zeigen(const std::vector<uebersicht::Kurszeile>& kurse, int h
     const QString halbjahrName = QString::fromStdString(model::HalbjahrName(model::qualiHalbjahr(halbjahr + 1)));
     diagramm->setTitle("Schülerzahlen in " + halbjahrName);
 
-    // The subjects in German order, each with its number per kind.
+    // The subjects in German order from the top, where the axis has its last category; each with
+    // its number per kind.
     QStringList faecher;
     for (const auto& k : kurse)
         if (!faecher.contains(QString::fromStdString(k.kurs))) faecher << QString::fromStdString(k.kurs);
     QCollator collator(QLocale(QLocale::German, QLocale::Germany));
-    std::sort(faecher.begin(), faecher.end(), [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-    std::map<uebersicht::Kursart, std::vector<int>> zahlen;
+    std::sort(faecher.begin(), faecher.end(), [&](const QString& a, const QString& b) { return collator.compare(a, b) > 0; });
+    std::map<uebersicht::Kursart, std::vector<int>> jeArt;
     int groesste = 0;
     for (const auto& k : kurse) {
-        auto& z = zahlen[k.art];
+        auto& z = jeArt[k.art];
         z.resize(std::size_t(faecher.size()), 0);
         int anzahl = k.anzahl(halbjahr);
         z[std::size_t(faecher.indexOf(QString::fromStdString(k.kurs)))] = anzahl;
         groesste = std::max(groesste, anzahl);
     }
 
-    auto* reihe = new QBarSeries;
-    QStringList beschreibung;
+    // Bars lying down, so that every subject's name can be read beside its bars.
+    auto* reihe = new QHorizontalBarSeries;
     for (auto art : uebersicht::Kursarten) {
-        auto it = zahlen.find(art);
-        if (it == zahlen.end()) continue;
+        // A kind with no student in the half-year takes no room.
+        auto it = jeArt.find(art);
+        if (it == jeArt.end() || std::all_of(it->second.begin(), it->second.end(), [](int n) { return n == 0; })) continue;
         const QString name = QString::fromStdString(uebersicht::kursartName(art));
         auto* satz = new QBarSet(name);
-        for (std::size_t i = 0; i < it->second.size(); ++i) {
-            *satz << it->second[i];
-            if (it->second[i] > 0) beschreibung << faecher[qsizetype(i)] + " " + name + " " + QString::number(it->second[i]);
-        }
+        for (int n : it->second) *satz << n;
         reihe->append(satz);
     }
+    // What the bars show, for those who cannot see them: from the top, as they stand.
+    QStringList beschreibung;
+    for (qsizetype i = faecher.size() - 1; i >= 0; --i)
+        for (QBarSet* satz : reihe->barSets())
+            if (int n = int(satz->at(i)); n > 0) beschreibung << faecher[i] + " " + satz->label() + " " + QString::number(n);
     diagramm->addSeries(reihe);
-    auto* x = new QBarCategoryAxis;
-    x->append(faecher);
-    x->setLabelsAngle(-60);
-    auto* y = new QValueAxis;
-    y->setRange(0, std::max(groesste, 1));
-    y->setLabelFormat("%d");
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickInterval(std::max(1, (groesste + 9) / 10));
-    diagramm->addAxis(x, Qt::AlignBottom);
-    diagramm->addAxis(y, Qt::AlignLeft);
-    reihe->attachAxis(x);
-    reihe->attachAxis(y);
-    // What the bars show, for those who cannot see them.
+    auto* namen = new QBarCategoryAxis;
+    namen->append(faecher);
+    namen->setTruncateLabels(false);
+    auto* zahlen = new QValueAxis;
+    zahlen->setRange(0, std::max(groesste, 1));
+    zahlen->setLabelFormat("%d");
+    zahlen->setTickType(QValueAxis::TicksDynamic);
+    zahlen->setTickInterval(std::max(1, (groesste + 9) / 10));
+    diagramm->addAxis(namen, Qt::AlignLeft);
+    diagramm->addAxis(zahlen, Qt::AlignBottom);
+    reihe->attachAxis(namen);
+    reihe->attachAxis(zahlen);
     setAccessibleDescription("Schülerzahlen in " + halbjahrName + ": " + beschreibung.join(", "));
 }
 

@@ -22,6 +22,8 @@ QTableView* tabellenansicht(QAbstractItemModel* sortiert, const QString& name, Q
     t->sortByColumn(0, Qt::AscendingOrder);
     t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->setVisible(false);
+    // One line of text per row.
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() * 3 / 2);
     if (oeffnen)
         // Return and a double-click both activate a row.
         QObject::connect(t, &QAbstractItemView::activated, t, [oeffnen](const QModelIndex& index) {
