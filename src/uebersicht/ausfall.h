@@ -26,7 +26,9 @@ using Aenderung = std::variant<Fachwechsel, Rollentausch>;
 
 struct Vorschlag {
     Aenderung aenderung;
-    model::Modell plan;  // the plan after the change: it passes the check and lacks the course
+    // The plan after the change: it passes the check and lacks the course. It was loaded from the
+    // student's file, which DateiPfad still names.
+    model::Modell plan;
 };
 
 struct Betroffener {
