@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "check/kursliste.h"
+#include "files/pfad.h"
 #include "model/abifeld.h"
 #include "uebersicht/schuelerplan.h"
 
@@ -97,6 +98,19 @@ std::vector<Betroffener> ausfallBedenken(const model::Modell& M, const Kurszeile
         betroffene.push_back({s, Vorschlaege(M, kurs, M.StufenDateien[s.eintrag]).alle()});
     }
     return betroffene;
+}
+
+std::string aenderungsText(const Aenderung& aenderung) {
+    if (auto* f = std::get_if<Fachwechsel>(&aenderung)) return f->zeile + ": " + f->fach;
+    const auto& t = std::get<Rollentausch>(aenderung);
+    return t.zeile + ": Rolle als Abiturfach tauschen mit " + t.tauschMit;
+}
+
+std::filesystem::path vorschlagsDatei(const std::filesystem::path& verzeichnis, const std::string& datei, int n) {
+    // Names of the level directory end in ".abi" in any case; a name with a directory in it keeps
+    // only its last part, so the proposal stays in the directory.
+    const std::string stamm = files::textAusPfad(files::pfadAusText(datei).filename().stem());
+    return verzeichnis / files::pfadAusText(stamm + "__" + std::to_string(n) + ".abi");
 }
 
 model::Ergebnis<> vorschlagSpeichern(const Vorschlag& vorschlag, const std::filesystem::path& pfad) {
