@@ -14,19 +14,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool belegt(const model::AuswertungTyp& A, const uebersicht::Kurszeile& kurs) {
-    for (int p = 1; p <= A.KursAnzahl; ++p)
-        for (int h = 1; h <= uebersicht::Halbjahre; ++h)
-            if (A.KursName[p] == kurs.kurs && uebersicht::kursart(A.FachArt[p]) == kurs.art &&
-                A.KursZaehlArt[h][p] != model::ZaehlartTyp::nichtbelegt)
-                return true;
-    return false;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const fs::path ef = arbeitsverzeichnis() / "EF";
     dateiSchreiben(ef / files::pfadAusText("Schüler EF.txt"),
@@ -52,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                 model::Modell plan = vorschlag.plan;
                 sicherstellen(check::pruefen(plan, ",").moeglich, "a proposal the check refuses");
                 check::kurslisteAufstellen(plan);
-                sicherstellen(!belegt(plan.Auswertung, kurs), "a proposal that keeps the course");
+                sicherstellen(!uebersicht::belegt(plan.Auswertung, kurs.kurs, kurs.art), "a proposal that keeps the course");
             }
     }
     sicherstellen(files::SatzBilden(M) == vorher, "the overview changed the teacher's plan");

@@ -14,16 +14,6 @@ namespace {
 using model::AbiRolle;
 using model::RasterTyp;
 
-// Whether the course list holds the course as that kind in any half-year.
-bool belegt(const model::AuswertungTyp& A, const Kurszeile& kurs) {
-    for (int p = 1; p <= A.KursAnzahl; ++p) {
-        if (A.KursName[p] != kurs.kurs || kursart(A.FachArt[p]) != kurs.art) continue;
-        for (int h = 1; h <= Halbjahre; ++h)
-            if (A.KursZaehlArt[h][p] != model::ZaehlartTyp::nichtbelegt) return true;
-    }
-    return false;
-}
-
 class Vorschlaege {
 public:
     Vorschlaege(const model::Modell& M, const Kurszeile& kurs, const model::Modell::StufenEintragTyp& eintrag)
@@ -77,7 +67,7 @@ private:
         // The plan as the change leaves it; the course list is looked at on a copy.
         model::Modell geaendert = s.modell();
         check::kurslisteAufstellen(s.modell());
-        if (belegt(s.modell().Auswertung, kurs_)) return;
+        if (belegt(s.modell().Auswertung, kurs_.kurs, kurs_.art)) return;
         gefunden_.push_back({std::move(aenderung), std::move(geaendert)});
     }
 

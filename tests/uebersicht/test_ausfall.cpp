@@ -41,6 +41,7 @@ protected:
         const auto& A = g.M.Auswertung;
         for (int p = 1; p <= A.KursAnzahl; ++p)
             EXPECT_FALSE(A.KursName[p] == kurs && uebersicht::kursart(A.FachArt[p]) == art) << p;
+        EXPECT_FALSE(uebersicht::belegt(A, kurs, art));
     }
     model::Modell original() {
         stufe::Gestartet g;
