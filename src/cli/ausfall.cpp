@@ -35,19 +35,6 @@ std::string niemand(const uebersicht::Jahrgangsuebersicht& u, const std::string&
            (andere.empty() ? "." : "; es gibt ihn als " + andere + ".");
 }
 
-// The student file of the n-th proposal: the student's file name without ".abi", "__" and n.
-fs::path vorschlagsDatei(const fs::path& verzeichnis, const std::string& datei, int n) {
-    // Only names of the level directory come here, a plain name each that ends in ".abi".
-    const std::string stamm = files::textAusPfad(files::pfadAusText(datei).stem());
-    return verzeichnis / files::pfadAusText(stamm + "__" + std::to_string(n) + ".abi");
-}
-
-std::string beschreibung(const uebersicht::Aenderung& aenderung) {
-    if (auto* f = std::get_if<uebersicht::Fachwechsel>(&aenderung)) return f->zeile + ": " + f->fach;
-    const auto& t = std::get<uebersicht::Rollentausch>(aenderung);
-    return t.zeile + ": Rolle als Abiturfach tauschen mit " + t.tauschMit;
-}
-
 QJsonObject alsJson(const uebersicht::Aenderung& aenderung) {
     if (auto* f = std::get_if<uebersicht::Fachwechsel>(&aenderung)) return {{"zeile", q(f->zeile)}, {"fach", q(f->fach)}};
     const auto& t = std::get<uebersicht::Rollentausch>(aenderung);
@@ -70,7 +57,8 @@ fs::path ausgabeVorbereiten(const std::string& text, const model::Modell& M,
                             "\" ist das Stufenverzeichnis: Die Vorschläge würden dort als Schülerdateien gelesen.");
     for (const auto& b : betroffene)
         for (int n = 1; n <= int(b.vorschlaege.size()); ++n)
-            if (auto pfad = vorschlagsDatei(verzeichnis, b.schueler.datei, n); fs::exists(fs::symlink_status(pfad, ec)))
+            if (auto pfad = uebersicht::vorschlagsDatei(verzeichnis, b.schueler.datei, n);
+                fs::exists(fs::symlink_status(pfad, ec)))
                 throw Eingabefehler("Im Ausgabeverzeichnis liegt schon \"" + files::textAusPfad(pfad.filename()) +
                                     "\"; es wurde nichts geschrieben. Wählen Sie ein Verzeichnis ohne frühere Vorschläge.");
     return verzeichnis;
@@ -114,9 +102,9 @@ int ausfall(const QStringList& argumente) {
             QJsonArray vorschlaege;
             for (int n = 1; n <= int(b.vorschlaege.size()); ++n) {
                 const auto& v = b.vorschlaege[n - 1];
-                std::string text = "  " + beschreibung(v.aenderung);
+                std::string text = "  " + uebersicht::aenderungsText(v.aenderung);
                 if (ausgabe) {
-                    const fs::path pfad = vorschlagsDatei(*ausgabe, b.schueler.datei, n);
+                    const fs::path pfad = uebersicht::vorschlagsDatei(*ausgabe, b.schueler.datei, n);
                     if (auto gespeichert = uebersicht::vorschlagSpeichern(v, pfad); !gespeichert)
                         throw Eingabefehler(gespeichert.grund());
                     text += " → " + files::textAusPfad(pfad);

@@ -5,8 +5,8 @@
 #include <regex>
 
 #include "check/namenspruefung.h"
-#include "cli/ausgabe.h"
 #include "check/wahlzettel.h"
+#include "cli/ausgabe.h"
 #include "files/pfad.h"
 #include "plan/jahrgang.h"
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "check/kursliste.h"
+#include "files/pfad.h"
 #include "model/abifeld.h"
 #include "uebersicht/schuelerplan.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 using model::AbiRolle;
 using model::RasterTyp;
-
-// Whether the course list holds the course as that kind in any half-year.
-bool belegt(const model::AuswertungTyp& A, const Kurszeile& kurs) {
-    for (int p = 1; p <= A.KursAnzahl; ++p) {
-        if (A.KursName[p] != kurs.kurs || kursart(A.FachArt[p]) != kurs.art) continue;
-        for (int h = 1; h <= Halbjahre; ++h)
-            if (A.KursZaehlArt[h][p] != model::ZaehlartTyp::nichtbelegt) return true;
-    }
-    return false;
-}
 
 class Vorschlaege {
 public:
@@ -76,7 +67,7 @@ private:
         // The plan as the change leaves it; the course list is looked at on a copy.
         model::Modell geaendert = s.modell();
         check::kurslisteAufstellen(s.modell());
-        if (belegt(s.modell().Auswertung, kurs_)) return;
+        if (belegt(s.modell().Auswertung, kurs_.kurs, kurs_.art)) return;
         gefunden_.push_back({std::move(aenderung), std::move(geaendert)});
     }
 
@@ -97,6 +88,19 @@ std::vector<Betroffener> ausfallBedenken(const model::Modell& M, const Kurszeile
         betroffene.push_back({s, Vorschlaege(M, kurs, M.StufenDateien[s.eintrag]).alle()});
     }
     return betroffene;
+}
+
+std::string aenderungsText(const Aenderung& aenderung) {
+    if (auto* f = std::get_if<Fachwechsel>(&aenderung)) return f->zeile + ": " + f->fach;
+    const auto& t = std::get<Rollentausch>(aenderung);
+    return t.zeile + ": Rolle als Abiturfach tauschen mit " + t.tauschMit;
+}
+
+std::filesystem::path vorschlagsDatei(const std::filesystem::path& verzeichnis, const std::string& datei, int n) {
+    // Names of the level directory end in ".abi" in any case; a name with a directory in it keeps
+    // only its last part, so the proposal stays in the directory.
+    const std::string stamm = files::textAusPfad(files::pfadAusText(datei).filename().stem());
+    return verzeichnis / files::pfadAusText(stamm + "__" + std::to_string(n) + ".abi");
 }
 
 model::Ergebnis<> vorschlagSpeichern(const Vorschlag& vorschlag, const std::filesystem::path& pfad) {

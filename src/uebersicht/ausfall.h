@@ -24,9 +24,15 @@ struct Rollentausch {
 };
 using Aenderung = std::variant<Fachwechsel, Rollentausch>;
 
+// The change in one line: "1. Naturwiss.: Physik", "1. Naturwiss.: Rolle als Abiturfach tauschen
+// mit Mathematik".
+std::string aenderungsText(const Aenderung& aenderung);
+
 struct Vorschlag {
     Aenderung aenderung;
-    model::Modell plan;  // the plan after the change: it passes the check and lacks the course
+    // The plan after the change: it passes the check and lacks the course. It was loaded from the
+    // student's file, which DateiPfad still names.
+    model::Modell plan;
 };
 
 struct Betroffener {
@@ -37,6 +43,10 @@ struct Betroffener {
 // For every student of the course row (in the order of the year group) the proposals, each
 // worked out on a plan of its own loaded from the student's file; M is not touched.
 std::vector<Betroffener> ausfallBedenken(const model::Modell& M, const Kurszeile& kurs);
+
+// Where the n-th proposal (from 1) for the student file datei is written in the directory: the
+// file's name without ".abi", "__" and n, as a student file.
+std::filesystem::path vorschlagsDatei(const std::filesystem::path& verzeichnis, const std::string& datei, int n);
 
 // Writes a proposal as a student file, as the plan saves one: an existing file is replaced only
 // once the new one is complete.

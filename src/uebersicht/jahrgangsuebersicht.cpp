@@ -48,13 +48,11 @@ public:
             // A row without a subject is no course.
             if (A.KursName[p].empty()) continue;
             Kurszeile& zeile = kurse_[{A.KursName[p], kursart(A.FachArt[p])}];
-            bool belegt = false;
-            for (int h = 0; h < Halbjahre; ++h)
-                if (A.KursZaehlArt[h + 1][p] != model::ZaehlartTyp::nichtbelegt) {
-                    hinzu(zeile.halbjahre[h], schueler);
-                    belegt = true;
-                }
-            if (belegt) hinzu(zeile.teilnehmer, schueler);
+            for (int h = 0; h < Halbjahre; ++h) {
+                if (!belegt(A, p, h)) continue;
+                hinzu(zeile.halbjahre[h], schueler);
+                hinzu(zeile.teilnehmer, schueler);
+            }
         }
     }
     std::vector<Kurszeile> zeilen() && {
@@ -102,6 +100,17 @@ Jahrgangsuebersicht jahrgangAuswerten(const model::Modell& M) {
     }
     u.kurse = std::move(zaehlung).zeilen();
     return u;
+}
+
+bool belegt(const model::AuswertungTyp& A, int p, int halbjahr) {
+    return A.KursZaehlArt[halbjahr + 1][p] != model::ZaehlartTyp::nichtbelegt;
+}
+
+bool belegt(const model::AuswertungTyp& A, const std::string& kurs, Kursart art) {
+    for (int p = 1; p <= A.KursAnzahl; ++p)
+        for (int h = 0; h < Halbjahre; ++h)
+            if (A.KursName[p] == kurs && kursart(A.FachArt[p]) == art && belegt(A, p, h)) return true;
+    return false;
 }
 
 const Kurszeile* kursSuchen(const Jahrgangsuebersicht& uebersicht, const std::string& kurs, Kursart art) {

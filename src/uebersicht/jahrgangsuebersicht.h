@@ -59,6 +59,11 @@ struct Jahrgangsuebersicht {
 // not touched. A file that does not load is a row that says why and counts in no course.
 Jahrgangsuebersicht jahrgangAuswerten(const model::Modell& M);
 
+// Whether position p of the course list is taken in the half-year (0 = Q1.1).
+bool belegt(const model::AuswertungTyp& A, int p, int halbjahr);
+// Whether the course list holds the course as that kind in any half-year.
+bool belegt(const model::AuswertungTyp& A, const std::string& kurs, Kursart art);
+
 // The row of a course; none when no student of the level takes it as that kind.
 const Kurszeile* kursSuchen(const Jahrgangsuebersicht& uebersicht, const std::string& kurs, Kursart art);
 

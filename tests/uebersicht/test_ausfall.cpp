@@ -13,12 +13,6 @@ using uebersicht::Rollentausch;
 
 namespace {
 
-std::string text(const uebersicht::Aenderung& a) {
-    if (auto* f = std::get_if<Fachwechsel>(&a)) return f->zeile + " -> " + f->fach;
-    const auto& t = std::get<Rollentausch>(a);
-    return t.zeile + " <-> " + t.tauschMit;
-}
-
 class Ausfall : public ::testing::Test, protected stufe::Stufe {
 protected:
     void SetUp() override {
@@ -47,6 +41,7 @@ protected:
         const auto& A = g.M.Auswertung;
         for (int p = 1; p <= A.KursAnzahl; ++p)
             EXPECT_FALSE(A.KursName[p] == kurs && uebersicht::kursart(A.FachArt[p]) == art) << p;
+        EXPECT_FALSE(uebersicht::belegt(A, kurs, art));
     }
     model::Modell original() {
         stufe::Gestartet g;
@@ -66,9 +61,14 @@ TEST_F(Ausfall, AnLKSwapsItsRoleWithAnotherAbiturSubject) {
 
     const auto& vorschlaege = betroffene[0].vorschlaege;
     std::vector<std::string> texte;
-    for (const auto& v : vorschlaege) texte.push_back(text(v.aenderung));
+    for (const auto& v : vorschlaege) texte.push_back(uebersicht::aenderungsText(v.aenderung));
     // Physik and Chemie as LK would be the second elective and the second science again.
-    EXPECT_EQ(texte, (std::vector<std::string>{"1. Naturwiss. <-> Mathematik", "1. Naturwiss. <-> Gesell.wiss."}));
+    EXPECT_EQ(texte, (std::vector<std::string>{"1. Naturwiss.: Rolle als Abiturfach tauschen mit Mathematik",
+                                               "1. Naturwiss.: Rolle als Abiturfach tauschen mit Gesell.wiss."}));
+    const auto* tausch = std::get_if<Rollentausch>(&vorschlaege[0].aenderung);
+    ASSERT_TRUE(tausch);
+    EXPECT_EQ(tausch->zeile, "1. Naturwiss.");
+    EXPECT_EQ(tausch->tauschMit, "Mathematik");
     const model::Modell vorher = original();
     const int getauscht[] = {4, 7};  // Mathematik, Geschichte
     for (std::size_t i = 0; i < vorschlaege.size(); ++i) {
@@ -87,10 +87,27 @@ TEST_F(Ausfall, AGKTakesAnotherSubjectOfItsRowsList) {
     const auto& vorschlaege = betroffene[0].vorschlaege;
     ASSERT_EQ(vorschlaege.size(), 1u);
     // Biologie and Physik are the first science and the second elective already.
-    EXPECT_EQ(text(vorschlaege[0].aenderung), "2. Naturwiss. -> Informatik");
+    const auto* wechsel = std::get_if<Fachwechsel>(&vorschlaege[0].aenderung);
+    ASSERT_TRUE(wechsel);
+    EXPECT_EQ(wechsel->zeile, "2. Naturwiss.");
+    EXPECT_EQ(wechsel->fach, "Informatik");
+    EXPECT_EQ(uebersicht::aenderungsText(vorschlaege[0].aenderung), "2. Naturwiss.: Informatik");
     model::Modell vorher = original();
     vorher.fach(RasterTyp::NW2) = FachTyp::Inf;
     EXPECT_EQ(vorschlaege[0].plan.FachWahl, vorher.FachWahl);
     EXPECT_EQ(vorschlaege[0].plan.AbiWahl, vorher.AbiWahl);
     bestehtGeoeffnet(vorschlaege[0], "Chemie", Kursart::GK);
+}
+
+// A proposal's file stays in the directory it is written to, whatever the student file's name.
+TEST(Vorschlagsdatei, IsTheStudentsFileNumberedInTheDirectory) {
+    const std::filesystem::path dir = "/ausgabe";
+    const std::tuple<const char*, int, const char*> faelle[] = {
+        {"Müller_Anna.abi", 1, "/ausgabe/Müller_Anna__1.abi"},
+        {"GROSS.ABI", 12, "/ausgabe/GROSS__12.abi"},
+        {"zwei.punkte.abi", 2, "/ausgabe/zwei.punkte__2.abi"},
+        {"../fremd.abi", 1, "/ausgabe/fremd__1.abi"},
+    };
+    for (auto [datei, n, pfad] : faelle)
+        EXPECT_EQ(files::textAusPfad(uebersicht::vorschlagsDatei(dir, datei, n)), pfad) << datei;
 }
