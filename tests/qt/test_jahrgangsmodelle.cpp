@@ -81,7 +81,7 @@ TEST(Jahrgangsmodelle, BestehenDenModelltest) {
     EXPECT_EQ(spalte(kursModell, 1), (QStringList{"LK", "GK"}));
     EXPECT_EQ(spalte(kursModell, 5), (QStringList{"1", "4"}));
     EXPECT_EQ(spalte(ausfallModell, 2),
-              (QStringList{"1. Naturwiss.: Physik; 1. Naturwiss.: Abiturrolle tauschen mit Deutsch", "kein Vorschlag"}));
+              (QStringList{"1. Naturwiss.: Physik; 1. Naturwiss.: Rolle als Abiturfach tauschen mit Deutsch", "kein Vorschlag"}));
     EXPECT_EQ(ausfallModell.index(0, 1).data(qtui::Eintrag).toInt(), 1);
     EXPECT_EQ(kursModell.headerData(2, Qt::Horizontal).toString(), "Q1.1");
     EXPECT_EQ(schuelerModell.headerData(4, Qt::Horizontal).toString(), "Meldungen");

@@ -113,19 +113,12 @@ const std::vector<std::string> AusfallSpalten = {"Datei", "Name", "Vorschläge"}
 
 Ausfallmodell::Ausfallmodell(QObject* parent) : Tabellenmodell(AusfallSpalten, parent) {}
 
-std::string Ausfallmodell::vorschlagText(const uebersicht::Aenderung& aenderung) {
-    if (const auto* wechsel = std::get_if<uebersicht::Fachwechsel>(&aenderung))
-        return wechsel->zeile + ": " + wechsel->fach;
-    const auto& tausch = std::get<uebersicht::Rollentausch>(aenderung);
-    return tausch.zeile + ": Abiturrolle tauschen mit " + tausch.tauschMit;
-}
-
 void Ausfallmodell::setzen(std::vector<uebersicht::Betroffener> zeilen) {
     zeilen_ = std::move(zeilen);
     std::vector<std::vector<std::string>> felder;
     for (const auto& b : zeilen_) {
         std::string vorschlaege;
-        for (const auto& v : b.vorschlaege) vorschlaege += (vorschlaege.empty() ? "" : "; ") + vorschlagText(v.aenderung);
+        for (const auto& v : b.vorschlaege) vorschlaege += (vorschlaege.empty() ? "" : "; ") + uebersicht::aenderungsText(v.aenderung);
         felder.push_back({b.schueler.datei, b.schueler.name, vorschlaege.empty() ? "kein Vorschlag" : vorschlaege});
     }
     felderSetzen(felder);

@@ -79,9 +79,6 @@ public:
     void setzen(std::vector<uebersicht::Betroffener> zeilen);
     const std::vector<uebersicht::Betroffener>& zeilen() const { return zeilen_; }
 
-    // A proposal as a teacher reads it.
-    static std::string vorschlagText(const uebersicht::Aenderung& aenderung);
-
 protected:
     QVariant wert(int zeile, int spalte, int role) const override;
 
