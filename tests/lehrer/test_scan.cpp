@@ -360,3 +360,23 @@ TEST_F(KurzeNamen, DieGanzenNamenUnterscheiden) {
 }
 
 }  // namespace
+
+// Views of the year group hear of a slip that joins it and of the file it is saved in, never of a
+// misread slip.
+TEST_F(Scan, JahrgangsansichtenHoerenVonUebernahmeUndSpeichern) {
+    struct Fall {
+        const char* kennung;
+        bool speichern;
+        int gemeldet;
+    };
+    const Fall faelle[] = {{"B", false, 1}, {"B", true, 2}, {"C", true, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.kennung) + (f.speichern ? " gespeichert" : ""));
+        int gemeldet = 0;
+        p.anwendung->Dateien->StufeGeaendert = [&] { ++gemeldet; };
+        steuer(F).SpeichernCheckBox->setChecked(f.speichern);
+        steuer(F).ScanBut->click();
+        scannen(zettel("M9lleJo(((", f.kennung));
+        EXPECT_EQ(gemeldet, f.gemeldet);
+    }
+}
