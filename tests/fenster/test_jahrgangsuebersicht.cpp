@@ -21,7 +21,8 @@ protected:
 
     void SetUp() override {
         klassenlisteSchreiben(tmp.pfad, {listenZeile("EF", "Müller", "Johanna"), listenZeile("EF", "Mut", "Max")});
-        for (auto [datei, vorname, nachname] : {std::tuple{"Mülle_Jo.abi", "Johanna", "Müller"}, {"Mut_Ma.abi", "Max", "Mut"}}) {
+        for (auto [datei, vorname, nachname] :
+             {std::tuple{"Mülle_Jo.abi", "Johanna", "Müller"}, {"Mut_Ma.abi", "Max", "Mut"}}) {
             model::Modell plan;
             plaene::gueltigeWahl(plan);
             plan.Vorname = vorname, plan.Nachname = nachname;
@@ -86,8 +87,8 @@ TEST_F(ErreichbarJahrgangsuebersicht, FensterUndBedienelementeLiegenAufDemBildsc
         for (QWidget* w : bedienbar) {
             if (!w->isVisible()) continue;
             QWidget* getroffen = fenster->childAt(w->mapTo(fenster, w->rect().center()));
-            EXPECT_TRUE(getroffen == w || w->isAncestorOf(getroffen)) << w->accessibleName().toStdString() << " "
-                                                                      << w->metaObject()->className();
+            EXPECT_TRUE(getroffen == w || w->isAncestorOf(getroffen))
+                << w->accessibleName().toStdString() << " " << w->metaObject()->className();
         }
     }
 }

@@ -21,7 +21,6 @@
 #include "testkit/plaene.h"
 #include "uebersicht/tabellen.h"
 
-
 // The students' table's columns by the head of each.
 enum class Schuelerspalte { Datei, Name, erkannt, Ergebnis, Meldungen };
 
@@ -113,7 +112,8 @@ TEST_F(Jahrgangsfenster, ZeigtDieStufeUndFiltertFehlerhafte) {
                                  "4. Abifach"}));
     EXPECT_EQ(spalte(zeilen, int(Schuelerspalte::Datei)),
               (QStringList{"Ärger_Anna.abi", "Mülle_Jo.abi", "Mut_Max.abi", "Zorn_Zoe.abi"}));
-    EXPECT_EQ(spalte(zeilen, int(Schuelerspalte::Name)), (QStringList{"Anna Ärger", "Johanna Müller", "Max Mut", "Zoe Zorn"}));
+    EXPECT_EQ(spalte(zeilen, int(Schuelerspalte::Name)),
+              (QStringList{"Anna Ärger", "Johanna Müller", "Max Mut", "Zoe Zorn"}));
     EXPECT_EQ(spalte(zeilen, int(Schuelerspalte::erkannt)), (QStringList{"ja", "ja", "ja", "nein"}));
 
     teil<QCheckBox>("NurFehlerhafte").click();
@@ -148,7 +148,8 @@ TEST_F(Jahrgangsfenster, AusfallListetDieSchuelerUndOeffnetEinen) {
     auto& kurse = teil<QTableView>("Kurse der Stufe");
     const QAbstractItemModel& zeilen = *kurse.model();
     for (int z = 0; z < zeilen.rowCount(); ++z)
-        if (zeilen.index(z, 0).data() == "Biologie" && zeilen.index(z, 1).data() == "LK") kurse.setCurrentIndex(zeilen.index(z, 0));
+        if (zeilen.index(z, 0).data() == "Biologie" && zeilen.index(z, 1).data() == "LK")
+            kurse.setCurrentIndex(zeilen.index(z, 0));
     teil<QPushButton>("AusfallBut").click();
 
     auto& ausfall = teil<QWidget>("Ausfallfenster");

@@ -62,8 +62,9 @@ TEST(Jahrgangsmodelle, BestehenDenModelltest) {
     qtui::Jahrgangssortierung sortiert;
     sortiert.setSourceModel(&schuelerModell);
     using Tester = QAbstractItemModelTester;
-    Tester t1(&schuelerModell, Tester::FailureReportingMode::Fatal), t2(&kursModell, Tester::FailureReportingMode::Fatal),
-        t3(&ausfallModell, Tester::FailureReportingMode::Fatal), t4(&sortiert, Tester::FailureReportingMode::Fatal);
+    Tester t1(&schuelerModell, Tester::FailureReportingMode::Fatal),
+        t2(&kursModell, Tester::FailureReportingMode::Fatal), t3(&ausfallModell, Tester::FailureReportingMode::Fatal),
+        t4(&sortiert, Tester::FailureReportingMode::Fatal);
 
     schuelerModell.setzen(jahrgang());
     sortiert.sort(int(Schuelerspalte::Meldungen), Qt::DescendingOrder);
@@ -81,7 +82,8 @@ TEST(Jahrgangsmodelle, BestehenDenModelltest) {
     EXPECT_EQ(spalte(kursModell, 1), (QStringList{"LK", "GK"}));
     EXPECT_EQ(spalte(kursModell, 5), (QStringList{"1", "4"}));
     EXPECT_EQ(spalte(ausfallModell, 2),
-              (QStringList{"1. Naturwiss.: Physik; 1. Naturwiss.: Rolle als Abiturfach tauschen mit Deutsch", "kein Vorschlag"}));
+              (QStringList{"1. Naturwiss.: Physik; 1. Naturwiss.: Rolle als Abiturfach tauschen mit Deutsch",
+                           "kein Vorschlag"}));
     EXPECT_EQ(ausfallModell.index(0, 1).data(qtui::Eintrag).toInt(), 1);
     EXPECT_EQ(kursModell.headerData(2, Qt::Horizontal).toString(), "Q1.1");
     EXPECT_EQ(schuelerModell.headerData(4, Qt::Horizontal).toString(), "Meldungen");
@@ -100,9 +102,11 @@ TEST(Jahrgangsmodelle, SortierenDeutschUndFilternFehlerhafte) {
         QStringList dateien;
     };
     const Fall faelle[] = {
-        {Schuelerspalte::Datei, false,
+        {Schuelerspalte::Datei,
+         false,
          {"Abel_Ben.abi", "Ärger_Anna.abi", "kaputt.abi", "Müller_Jo.abi", "Mut_Max.abi"}},
-        {Schuelerspalte::Meldungen, false,
+        {Schuelerspalte::Meldungen,
+         false,
          {"kaputt.abi", "Mut_Max.abi", "Müller_Jo.abi", "Abel_Ben.abi", "Ärger_Anna.abi"}},
         {Schuelerspalte::Datei, true, {"Abel_Ben.abi", "Ärger_Anna.abi", "kaputt.abi", "Müller_Jo.abi"}},
     };
@@ -123,10 +127,11 @@ TEST(Jahrgangsmodelle, CsvDateiHatDieBytesDerKommandozeile) {
     zeile.ergebnis = "Zu wenig; Kurse";
     std::vector<std::vector<std::string>> felder = {uebersicht::schuelerZellen(zeile)};
     const std::string text = uebersicht::csvText(uebersicht::schuelerSpalten(), felder);
-    EXPECT_EQ(text,
-              "\xEF\xBB\xBF"
-              "Datei;Name;erkannt;Ergebnis;Meldungen;LK A;LK B;3. Abifach;4. Abifach\n"
-              "Ärger_Anna.abi;\"Anna \"\"Anni\"\" Ärger\";ja;\"Zu wenig; Kurse\";2;Deutsch;Biologie;Mathematik;Geschichte\n");
+    EXPECT_EQ(
+        text,
+        "\xEF\xBB\xBF"
+        "Datei;Name;erkannt;Ergebnis;Meldungen;LK A;LK B;3. Abifach;4. Abifach\n"
+        "Ärger_Anna.abi;\"Anna \"\"Anni\"\" Ärger\";ja;\"Zu wenig; Kurse\";2;Deutsch;Biologie;Mathematik;Geschichte\n");
 
     TempVerzeichnis tmp;
     dateiSchreiben(tmp.pfad / "stufe.csv", "alt");

@@ -19,7 +19,8 @@ namespace qtui {
 model::Ergebnis<> csvSpeichern(const std::filesystem::path& pfad, const std::string& text) {
     const QString name = QString::fromStdString(files::textAusPfad(pfad));
     auto fehler = [&](const QString& warum) {
-        return model::Fehler{("Die Datei „" + name + "“ konnte nicht gespeichert werden (" + warum + ").").toStdString()};
+        return model::Fehler{
+            ("Die Datei „" + name + "“ konnte nicht gespeichert werden (" + warum + ").").toStdString()};
     };
     QSaveFile datei(name);
     if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
@@ -77,9 +78,9 @@ model::Ergebnis<> tabelleZeichnen(QPainter& p, QPagedPaintDevice& geraet, const 
     auto hoehe = [&](const QFontMetrics& fm, auto zelltext) {
         int h = fm.height();
         for (int s = 0; s < t.columnCount(); ++s)
-            h = std::max(h, fm.boundingRect(QRect(0, 0, breiten[std::size_t(s)] - luft, seite.height()), Textflags,
-                                            zelltext(s))
-                                .height());
+            h = std::max(
+                h, fm.boundingRect(QRect(0, 0, breiten[std::size_t(s)] - luft, seite.height()), Textflags, zelltext(s))
+                       .height());
         return h + fm.height() / 3;
     };
     const int kopfzeile = hoehe(spaltenkopf, [&](int s) { return t.headerData(s, Qt::Horizontal).toString(); });
@@ -109,7 +110,8 @@ model::Ergebnis<> tabelleZeichnen(QPainter& p, QPagedPaintDevice& geraet, const 
         p.setFont(kopfSchrift);
         int y = titel.height() * 2;
         zeileZeichnen(y, kopfzeile, [&](int s) { return t.headerData(s, Qt::Horizontal).toString(); });
-        p.drawLine(0, y + kopfzeile - spaltenkopf.height() / 6, seite.width(), y + kopfzeile - spaltenkopf.height() / 6);
+        p.drawLine(0, y + kopfzeile - spaltenkopf.height() / 6, seite.width(),
+                   y + kopfzeile - spaltenkopf.height() / 6);
         y += kopfzeile;
         p.setFont(textSchrift);
         for (int z = seiten[std::size_t(n)].first; z < seiten[std::size_t(n)].second; ++z) {
@@ -126,8 +128,9 @@ model::Ergebnis<> tabelleZeichnen(QPainter& p, QPagedPaintDevice& geraet, const 
 
 model::Ergebnis<> tabelleAlsPdf(const std::filesystem::path& pfad, const QAbstractItemModel& t, const Druckkopf& kopf,
                                 const QPageLayout& layout, int aufloesung) {
-    return pdfSchreiben(pfad, layout, aufloesung,
-                        [&](QPdfWriter& writer, QPainter& painter) { return tabelleZeichnen(painter, writer, t, kopf); });
+    return pdfSchreiben(pfad, layout, aufloesung, [&](QPdfWriter& writer, QPainter& painter) {
+        return tabelleZeichnen(painter, writer, t, kopf);
+    });
 }
 
 void tabelleDrucken(QWidget* eltern, const QAbstractItemModel& t, const Druckkopf& kopf) {
@@ -152,8 +155,9 @@ void tabelleDrucken(QWidget* eltern, const QAbstractItemModel& t, const Druckkop
                                      : model::Ergebnis<>(model::Fehler{"Der Drucker nimmt keinen Auftrag an"});
     if (painter.isActive()) painter.end();
     if (!gedruckt)
-        QMessageBox::critical(eltern, "Kurslotse",
-                              "Die Tabelle konnte nicht gedruckt werden (" + QString::fromStdString(gedruckt.grund()) + ").");
+        QMessageBox::critical(
+            eltern, "Kurslotse",
+            "Die Tabelle konnte nicht gedruckt werden (" + QString::fromStdString(gedruckt.grund()) + ").");
 }
 
 }  // namespace qtui

@@ -50,8 +50,12 @@ std::vector<std::vector<std::string>> felder(const Zeilen& zeilen, Felder felder
 
 Jahrgangsfenster::Jahrgangsfenster(const model::Modell& modell, vcl::Plattform& plattform,
                                    std::function<void(int)> schuelerOeffnen)
-    : M(modell), plattform_(plattform), schuelerOeffnen_(std::move(schuelerOeffnen)), schuelerSortiert_(this),
-      kurseSortiert_(this), kursSchueler_(new QStringListModel(this)) {
+    : M(modell),
+      plattform_(plattform),
+      schuelerOeffnen_(std::move(schuelerOeffnen)),
+      schuelerSortiert_(this),
+      kurseSortiert_(this),
+      kursSchueler_(new QStringListModel(this)) {
     setObjectName("Jahrgangsfenster");
     schuelerSortiert_.setSourceModel(&schueler_);
     kurseSortiert_.setSourceModel(&kurse_);
@@ -72,15 +76,17 @@ QWidget* Jahrgangsfenster::schuelerSeite() {
     auto* nurFehlerhafte = new QCheckBox("&nur fehlerhafte", seite);
     nurFehlerhafte->setObjectName("NurFehlerhafte");
     nurFehlerhafte->setToolTip("Blendet die Schüler aus, deren Laufbahn möglich ist");
-    connect(nurFehlerhafte, &QCheckBox::toggled, this, [this](bool nur) { schuelerSortiert_.nurFehlerhafteZeigen(nur); });
+    connect(nurFehlerhafte, &QCheckBox::toggled, this,
+            [this](bool nur) { schuelerSortiert_.nurFehlerhafteZeigen(nur); });
     stand_ = new QLabel(seite);
     schuelerTabelle_ = tabellenansicht(&schuelerSortiert_, "Schüler der Stufe", seite, schuelerOeffnen_);
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(nurFehlerhafte);
     leiste->addWidget(stand_, 1);
     leiste->addWidget(knopf("Als &CSV speichern", seite, [this] {
-        alsCsvSpeichern(uebersicht::csvText(uebersicht::schuelerSpalten(), felder(schueler_.zeilen(), uebersicht::schuelerZellen)),
-                        "Schüler");
+        alsCsvSpeichern(
+            uebersicht::csvText(uebersicht::schuelerSpalten(), felder(schueler_.zeilen(), uebersicht::schuelerZellen)),
+            "Schüler");
     }));
     leiste->addWidget(knopf("&Drucken", seite, [this] { drucken(schuelerSortiert_, "Schüler"); }));
     auto* aufbau = new QVBoxLayout(seite);
@@ -109,7 +115,8 @@ QWidget* Jahrgangsfenster::kurseSeite() {
 
     halbjahr_ = new QComboBox(seite);
     halbjahr_->setObjectName("Halbjahr");
-    for (int h = 1; h <= uebersicht::Halbjahre; ++h) halbjahr_->addItem(qs(model::HalbjahrName(model::qualiHalbjahr(h))));
+    for (int h = 1; h <= uebersicht::Halbjahre; ++h)
+        halbjahr_->addItem(qs(model::HalbjahrName(model::qualiHalbjahr(h))));
     auto* halbjahrLab = new QLabel("&Halbjahr:", seite);
     halbjahrLab->setBuddy(halbjahr_);
     connect(halbjahr_, &QComboBox::currentIndexChanged, this, [this](int h) { halbjahrGewaehlt(h); });
@@ -176,7 +183,8 @@ void Jahrgangsfenster::auswerten() {
     setWindowTitle(titel() + " – " + QString::number(u.schueler.size()) + " Schülerdateien");
     int fehlerhaft = 0;
     for (const auto& s : u.schueler) fehlerhaft += !s.moeglich;
-    stand_->setText(QString("%1 Schülerdateien, davon %2 nicht möglich oder nicht lesbar").arg(u.schueler.size()).arg(fehlerhaft));
+    stand_->setText(
+        QString("%1 Schülerdateien, davon %2 nicht möglich oder nicht lesbar").arg(u.schueler.size()).arg(fehlerhaft));
     schueler_.setzen(std::move(u.schueler));
     kurse_.setzen(std::move(u.kurse));
     // The keyboard starts on the first row.
@@ -207,10 +215,11 @@ void Jahrgangsfenster::halbjahrGewaehlt(int halbjahr) {
     if (kurs)
         for (const auto& s : kurs->halbjahre[std::size_t(halbjahr)]) namen << qs(s.name);
     kursSchueler_->setStringList(namen);
-    kursSchuelerLab_->setText(kurs ? QString("Schüler in %1 %2 in %3: %4")
-                                         .arg(qs(kurs->kurs), qs(uebersicht::kursartName(kurs->art)), halbjahr_->currentText())
-                                         .arg(namen.size())
-                                   : QString("Schüler des Kurses: keiner gewählt"));
+    kursSchuelerLab_->setText(
+        kurs ? QString("Schüler in %1 %2 in %3: %4")
+                   .arg(qs(kurs->kurs), qs(uebersicht::kursartName(kurs->art)), halbjahr_->currentText())
+                   .arg(namen.size())
+             : QString("Schüler des Kurses: keiner gewählt"));
 }
 
 void Jahrgangsfenster::ausfallZeigen() {
@@ -224,8 +233,9 @@ void Jahrgangsfenster::ausfallZeigen() {
 }
 
 void Jahrgangsfenster::alsCsvSpeichern(const std::string& text, const QString& tabellenname) {
-    const QString vorschlag = QString::fromStdString(files::textAusPfad(
-        plan::stufenverzeichnis(M) / files::pfadAusText(titel().toStdString() + " " + tabellenname.toStdString() + ".csv")));
+    const QString vorschlag = QString::fromStdString(
+        files::textAusPfad(plan::stufenverzeichnis(M) /
+                           files::pfadAusText(titel().toStdString() + " " + tabellenname.toStdString() + ".csv")));
     QFileDialog dialog(this, "Als CSV speichern", vorschlag, "CSV-Dateien (*.csv);;Alle Dateien (*)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("csv");
@@ -237,8 +247,9 @@ void Jahrgangsfenster::alsCsvSpeichern(const std::string& text, const QString& t
 
 void Jahrgangsfenster::drucken(const QAbstractItemModel& tabelle, const QString& tabellenname) {
     vcl::DatumZeit heute = plattform_.jetzt();
-    tabelleDrucken(this, tabelle,
-                   {titel() + " – " + tabellenname, QString("%1. %2. %3").arg(heute.tag).arg(heute.monat).arg(heute.jahr)});
+    tabelleDrucken(
+        this, tabelle,
+        {titel() + " – " + tabellenname, QString("%1. %2. %3").arg(heute.tag).arg(heute.monat).arg(heute.jahr)});
 }
 
 }  // namespace qtui

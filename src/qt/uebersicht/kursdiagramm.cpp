@@ -34,7 +34,8 @@ void Kursdiagramm::zeigen(const std::vector<uebersicht::Kurszeile>& kurse, int h
     for (const auto& k : kurse)
         if (!faecher.contains(QString::fromStdString(k.kurs))) faecher << QString::fromStdString(k.kurs);
     QCollator collator(QLocale(QLocale::German, QLocale::Germany));
-    std::sort(faecher.begin(), faecher.end(), [&](const QString& a, const QString& b) { return collator.compare(a, b) > 0; });
+    std::sort(faecher.begin(), faecher.end(),
+              [&](const QString& a, const QString& b) { return collator.compare(a, b) > 0; });
     std::map<uebersicht::Kursart, std::vector<int>> jeArt;
     int groesste = 0;
     for (const auto& k : kurse) {
@@ -50,7 +51,8 @@ void Kursdiagramm::zeigen(const std::vector<uebersicht::Kurszeile>& kurse, int h
     for (auto art : uebersicht::Kursarten) {
         // A kind with no student in the half-year takes no room.
         auto it = jeArt.find(art);
-        if (it == jeArt.end() || std::all_of(it->second.begin(), it->second.end(), [](int n) { return n == 0; })) continue;
+        if (it == jeArt.end() || std::all_of(it->second.begin(), it->second.end(), [](int n) { return n == 0; }))
+            continue;
         const QString name = QString::fromStdString(uebersicht::kursartName(art));
         auto* satz = new QBarSet(name);
         for (int n : it->second) *satz << n;
@@ -60,7 +62,8 @@ void Kursdiagramm::zeigen(const std::vector<uebersicht::Kurszeile>& kurse, int h
     QStringList beschreibung;
     for (qsizetype i = faecher.size() - 1; i >= 0; --i)
         for (QBarSet* satz : reihe->barSets())
-            if (int n = int(satz->at(i)); n > 0) beschreibung << faecher[i] + " " + satz->label() + " " + QString::number(n);
+            if (int n = int(satz->at(i)); n > 0)
+                beschreibung << faecher[i] + " " + satz->label() + " " + QString::number(n);
     diagramm->addSeries(reihe);
     auto* namen = new QBarCategoryAxis;
     namen->append(faecher);

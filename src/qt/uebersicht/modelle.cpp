@@ -15,8 +15,7 @@ int spalteVon(const std::vector<std::string>& spalten, std::string_view kopf) {
     return int(std::find(spalten.begin(), spalten.end(), kopf) - spalten.begin());
 }
 
-Tabellenmodell::Tabellenmodell(const std::vector<std::string>& spalten, QObject* parent)
-    : QAbstractTableModel(parent) {
+Tabellenmodell::Tabellenmodell(const std::vector<std::string>& spalten, QObject* parent) : QAbstractTableModel(parent) {
     for (const auto& s : spalten) spalten_ << qs(s);
 }
 
@@ -118,7 +117,8 @@ void Ausfallmodell::setzen(std::vector<uebersicht::Betroffener> zeilen) {
     std::vector<std::vector<std::string>> felder;
     for (const auto& b : zeilen_) {
         std::string vorschlaege;
-        for (const auto& v : b.vorschlaege) vorschlaege += (vorschlaege.empty() ? "" : "; ") + uebersicht::aenderungsText(v.aenderung);
+        for (const auto& v : b.vorschlaege)
+            vorschlaege += (vorschlaege.empty() ? "" : "; ") + uebersicht::aenderungsText(v.aenderung);
         felder.push_back({b.schueler.datei, b.schueler.name, vorschlaege.empty() ? "kein Vorschlag" : vorschlaege});
     }
     felderSetzen(felder);
