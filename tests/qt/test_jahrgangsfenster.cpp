@@ -179,18 +179,22 @@ TEST_F(Jahrgangsfenster, CsvWieDieKommandozeile) {
     EXPECT_EQ(alsCsv(1, tmp.pfad / "kurse.csv"), "\xEF\xBB\xBF" + stufe.aus.substr(leer + 2));
 }
 
-// A plan saved over a student's file shows in the open overview at once.
+// A plan saved over a student's file shows in the open overview at once, the student still the
+// current row.
 TEST_F(Jahrgangsfenster, FolgtDemSpeichern) {
     oeffnen();
     auto& tabelle = teil<QTableView>("Schüler der Stufe");
     auto ergebnis = [&] { return tabelle.model()->index(2, int(Schuelerspalte::Ergebnis)).data().toString(); };
     EXPECT_NE(ergebnis(), "möglich");
+    tabelle.setCurrentIndex(tabelle.model()->index(2, int(Schuelerspalte::Ergebnis)));
 
     g.binder.ausfuehren([&] {
         plaene::gueltigeWahl(M);
         ASSERT_TRUE(p.anwendung->Dateien->DateiSpeichern(tmp.pfad / "EF" / "Mut_Max.abi"));
     });
     EXPECT_EQ(ergebnis(), "möglich");
+    EXPECT_EQ(tabelle.currentIndex().siblingAtColumn(0).data().toString(), "Mut_Max.abi");
+    EXPECT_EQ(tabelle.currentIndex().column(), int(Schuelerspalte::Ergebnis));
 }
 
 TEST(JahrgangsfensterSchuelermodus, KeinKnopfOhneLehrermodus) {

@@ -185,13 +185,14 @@ void Jahrgangsfenster::auswerten() {
     for (const auto& s : u.schueler) fehlerhaft += !s.moeglich;
     stand_->setText(
         QString("%1 Schülerdateien, davon %2 nicht möglich oder nicht lesbar").arg(u.schueler.size()).arg(fehlerhaft));
+    // The student by the file, the course by name and kind: where the teacher was stays current,
+    // and the keyboard starts on the first row.
+    const Zeilenwahl schueler = zeilenwahl(*schuelerTabelle_, 1), kurs = zeilenwahl(*kursTabelle_, 2);
     schueler_.setzen(std::move(u.schueler));
     kurse_.setzen(std::move(u.kurse));
-    // The keyboard starts on the first row.
-    for (QTableView* t : {schuelerTabelle_, kursTabelle_}) {
-        t->resizeColumnsToContents();
-        if (!t->currentIndex().isValid() && t->model()->rowCount() > 0) t->setCurrentIndex(t->model()->index(0, 0));
-    }
+    zeilenwahlWiederherstellen(*schuelerTabelle_, schueler);
+    zeilenwahlWiederherstellen(*kursTabelle_, kurs);
+    for (QTableView* t : {schuelerTabelle_, kursTabelle_}) t->resizeColumnsToContents();
     kursGewaehlt();
 }
 

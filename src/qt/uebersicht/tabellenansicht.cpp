@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 
 #include "qt/uebersicht/modelle.h"
 
@@ -30,6 +31,29 @@ QTableView* tabellenansicht(QAbstractItemModel* sortiert, const QString& name, Q
             if (index.isValid()) oeffnen(index.data(Eintrag).toInt());
         });
     return t;
+}
+
+Zeilenwahl zeilenwahl(const QTableView& t, int schluesselspalten) {
+    QModelIndex aktuell = t.currentIndex();
+    if (!aktuell.isValid()) return {};
+    Zeilenwahl wahl{{}, aktuell.column()};
+    for (int s = 0; s < schluesselspalten; ++s) wahl.schluessel << aktuell.siblingAtColumn(s).data().toString();
+    return wahl;
+}
+
+void zeilenwahlWiederherstellen(QTableView& t, const Zeilenwahl& wahl) {
+    const QAbstractItemModel& m = *t.model();
+    if (m.rowCount() == 0) return;
+    int zeile = 0;
+    for (int z = 0; z < m.rowCount() && !wahl.schluessel.isEmpty(); ++z) {
+        bool gleich = true;
+        for (int s = 0; s < wahl.schluessel.size() && gleich; ++s) gleich = m.index(z, s).data() == wahl.schluessel[s];
+        if (gleich) {
+            zeile = z;
+            break;
+        }
+    }
+    t.setCurrentIndex(m.index(zeile, std::min(wahl.spalte, m.columnCount() - 1)));
 }
 
 }  // namespace qtui

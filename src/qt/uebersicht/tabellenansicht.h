@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QAbstractItemModel;
@@ -13,5 +14,15 @@ namespace qtui {
 // Return or a double-click on a row opens its student.
 QTableView* tabellenansicht(QAbstractItemModel* sortiert, const QString& name, QWidget* eltern,
                             const std::function<void(int eintrag)>& oeffnen = {});
+
+// The current row of a table, told again after its model was made anew by the texts of its first
+// columns, and the current column.
+struct Zeilenwahl {
+    QStringList schluessel;
+    int spalte = 0;
+};
+Zeilenwahl zeilenwahl(const QTableView& tabelle, int schluesselspalten);
+// Makes that row current again; the first row when it is gone or none was current.
+void zeilenwahlWiederherstellen(QTableView& tabelle, const Zeilenwahl& wahl);
 
 }  // namespace qtui
