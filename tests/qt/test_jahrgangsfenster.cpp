@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -177,6 +179,36 @@ TEST_F(Jahrgangsfenster, CsvWieDieKommandozeile) {
 
     EXPECT_EQ(alsCsv(0, tmp.pfad / "schueler.csv"), stufe.aus.substr(0, leer + 1));
     EXPECT_EQ(alsCsv(1, tmp.pfad / "kurse.csv"), "\xEF\xBB\xBF" + stufe.aus.substr(leer + 2));
+}
+
+// "Drucken" into a PDF file: every page names the level and the day and has its number.
+TEST_F(Jahrgangsfenster, DruckenInEineDatei) {
+    oeffnen();
+    const auto pdf = tmp.pfad / "schueler.pdf";
+    QTimer suche;
+    QObject::connect(&suche, &QTimer::timeout, &suche, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        suche.stop();
+        // Into a file even where printers are set up: Qt lists that choice last.
+        if (auto* drucker = dialog->findChild<QComboBox*>("printers")) drucker->setCurrentIndex(drucker->count() - 1);
+        auto* datei = dialog->findChild<QLineEdit*>("filename");
+        ASSERT_NE(datei, nullptr);
+        datei->setText(QString::fromStdString(pdf.string()));
+        dialog->accept();
+    });
+    suche.start(10);
+    for (auto* knopf : teil<QTabWidget>("").currentWidget()->findChildren<QPushButton*>())
+        if (knopf->text().remove('&') == "Drucken") knopf->click();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    ASSERT_EQ(QProcess::execute("pdftotext", {QString::fromStdString(pdf.string()),
+                                              QString::fromStdString((tmp.pfad / "schueler.txt").string())}),
+              0);
+    const QString text = QString::fromStdString(dateiLesen(tmp.pfad / "schueler.txt"));
+    EXPECT_TRUE(text.contains("Jahrgangsübersicht Stufe EF – Schüler")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1. 2. 2021"));
+    EXPECT_TRUE(text.contains("Seite 1 von 1"));
+    EXPECT_TRUE(text.contains("Mut_Max.abi"));
 }
 
 // A plan saved over a student's file shows in the open overview at once, the student still the
