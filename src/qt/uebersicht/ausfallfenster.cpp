@@ -32,7 +32,7 @@ void Ausfallfenster::zeigen(const QString& kurs, std::vector<uebersicht::Betroff
                        .arg(kurs)
                        .arg(betroffene.size()));
     modell_.setzen(std::move(betroffene));
-    tabelle_->resizeColumnsToContents();
+    spaltenAnpassen(*tabelle_);
     show();
     raise();
     activateWindow();

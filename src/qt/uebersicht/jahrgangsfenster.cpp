@@ -192,7 +192,7 @@ void Jahrgangsfenster::auswerten() {
     kurse_.setzen(std::move(u.kurse));
     zeilenwahlWiederherstellen(*schuelerTabelle_, schueler);
     zeilenwahlWiederherstellen(*kursTabelle_, kurs);
-    for (QTableView* t : {schuelerTabelle_, kursTabelle_}) t->resizeColumnsToContents();
+    for (QTableView* t : {schuelerTabelle_, kursTabelle_}) spaltenAnpassen(*t);
     kursGewaehlt();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QCollator>
 #include <QtCharts/QBarCategoryAxis>
-#include <QtCharts/QHorizontalBarSeries>
+#include <QtCharts/QHorizontalStackedBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
@@ -37,17 +37,20 @@ void Kursdiagramm::zeigen(const std::vector<uebersicht::Kurszeile>& kurse, int h
     std::sort(faecher.begin(), faecher.end(),
               [&](const QString& a, const QString& b) { return collator.compare(a, b) > 0; });
     std::map<uebersicht::Kursart, std::vector<int>> jeArt;
-    int groesste = 0;
+    std::vector<int> jeFach(std::size_t(faecher.size()), 0);
     for (const auto& k : kurse) {
         auto& z = jeArt[k.art];
         z.resize(std::size_t(faecher.size()), 0);
-        int anzahl = k.anzahl(halbjahr);
-        z[std::size_t(faecher.indexOf(QString::fromStdString(k.kurs)))] = anzahl;
-        groesste = std::max(groesste, anzahl);
+        const auto fach = std::size_t(faecher.indexOf(QString::fromStdString(k.kurs)));
+        z[fach] = k.anzahl(halbjahr);
+        jeFach[fach] += k.anzahl(halbjahr);
     }
+    const int groesste = jeFach.empty() ? 0 : *std::max_element(jeFach.begin(), jeFach.end());
 
-    // Bars lying down, so that every subject's name can be read beside its bars.
-    auto* reihe = new QHorizontalBarSeries;
+    // One bar lying down per subject, so that every subject's name can be read beside it; its
+    // kinds one after the other in their colours, so that a bar stays thick with many kinds.
+    auto* reihe = new QHorizontalStackedBarSeries;
+    reihe->setBarWidth(0.7);
     for (auto art : uebersicht::Kursarten) {
         // A kind with no student in the half-year takes no room.
         auto it = jeArt.find(art);

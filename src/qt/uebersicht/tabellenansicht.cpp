@@ -33,6 +33,13 @@ QTableView* tabellenansicht(QAbstractItemModel* sortiert, const QString& name, Q
     return t;
 }
 
+void spaltenAnpassen(QTableView& t) {
+    t.resizeColumnsToContents();
+    const int breiteste = t.fontMetrics().averageCharWidth() * 60;
+    for (int s = 0; s < t.model()->columnCount(); ++s)
+        if (t.columnWidth(s) > breiteste) t.setColumnWidth(s, breiteste);
+}
+
 Zeilenwahl zeilenwahl(const QTableView& t, int schluesselspalten) {
     QModelIndex aktuell = t.currentIndex();
     if (!aktuell.isValid()) return {};

@@ -15,6 +15,10 @@ namespace qtui {
 QTableView* tabellenansicht(QAbstractItemModel* sortiert, const QString& name, QWidget* eltern,
                             const std::function<void(int eintrag)>& oeffnen = {});
 
+// Columns as wide as their texts, but none wider than a long sentence: a damaged file's reason
+// must not push the columns after it off the window (the whole text is the cell's tooltip).
+void spaltenAnpassen(QTableView& tabelle);
+
 // The current row of a table, told again after its model was made anew by the texts of its first
 // columns, and the current column.
 struct Zeilenwahl {
