@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include "bildschirmleser.h"
 #include "echtes_programm.h"
@@ -67,11 +68,16 @@ protected:
         tabBis(knopf);
         taste(key);
     }
-    // In a print or file dialog: Tab until its field of this object name has the focus.
-    void imDialogBis(QWidget* dialog, const char* feld) {
+    // In a print or file dialog, once it has the keyboard: Tab until its field of this object name
+    // has the focus. If it never has, the dialog is closed and the test goes on.
+    bool imDialogBis(QWidget* dialog, const char* feld) {
         auto erreicht = [&] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == feld; };
-        for (int i = 0; i < 40 && !erreicht(); ++i) taste(Qt::Key_Tab);
-        ASSERT_TRUE(erreicht()) << "Tab never reaches " << feld << " in " << dialog->windowTitle().toStdString();
+        if (warten([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }))
+            for (int i = 0; i < 40 && !erreicht(); ++i) taste(Qt::Key_Tab);
+        if (erreicht()) return true;
+        ADD_FAILURE() << "Tab never reaches " << feld << " in " << dialog->windowTitle().toStdString();
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+        return false;
     }
     std::string gehoert(const vcl::Control& c) { return leser.name(widget(c)).toStdString(); }
     std::string fokusName() const { return fokus() ? fokus()->name : "nothing"; }
@@ -106,6 +112,7 @@ TEST_F(OhneMaus, VomLeerenPlanBisZurGespeichertenDatei) {
         {steuer(F1).NW1BoxSchriftl, "1. Naturwiss., schriftlich"}, {steuer(F1).GWBoxSchriftl, "Gesell.wiss., schriftlich"}};
     for (auto [box, name] : schriftlich) {
         SCOPED_TRACE(box->name);
+        EXPECT_FALSE(leser.angekreuzt(widget(*box)));
         druecken(*box);
         EXPECT_TRUE(box->checked());
         EXPECT_EQ(gehoert(*box), name);
@@ -171,6 +178,7 @@ TEST_F(OhneMaus, VomLeerenPlanBisZurGespeichertenDatei) {
     tippen("Müller");
     // A second foreign language in lower secondary school, and the project course's alternative.
     const vcl::CheckBox& zweiteFS = *steuer(bericht).ZweiteFSSek1Box;
+    EXPECT_FALSE(leser.angekreuzt(widget(zweiteFS)));
     druecken(zweiteFS);
     EXPECT_TRUE(zweiteFS.checked());
     EXPECT_TRUE(leser.angekreuzt(widget(zweiteFS)));
@@ -183,8 +191,7 @@ TEST_F(OhneMaus, VomLeerenPlanBisZurGespeichertenDatei) {
     const std::filesystem::path zettel = tmp.pfad / "zettel.pdf";
     bool gedruckt = false;
     beiDialog([&](QWidget* dialog) {
-        imDialogBis(dialog, "filename");
-        if (HasFatalFailure()) return taste(Qt::Key_Escape);
+        if (!imDialogBis(dialog, "filename")) return;
         taste(Qt::Key_A, Qt::ControlModifier);
         tippen(QString::fromStdString(zettel.string()));
         taste(Qt::Key_Return);
@@ -202,8 +209,7 @@ TEST_F(OhneMaus, VomLeerenPlanBisZurGespeichertenDatei) {
     const std::filesystem::path datei = tmp.pfad / "joerg.abi";
     bool gespeichert = false;
     beiDialog([&](QWidget* dialog) {
-        imDialogBis(dialog, "fileNameEdit");
-        if (HasFatalFailure()) return taste(Qt::Key_Escape);
+        if (!imDialogBis(dialog, "fileNameEdit")) return;
         tippen(QString::fromStdString((tmp.pfad / "joerg").string()));
         taste(Qt::Key_Return);
         gespeichert = true;
