@@ -124,7 +124,8 @@ void QtPlattform::drucken(const vcl::Canvas& seite) {
 
 bool QtPlattform::frageJaNein(const std::string& titel, const std::string& text) {
     const DialogEltern eltern = vorDialog();
-    QMessageBox frage(QMessageBox::Information, qs(titel), qs(text), QMessageBox::Yes | QMessageBox::No, eltern.fenster());
+    QMessageBox frage(QMessageBox::Information, qs(titel), qs(text), QMessageBox::Yes | QMessageBox::No,
+                      eltern.fenster());
     return frage.exec() == QMessageBox::Yes;
 }
 

@@ -216,26 +216,28 @@ struct Textraum {
 };
 
 std::optional<Textraum> textraum(QWidget* w) {
-    if (auto* feld = dynamic_cast<qtui::Anzeigefeld*>(w)) return Textraum{feld->text(), feld->textSchrift(), feld->textRaum()};
+    if (auto* feld = dynamic_cast<qtui::Anzeigefeld*>(w))
+        return Textraum{feld->text(), feld->textSchrift(), feld->textRaum()};
     if (auto* box = dynamic_cast<qtui::Auswahlbox*>(w)) {
         QStyleOptionComboBox option;
         option.initFrom(box);
         return Textraum{box->anzeige(), box->font(),
                         box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)};
     }
-    if (auto* knopf = qobject_cast<QPushButton*>(w)) {
+    // A button's caption stands in its contents, a check box's beside the indicator.
+    const std::pair<QAbstractButton*, QStyle::SubElement> knoepfe[] = {
+        {qobject_cast<QPushButton*>(w), QStyle::SE_PushButtonContents},
+        {qobject_cast<QCheckBox*>(w), QStyle::SE_CheckBoxContents},
+    };
+    for (auto [knopf, inhalt] : knoepfe) {
+        if (!knopf) continue;
         QStyleOptionButton option;
         option.initFrom(knopf);
         option.text = knopf->text();
-        return Textraum{knopf->text(), knopf->font(), knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knopf)};
+        return Textraum{knopf->text(), knopf->font(), knopf->style()->subElementRect(inhalt, &option, knopf)};
     }
-    if (auto* kasten = qobject_cast<QCheckBox*>(w)) {
-        QStyleOptionButton option;
-        option.initFrom(kasten);
-        option.text = kasten->text();
-        return Textraum{kasten->text(), kasten->font(), kasten->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, kasten)};
-    }
-    if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) return Textraum{label->text(), label->font(), label->contentsRect()};
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+        return Textraum{label->text(), label->font(), label->contentsRect()};
     return std::nullopt;
 }
 
@@ -243,16 +245,19 @@ std::optional<Textraum> textraum(QWidget* w) {
 
 ::testing::AssertionResult EchtesProgramm::lesbar(const vcl::Control& control) const {
     QWidget* w = widget(control);
-    if (QWidget* eltern = w->parentWidget(); !eltern->rect().contains(w->geometry()))
-        return ::testing::AssertionFailure() << control.name << " runs out of " << (control.parent ? control.parent->name : "its window");
-    if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+    if (!w->parentWidget()->rect().contains(w->geometry()))
+        return ::testing::AssertionFailure() << control.name << " runs out of "
+                                             << (control.parent ? control.parent->name : "its window");
+    if (auto* label = qobject_cast<QLabel*>(w);
+        label && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
         return ::testing::AssertionFailure() << control.name << " wraps onto more lines than it has room for";
     const std::optional<Textraum> t = textraum(w);
     if (!t || t->text.isEmpty()) return ::testing::AssertionSuccess();
     const QSize text = QFontMetrics(t->schrift).boundingRect(QRect(0, 0, 4000, 4000), 0, t->text).size();
     if (text.width() > t->raum.width() || text.height() > t->raum.height())
-        return ::testing::AssertionFailure() << control.name << ": \"" << t->text.toStdString() << "\" needs " << text.width() << " × "
-                                             << text.height() << " px, it has " << t->raum.width() << " × " << t->raum.height();
+        return ::testing::AssertionFailure() << control.name << ": \"" << t->text.toStdString() << "\" needs "
+                                             << text.width() << " × " << text.height() << " px, it has "
+                                             << t->raum.width() << " × " << t->raum.height();
     return ::testing::AssertionSuccess();
 }
 

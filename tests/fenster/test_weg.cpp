@@ -71,7 +71,9 @@ protected:
     // In a print or file dialog, once it has the keyboard: Tab until its field of this object name
     // has the focus. If it never has, the dialog is closed and the test goes on.
     bool imDialogBis(QWidget* dialog, const char* feld) {
-        auto erreicht = [&] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == feld; };
+        auto erreicht = [&] {
+            return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == feld;
+        };
         if (warten([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }))
             for (int i = 0; i < 40 && !erreicht(); ++i) taste(Qt::Key_Tab);
         if (erreicht()) return true;
@@ -109,7 +111,9 @@ TEST_F(OhneMaus, VomLeerenPlanBisZurGespeichertenDatei) {
     for (const Wahl& w : faecher) waehlenMit(w);
     // EF needs a written science and a written social science.
     const std::pair<vcl::CheckBox*, const char*> schriftlich[] = {
-        {steuer(F1).NW1BoxSchriftl, "1. Naturwiss., schriftlich"}, {steuer(F1).GWBoxSchriftl, "Gesell.wiss., schriftlich"}};
+        {steuer(F1).NW1BoxSchriftl, "1. Naturwiss., schriftlich"},
+        {steuer(F1).GWBoxSchriftl, "Gesell.wiss., schriftlich"},
+    };
     for (auto [box, name] : schriftlich) {
         SCOPED_TRACE(box->name);
         EXPECT_FALSE(leser.angekreuzt(widget(*box)));
@@ -164,7 +168,8 @@ TEST_F(OhneMaus, VomLeerenPlanBisZurGespeichertenDatei) {
     // The estimate, heard from the table's description.
     druecken(*steuer(noten).AbiturNoteBerechnenBut, Qt::Key_Return);
     ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; })) << "no estimate";
-    EXPECT_TRUE(tabelle().contains("Abitur bestanden mit der Abiturnote (Numerus Clausus) 2,6  ,   insgesamt 545 Punkte"))
+    const QString schaetzung = "Abitur bestanden mit der Abiturnote (Numerus Clausus) 2,6  ,   insgesamt 545 Punkte";
+    EXPECT_TRUE(tabelle().contains(schaetzung))
         << tabelle().join('\n').toStdString();
     druecken(*steuer(noten).SchliessBut);
     ASSERT_TRUE(warten([&] { return !fenster(noten).isVisible() && vorne(bericht); }));
