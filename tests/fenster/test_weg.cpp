@@ -169,8 +169,7 @@ TEST_F(OhneMaus, VomLeerenPlanBisZurGespeichertenDatei) {
     druecken(*steuer(noten).AbiturNoteBerechnenBut, Qt::Key_Return);
     ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; })) << "no estimate";
     const QString schaetzung = "Abitur bestanden mit der Abiturnote (Numerus Clausus) 2,6  ,   insgesamt 545 Punkte";
-    EXPECT_TRUE(tabelle().contains(schaetzung))
-        << tabelle().join('\n').toStdString();
+    EXPECT_TRUE(tabelle().contains(schaetzung)) << tabelle().join('\n').toStdString();
     druecken(*steuer(noten).SchliessBut);
     ASSERT_TRUE(warten([&] { return !fenster(noten).isVisible() && vorne(bericht); }));
 
