@@ -1,7 +1,7 @@
 # Starts the X servers of the real-window tests: one with the openbox window manager, one bare, and
-# one with the window manager on the smallest screen the program supports. Source it: it exports
-# KURSLOTSE_X_MIT_WM, KURSLOTSE_X_OHNE_WM and KURSLOTSE_X_KLEIN, and stops the servers when the
-# sourcing shell exits.
+# two with the window manager on the smallest and the largest screen the program supports. Source
+# it: it exports KURSLOTSE_X_MIT_WM, KURSLOTSE_X_OHNE_WM, KURSLOTSE_X_KLEIN and KURSLOTSE_X_GROSS,
+# and stops the servers when the sourcing shell exits.
 fensterserver_pids=()
 
 fensterserver_starten() { # variable, with window manager (ja/nein), screen size
@@ -26,5 +26,6 @@ fensterserver_starten() { # variable, with window manager (ja/nein), screen size
 fensterserver_starten KURSLOTSE_X_MIT_WM ja 1280x800
 fensterserver_starten KURSLOTSE_X_OHNE_WM nein 1280x800
 fensterserver_starten KURSLOTSE_X_KLEIN ja 1024x768
+fensterserver_starten KURSLOTSE_X_GROSS ja 2560x1440
 trap 'kill "${fensterserver_pids[@]}" 2>/dev/null || true' EXIT
-echo "X servers: $KURSLOTSE_X_MIT_WM with a window manager, $KURSLOTSE_X_OHNE_WM without, $KURSLOTSE_X_KLEIN at 1024 × 768"
+echo "X servers: $KURSLOTSE_X_MIT_WM with a window manager, $KURSLOTSE_X_OHNE_WM without, $KURSLOTSE_X_KLEIN at 1024 × 768, $KURSLOTSE_X_GROSS at 2560 × 1440"

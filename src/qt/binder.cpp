@@ -120,10 +120,8 @@ FormFenster::FormFenster(vcl::Form& f, Binder& binder) : form(f), binder_(binder
 // A window's widgets are made when it is first shown: most windows are never opened in a session,
 // and the program starts sooner without them.
 void FormFenster::aufbauen() {
-    if (double faktor = form.massstab().faktor(); faktor != 1) {
-        kastenstil_ = new Kastenstil(faktor);
-        kastenstil_->setParent(this);
-    }
+    kastenstil_ = new Kastenstil(form.massstab().faktor());
+    kastenstil_->setParent(this);
     for (const auto& c : form.controls()) {
         QWidget* parent = c->parent ? widgets_.at(c->parent) : this;
         QWidget* w = widgets_[c.get()] = erzeugen(*c, parent);
@@ -181,7 +179,7 @@ QWidget* FormFenster::erzeugen(vcl::Control& c, QWidget* parent) {
         }
         case vcl::Kind::CheckBox: {
             auto* w = new QCheckBox(parent);
-            if (kastenstil_) w->setStyle(kastenstil_);
+            w->setStyle(kastenstil_);
             auto& box = static_cast<vcl::CheckBox&>(c);
             QObject::connect(w, &QCheckBox::clicked, w, [&box, ausfuehren] { ausfuehren([&] { box.click(); }); });
             return w;

@@ -39,7 +39,7 @@ private:
     void fokusUebernehmen();
 
     Binder& binder_;
-    QStyle* kastenstil_ = nullptr;  // only in a scaled window
+    QStyle* kastenstil_ = nullptr;  // the check boxes' style
     std::map<const vcl::Control*, QWidget*> widgets_;
     int zeigungen_ = 0;
     int fokusAnforderungen_ = 0;

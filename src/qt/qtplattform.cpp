@@ -52,10 +52,14 @@ QtPlattform::QtPlattform() = default;
 QtPlattform::~QtPlattform() = default;
 
 // A modal dialog stops the screen where it is: first show what the handler has done so far.
-QWidget* QtPlattform::vorDialog() {
-    if (!binder_) return QApplication::activeWindow();
+QtPlattform::DialogEltern QtPlattform::vorDialog() {
+    if (!binder_) return DialogEltern(QApplication::activeWindow());
     binder_->auffrischen();
-    return binder_->aktivesFenster();
+    return DialogEltern(binder_->aktivesFenster());
+}
+
+QtPlattform::DialogEltern::~DialogEltern() {
+    if (fenster_ && fenster_->isVisible()) fenster_->activateWindow();
 }
 
 vcl::DatumZeit QtPlattform::jetzt() const {
@@ -74,13 +78,15 @@ std::string QtPlattform::dezimalTrenner() const { return QString(QLocale::system
 std::string QtPlattform::arbeitsVerzeichnis() const { return QDir::currentPath().toStdString(); }
 
 std::optional<std::string> QtPlattform::oeffnenDialog(const vcl::DateiDialog& d) {
-    return ergebnis(QFileDialog::getOpenFileName(vorDialog(), qs(d.titel), startPfad(d), qtFilter(d.filter)));
+    const DialogEltern eltern = vorDialog();
+    return ergebnis(QFileDialog::getOpenFileName(eltern.fenster(), qs(d.titel), startPfad(d), qtFilter(d.filter)));
 }
 
 std::optional<std::string> QtPlattform::speichernDialog(const vcl::DateiDialog& d) {
     // The dialog asks before it replaces a file; with the extension added by the dialog itself it
     // asks about the file that will be written, not about the name as typed.
-    QFileDialog dialog(vorDialog(), qs(d.titel), startPfad(d), qtFilter(d.filter));
+    const DialogEltern eltern = vorDialog();
+    QFileDialog dialog(eltern.fenster(), qs(d.titel), startPfad(d), qtFilter(d.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(qs(d.endung));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -95,7 +101,8 @@ vcl::DruckSeite druckSeite(QPrinter& printer) {
 std::optional<vcl::DruckSeite> QtPlattform::druckDialog(int kopien) {
     drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     drucker_->setCopyCount(kopien);
-    QPrintDialog dialog(drucker_.get(), vorDialog());
+    const DialogEltern eltern = vorDialog();
+    QPrintDialog dialog(drucker_.get(), eltern.fenster());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return druckSeite(*drucker_);
 }
@@ -116,21 +123,26 @@ void QtPlattform::drucken(const vcl::Canvas& seite) {
 }
 
 bool QtPlattform::frageJaNein(const std::string& titel, const std::string& text) {
-    QMessageBox frage(QMessageBox::Information, qs(titel), qs(text), QMessageBox::Yes | QMessageBox::No, vorDialog());
+    const DialogEltern eltern = vorDialog();
+    QMessageBox frage(QMessageBox::Information, qs(titel), qs(text), QMessageBox::Yes | QMessageBox::No,
+                      eltern.fenster());
     return frage.exec() == QMessageBox::Yes;
 }
 
 void QtPlattform::information(const std::string& titel, const std::string& text) {
-    QMessageBox::information(vorDialog(), qs(titel), qs(text));
+    const DialogEltern eltern = vorDialog();
+    QMessageBox::information(eltern.fenster(), qs(titel), qs(text));
 }
 
 void QtPlattform::fehler(const std::string& text) {
-    QMessageBox::critical(vorDialog(), "Kurslotse", qs(text));
+    const DialogEltern eltern = vorDialog();
+    QMessageBox::critical(eltern.fenster(), "Kurslotse", qs(text));
 }
 
 std::optional<int> QtPlattform::auswahl(const std::string& titel, const std::string& text,
                                         const std::vector<std::string>& eintraege) {
-    QDialog dialog(vorDialog());
+    const DialogEltern eltern = vorDialog();
+    QDialog dialog(eltern.fenster());
     dialog.setWindowTitle(qs(titel));
     auto* frage = new QLabel(qs(text), &dialog);
     frage->setWordWrap(true);

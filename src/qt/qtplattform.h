@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 
+#include <QPointer>
 #include <QPrinter>
+#include <QWidget>
 
 #include "vcl/plattform.h"
 
@@ -35,7 +37,20 @@ public:
                                const std::vector<std::string>& eintraege) override;
 
 private:
-    QWidget* vorDialog();
+    // The window a modal dialog belongs to. Once the dialog has closed it has the keyboard again:
+    // without a window manager nobody else hands it back, and the keys would go nowhere.
+    class DialogEltern {
+    public:
+        explicit DialogEltern(QWidget* fenster) : fenster_(fenster) {}
+        DialogEltern(const DialogEltern&) = delete;
+        DialogEltern& operator=(const DialogEltern&) = delete;
+        ~DialogEltern();
+        QWidget* fenster() const { return fenster_; }
+
+    private:
+        QPointer<QWidget> fenster_;
+    };
+    DialogEltern vorDialog();
 
     Binder* binder_ = nullptr;
     std::unique_ptr<QPrinter> drucker_;

@@ -76,3 +76,19 @@ QString Bildschirmleser::rolle(QWidget* widget) {
     QDBusMessage antwort = rufen(bus_, QDBusMessage::createMethodCall(programm_, pfad(widget), Accessible, "GetRoleName"));
     return antwort.arguments().value(0).toString();
 }
+
+QString Bildschirmleser::text(QWidget* widget) {
+    QDBusMessage anfrage = QDBusMessage::createMethodCall(programm_, pfad(widget), "org.a11y.atspi.Text", "GetText");
+    anfrage << 0 << -1;
+    return rufen(bus_, anfrage).arguments().value(0).toString();
+}
+
+bool Bildschirmleser::angekreuzt(QWidget* widget) {
+    // The states are bits in two words; "checked" is bit 4 of the first.
+    constexpr unsigned Angekreuzt = 1u << 4;
+    QDBusMessage antwort = rufen(bus_, QDBusMessage::createMethodCall(programm_, pfad(widget), Accessible, "GetState"));
+    const QDBusArgument woerter = antwort.arguments().value(0).value<QDBusArgument>();
+    QList<unsigned> zustand;
+    woerter >> zustand;
+    return !zustand.isEmpty() && (zustand.first() & Angekreuzt);
+}

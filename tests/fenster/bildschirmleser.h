@@ -16,6 +16,10 @@ public:
     QString beschreibung(QWidget* widget);
     // The role's name as a screen reader says it ("combo box", "push button", "alert", …).
     QString rolle(QWidget* widget);
+    // The text a screen reader reads out of a text field, whole.
+    QString text(QWidget* widget);
+    // A check box is said to be checked.
+    bool angekreuzt(QWidget* widget);
 
 private:
     QString eigenschaft(QWidget* widget, const char* name);

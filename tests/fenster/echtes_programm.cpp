@@ -1,16 +1,25 @@
 #include "echtes_programm.h"
 
 #include "lehrer/lehrer_umgebung.h"
+#include "qt/anzeigefeld.h"
+#include "qt/auswahlbox.h"
 #include "testkit/plaene.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 namespace {
 
@@ -200,6 +209,62 @@ bool EchtesProgramm::vorne(const vcl::Form& form) const {
             if (QWidget* cw = fenster(*form).widget(*c); cw && (cw == getroffen || cw->isAncestorOf(getroffen)))
                 wer = c->name;
     return ::testing::AssertionFailure() << control.name << " is covered at its centre by " << wer;
+}
+
+namespace {
+
+// The text a widget shows and the room it has for it; none for a widget that shows no text of
+// one line (an edit scrolls, a memo and a list scroll and wrap).
+struct Textraum {
+    QString text;
+    QFont schrift;
+    QRect raum;
+};
+
+std::optional<Textraum> textraum(QWidget* w) {
+    if (auto* feld = dynamic_cast<qtui::Anzeigefeld*>(w))
+        return Textraum{feld->text(), feld->textSchrift(), feld->textRaum()};
+    if (auto* box = dynamic_cast<qtui::Auswahlbox*>(w)) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        return Textraum{box->anzeige(), box->font(),
+                        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)};
+    }
+    // A button's caption stands in its contents, a check box's beside the indicator.
+    const std::pair<QAbstractButton*, QStyle::SubElement> knoepfe[] = {
+        {qobject_cast<QPushButton*>(w), QStyle::SE_PushButtonContents},
+        {qobject_cast<QCheckBox*>(w), QStyle::SE_CheckBoxContents},
+    };
+    for (auto [knopf, inhalt] : knoepfe) {
+        if (!knopf) continue;
+        QStyleOptionButton option;
+        option.initFrom(knopf);
+        option.text = knopf->text();
+        return Textraum{knopf->text(), knopf->font(), knopf->style()->subElementRect(inhalt, &option, knopf)};
+    }
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+        return Textraum{label->text(), label->font(), label->contentsRect()};
+    return std::nullopt;
+}
+
+}  // namespace
+
+::testing::AssertionResult EchtesProgramm::lesbar(const vcl::Control& control) const {
+    QWidget* w = widget(control);
+    if (!w->parentWidget()->rect().contains(w->geometry()))
+        return ::testing::AssertionFailure() << control.name << " runs out of "
+                                             << (control.parent ? control.parent->name : "its window");
+    if (auto* label = qobject_cast<QLabel*>(w);
+        label && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+        return ::testing::AssertionFailure() << control.name << " wraps onto more lines than it has room for";
+    const std::optional<Textraum> t = textraum(w);
+    if (!t || t->text.isEmpty()) return ::testing::AssertionSuccess();
+    const QSize text = QFontMetrics(t->schrift).boundingRect(QRect(0, 0, 4000, 4000), 0, t->text).size();
+    if (text.width() > t->raum.width() || text.height() > t->raum.height())
+        return ::testing::AssertionFailure() << control.name << ": \"" << t->text.toStdString() << "\" needs "
+                                             << text.width() << " × " << text.height() << " px, it has "
+                                             << t->raum.width() << " × " << t->raum.height();
+    return ::testing::AssertionSuccess();
 }
 
 void EchtesProgramm::beiDialog(std::function<void(QWidget*)> handeln) {

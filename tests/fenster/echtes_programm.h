@@ -88,6 +88,9 @@ protected:
     bool vorne(const vcl::Form& form) const;
     // The control a user acts on is hit at its centre: nothing of its window lies on top of it.
     ::testing::AssertionResult erreichbar(const vcl::Control& control) const;
+    // The control's text shows whole, in the room the control gives it, and the control lies
+    // within the panel or window it belongs to.
+    ::testing::AssertionResult lesbar(const vcl::Control& control) const;
     // Runs once the next modal dialog is open (inside its event loop).
     void beiDialog(std::function<void(QWidget* dialog)> handeln);
 

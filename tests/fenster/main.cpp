@@ -8,14 +8,18 @@
 #include "qt/schriften.h"
 
 // The real-window tests run on an X server the test command starts: one with a window manager,
-// one without and one with a window manager on a small screen. KURSLOTSE_FENSTERSYSTEM says which,
-// KURSLOTSE_X_MIT_WM, KURSLOTSE_X_OHNE_WM and KURSLOTSE_X_KLEIN name their displays.
+// one without and two with a window manager on a small and a large screen. KURSLOTSE_FENSTERSYSTEM
+// says which, KURSLOTSE_X_MIT_WM, KURSLOTSE_X_OHNE_WM, KURSLOTSE_X_KLEIN and KURSLOTSE_X_GROSS name
+// their displays.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
     const QByteArray system = qgetenv("KURSLOTSE_FENSTERSYSTEM");
-    QByteArray variable = system == "mit_wm" ? "KURSLOTSE_X_MIT_WM" : system == "klein" ? "KURSLOTSE_X_KLEIN" : "KURSLOTSE_X_OHNE_WM";
+    const QByteArray variable = system == "mit_wm"  ? "KURSLOTSE_X_MIT_WM"
+                                : system == "klein" ? "KURSLOTSE_X_KLEIN"
+                                : system == "gross" ? "KURSLOTSE_X_GROSS"
+                                                    : "KURSLOTSE_X_OHNE_WM";
     QByteArray display = qgetenv(variable.constData());
     if (display.isEmpty()) {
         std::cerr << variable.constData() << " is not set: start the X servers with scripts/fensterserver.sh\n";

@@ -1,5 +1,5 @@
-// Every control a user acts on can be hit with the mouse at its centre, in every main state of
-// every window.
+// Every control a user acts on can be hit with the mouse at its centre, and every text shows whole,
+// in every main state of every window, on every screen size the program supports.
 #include <QLabel>
 #include <QWidget>
 
@@ -43,7 +43,9 @@ protected:
         EXPECT_TRUE(vorne(form));
         int geprueft = 0;
         for (const auto& c : form.controls()) {
-            if (!bedienbar(*c) || !c->showing() || !aktiv(*c) || unterOffenemPanel(form, *c)) continue;
+            if (!c->showing() || unterOffenemPanel(form, *c)) continue;
+            EXPECT_TRUE(lesbar(*c));
+            if (!bedienbar(*c) || !aktiv(*c)) continue;
             EXPECT_TRUE(erreichbar(*c));
             ++geprueft;
         }

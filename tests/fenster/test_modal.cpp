@@ -62,7 +62,7 @@ TEST_F(Modal, FileDialogsOfferStudentFilesFirst) {
         });
         klicken(*knopf);
         EXPECT_TRUE(warten([&] { return gesehen; })) << "no file dialog";
-        // Without a window manager nobody hands the focus back when a dialog closes.
-        nachVorn(F1);
+        // The keys go back to the window, with or without a window manager.
+        EXPECT_TRUE(warten([&] { return vorne(F1); })) << "the main window did not get the keyboard back";
     }
 }
