@@ -7,7 +7,8 @@ import puppeteer from 'puppeteer-core';
 
 export const webOrdner = process.env.KURSLOTSE_WEB_DIR ?? new URL('../../build-web/web', import.meta.url).pathname;
 
-const typen = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
+const typen = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.ttf': 'font/ttf',
+  '.svg': 'image/svg+xml' };
 
 export async function server() {
   const s = createServer(async (anfrage, antwort) => {
@@ -25,12 +26,13 @@ export async function server() {
   return { url, schliessen: () => new Promise((f) => { s.close(f); s.closeAllConnections(); }) };
 }
 
-export function browser() {
+// Chromium in German unless a test asks for another language.
+export function browser({ sprache = 'de-DE' } = {}) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run', '--lang=de-DE', '--window-size=1280,800'],
+      '--no-first-run', `--lang=${sprache}`, '--window-size=1280,800'],
     defaultViewport: { width: 1280, height: 800 },
   });
 }
