@@ -75,8 +75,12 @@ export class Binder {
   auffrischen() {
     const zustand = this.modul.zustand();
     if (!this.fenster.length) zustand.forms.forEach((f, i) => this.aufbauen(f, i));
+    // What needs the layout (a cursor put back, the focus) waits until everything is written, so
+    // that the browser lays the page out once, not once per control.
+    this.nachLayout = [];
     zustand.forms.forEach((f, i) => this.fensterZeigen(this.fenster[i], f));
     this.stapeln(zustand);
+    this.nachLayout.forEach((schritt) => schritt());
     // The toolkit asks a paint box to draw when it comes into view.
     this.fenster.forEach((fe, form) => fe.zustand.controls.forEach((c, i) => {
       const sichtbar = fe.zustand.visible && this.zeigt(fe.zustand, c);
@@ -156,7 +160,7 @@ export class Binder {
     fe.client.style.font = schrift(f.font);
     f.controls.forEach((c, i) => this.uebernehmen(c, fe.elemente[i], war.controls[i]));
     const fokus = f.controls.findIndex((c) => c.focused);
-    if (fokus >= 0 && fokus !== fe.fokus) fe.elemente[fokus].focus();
+    if (fokus >= 0 && fokus !== fe.fokus) this.nachLayout.push(() => fe.elemente[fokus].focus());
     fe.fokus = fokus;
   }
 
@@ -280,7 +284,9 @@ export class Binder {
     if (e.value !== c.text) {
       e.value = c.text;
       // A text set by the program shows from its start; typing keeps the cursor where it is.
-      if (c.readOnly || document.activeElement !== e) e.setSelectionRange(0, 0), e.scrollLeft = 0;
+      this.nachLayout.push(() => {
+        if (c.readOnly || document.activeElement !== e) e.setSelectionRange(0, 0), e.scrollLeft = 0;
+      });
     }
     e.readOnly = c.readOnly;
     tabStopp(e, !c.readOnly);
@@ -337,27 +343,32 @@ export class Binder {
     if (e.width === c.rect.width && e.height === c.rect.height && vorher.picture === c.picture && e.dataset.gezeichnet) return;
     e.width = c.rect.width;
     e.height = c.rect.height;
-    const ctx = e.getContext('2d');
-    const seite = Math.min(e.width, e.height);
-    ctx.translate((e.width - seite) / 2, (e.height - seite) / 2);
-    ctx.scale(seite / BildGroesse, seite / BildGroesse);
-    zeichne(ctx, this.bild(c.picture), 96, this.bild);
     e.dataset.gezeichnet = '1';
+    // Drawn text needs the page's styles: drawn once they are all written.
+    this.nachLayout.push(() => {
+      const ctx = e.getContext('2d');
+      const seite = Math.min(e.width, e.height);
+      ctx.translate((e.width - seite) / 2, (e.height - seite) / 2);
+      ctx.scale(seite / BildGroesse, seite / BildGroesse);
+      zeichne(ctx, this.bild(c.picture), 96, this.bild);
+    });
   }
 
   // A paint box shows what its form drew last.
   zeigePaintBox(c, e) {
     if (e.width !== c.rect.width) e.width = c.rect.width;
     if (e.height !== c.rect.height) e.height = c.rect.height;
-    const ctx = e.getContext('2d');
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.clearRect(0, 0, e.width, e.height);
-    // The form draws in design units; a scaled window shows them at its scale.
-    ctx.scale(c.massstab, c.massstab);
-    zeichne(ctx, c.ops, 96, this.bild);
     // The drawn texts as the canvas's fallback content, for screen readers.
     const texte = c.ops.filter((op) => op.op === 'text').map((op) => op.text).join('\n');
     if (e.textContent !== texte) e.textContent = texte;
+    this.nachLayout.push(() => {
+      const ctx = e.getContext('2d');
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.clearRect(0, 0, e.width, e.height);
+      // The form draws in design units; a scaled window shows them at its scale.
+      ctx.scale(c.massstab, c.massstab);
+      zeichne(ctx, c.ops, 96, this.bild);
+    });
   }
 
   // ---- the drop-down list of a combo box

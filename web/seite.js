@@ -54,10 +54,11 @@ async function schriftenLaden() {
   await Promise.all(['', 'bold '].map((f) => document.fonts.load(`${f}11px ${schriftFamilie}`).catch(() => [])));
 }
 
-await schriftenLaden();
-const modul = await Kurslotse({
-  oberflaeche: { ...dialoge, jetzt: () => new Date(), bildschirm: () => start, dezimalTrenner },
-});
+// The module compiles while the faces load.
+const [modul] = await Promise.all([
+  Kurslotse({ oberflaeche: { ...dialoge, jetzt: () => new Date(), bildschirm: () => start, dezimalTrenner } }),
+  schriftenLaden(),
+]);
 const binder = new Binder(modul, tisch);
 binder.nachHandler = async () => {
   herunterladen(modul.downloads());

@@ -10,11 +10,12 @@ export const webOrdner = process.env.KURSLOTSE_WEB_DIR ?? new URL('../../build-w
 const typen = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.ttf': 'font/ttf',
   '.svg': 'image/svg+xml' };
 
-export async function server() {
+// zusatz: pages served beside the built folder, by path.
+export async function server(zusatz = {}) {
   const s = createServer(async (anfrage, antwort) => {
     const pfad = normalize(decodeURIComponent(new URL(anfrage.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
     try {
-      const inhalt = await readFile(join(webOrdner, pfad === '/' ? 'index.html' : pfad));
+      const inhalt = zusatz[pfad] ?? await readFile(join(webOrdner, pfad === '/' ? 'index.html' : pfad));
       antwort.writeHead(200, { 'Content-Type': typen[extname(pfad)] ?? (pfad === '/' ? 'text/html' : 'application/octet-stream') });
       antwort.end(inhalt);
     } catch {
