@@ -75,12 +75,17 @@ export class Binder {
   auffrischen() {
     const zustand = this.modul.zustand();
     if (!this.fenster.length) zustand.forms.forEach((f, i) => this.aufbauen(f, i));
-    // What needs the layout (a cursor put back, the focus) waits until everything is written, so
-    // that the browser lays the page out once, not once per control.
+    // What needs styles or layout (drawn text, the focus, a cursor put back) waits until every
+    // control is written, so that the browser works the page out once, not once per control.
     this.nachLayout = [];
+    this.anDenAnfang = [];
     zustand.forms.forEach((f, i) => this.fensterZeigen(this.fenster[i], f));
     this.stapeln(zustand);
     this.nachLayout.forEach((schritt) => schritt());
+    // Only a focused field scrolls to the end of a text set by the program; others show its start.
+    this.anDenAnfang.forEach((e) => {
+      if (document.activeElement === e) e.setSelectionRange(0, 0), e.scrollLeft = 0;
+    });
     // The toolkit asks a paint box to draw when it comes into view.
     this.fenster.forEach((fe, form) => fe.zustand.controls.forEach((c, i) => {
       const sichtbar = fe.zustand.visible && this.zeigt(fe.zustand, c);
@@ -284,9 +289,7 @@ export class Binder {
     if (e.value !== c.text) {
       e.value = c.text;
       // A text set by the program shows from its start; typing keeps the cursor where it is.
-      this.nachLayout.push(() => {
-        if (c.readOnly || document.activeElement !== e) e.setSelectionRange(0, 0), e.scrollLeft = 0;
-      });
+      if (c.readOnly || document.activeElement !== e) this.anDenAnfang.push(e);
     }
     e.readOnly = c.readOnly;
     tabStopp(e, !c.readOnly);
