@@ -28,13 +28,12 @@ export class Aufklappliste {
       x.setAttribute('role', 'option');
       x.setAttribute('aria-selected', String(zahl === c.itemIndex));
       x.addEventListener('click', () => this.nehmen(zahl));
-      x.addEventListener('pointermove', () => this.markieren(zahl));
+      x.addEventListener('pointermove', () => this.markieren(zahl, false));
       return x;
     });
     liste.append(...this.eintraege);
     this.element = liste;
     this.markiert = -1;
-    this.markieren(c.itemIndex);
 
     // Above everything, below the box or above it where the window ends.
     document.body.append(liste);
@@ -47,15 +46,21 @@ export class Aufklappliste {
     liste.style.top = `${unten ? r.bottom : r.top - hoehe}px`;
     box.setAttribute('aria-expanded', 'true');
     box.setAttribute('aria-controls', this.id);
-    this.eintraege[this.markiert]?.scrollIntoView({ block: 'nearest' });
+    this.markieren(c.itemIndex);
   }
 
-  markieren(zahl) {
+  // Marks an item; one marked by key scrolls the list, and nothing else, until it shows.
+  markieren(zahl, zeigen = true) {
     if (zahl < 0 || zahl >= this.eintraege.length || zahl === this.markiert) return;
     this.eintraege[this.markiert]?.classList.remove('markiert');
     this.markiert = zahl;
-    this.eintraege[zahl].classList.add('markiert');
-    this.box.setAttribute('aria-activedescendant', this.eintraege[zahl].id);
+    const x = this.eintraege[zahl];
+    x.classList.add('markiert');
+    this.box.setAttribute('aria-activedescendant', x.id);
+    const l = this.element;
+    if (!zeigen) return;
+    if (x.offsetTop < l.scrollTop) l.scrollTop = x.offsetTop;
+    else if (x.offsetTop + x.offsetHeight > l.scrollTop + l.clientHeight) l.scrollTop = x.offsetTop + x.offsetHeight - l.clientHeight;
   }
 
   // The next item after the marked one that begins with the letter, round the end of the list.
@@ -78,7 +83,6 @@ export class Aufklappliste {
     }[ev.key];
     if (ziel !== undefined) {
       this.markieren(ziel);
-      this.eintraege[this.markiert]?.scrollIntoView({ block: 'nearest' });
     } else if (ev.key === 'Enter' || ev.key === ' ') {
       if (this.markiert >= 0) this.nehmen(this.markiert);
       else this.schliessen();
@@ -89,7 +93,6 @@ export class Aufklappliste {
       return false;
     } else if (ev.key.length === 1 && !ev.ctrlKey && !ev.altKey && !ev.metaKey) {
       this.markieren(this.naechsterMit(ev.key));
-      this.eintraege[this.markiert]?.scrollIntoView({ block: 'nearest' });
     } else {
       return false;
     }
