@@ -1,6 +1,7 @@
 // One binder for every window of the program: an HTML element per control of the headless forms,
 // at its design place. Only what the user does reaches a handler; after every handler the state of
 // all controls of all windows is read back from the program and shown.
+import { Aufklappliste } from './aufklappliste.js';
 import { farbe, schrift } from './farben.js';
 import { BildGroesse, zeichne } from './leinwand.js';
 
@@ -10,6 +11,13 @@ const tag = (name, klasse, eltern) => {
   if (eltern) eltern.append(e);
   return e;
 };
+
+// Tab stops only on what the user acts on; a text only to read still takes the focus the
+// program or a click gives it.
+function tabStopp(e, bedienbar) {
+  const wert = bedienbar ? 0 : -1;
+  if (e.tabIndex !== wert) e.tabIndex = wert;
+}
 
 export class Binder {
   constructor(modul, schreibtisch) {
@@ -26,8 +34,11 @@ export class Binder {
       if (!this.bilder.has(name)) this.bilder.set(name, this.modul.bild(name));
       return this.bilder.get(name);
     };
+    this.offeneListe = null;
     document.addEventListener('mousedown', (e) => {
-      if (this.offeneListe && !this.offeneListe.contains(e.target)) this.listeSchliessen();
+      const liste = this.offeneListe;
+      // A click on its own box closes the list through the box.
+      if (liste && !liste.element.contains(e.target) && !liste.box.contains(e.target)) liste.schliessen();
     }, true);
   }
 
@@ -64,8 +75,17 @@ export class Binder {
   auffrischen() {
     const zustand = this.modul.zustand();
     if (!this.fenster.length) zustand.forms.forEach((f, i) => this.aufbauen(f, i));
+    // What needs styles or layout (drawn text, the focus, a cursor put back) waits until every
+    // control is written, so that the browser works the page out once, not once per control.
+    this.nachLayout = [];
+    this.anDenAnfang = [];
     zustand.forms.forEach((f, i) => this.fensterZeigen(this.fenster[i], f));
     this.stapeln(zustand);
+    this.nachLayout.forEach((schritt) => schritt());
+    // Only a focused field scrolls to the end of a text set by the program; others show its start.
+    this.anDenAnfang.forEach((e) => {
+      if (document.activeElement === e) e.setSelectionRange(0, 0), e.scrollLeft = 0;
+    });
     // The toolkit asks a paint box to draw when it comes into view.
     this.fenster.forEach((fe, form) => fe.zustand.controls.forEach((c, i) => {
       const sichtbar = fe.zustand.visible && this.zeigt(fe.zustand, c);
@@ -145,7 +165,7 @@ export class Binder {
     fe.client.style.font = schrift(f.font);
     f.controls.forEach((c, i) => this.uebernehmen(c, fe.elemente[i], war.controls[i]));
     const fokus = f.controls.findIndex((c) => c.focused);
-    if (fokus >= 0 && fokus !== fe.fokus) fe.elemente[fokus].focus();
+    if (fokus >= 0 && fokus !== fe.fokus) this.nachLayout.push(() => fe.elemente[fokus].focus());
     fe.fokus = fokus;
   }
 
@@ -181,7 +201,6 @@ export class Binder {
       }
       case 'ListBox': {
         const e = tag('div');
-        e.tabIndex = 0;
         e.setAttribute('role', 'listbox');
         e.addEventListener('click', (ev) => {
           const eintrag = ev.target.closest('.eintrag');
@@ -191,13 +210,17 @@ export class Binder {
       }
       case 'ComboBox': {
         const e = tag('div');
-        e.tabIndex = 0;
         e.setAttribute('role', 'combobox');
+        e.setAttribute('aria-haspopup', 'listbox');
+        e.setAttribute('aria-expanded', 'false');
         tag('span', 'text', e);
         tag('span', 'pfeil', e).textContent = '▾';
         e.addEventListener('click', () => this.listeOeffnen(e, form, i));
         e.addEventListener('keydown', (ev) => {
-          if (ev.key === 'Enter' || ev.key === ' ' || ev.key === 'ArrowDown') ev.preventDefault(), this.listeOeffnen(e, form, i);
+          const liste = this.offeneListe?.box === e ? this.offeneListe : null;
+          const oeffnet = !liste && ['Enter', ' ', 'ArrowDown', 'ArrowUp', 'F4'].includes(ev.key);
+          if (oeffnet) this.listeOeffnen(e, form, i);
+          if (oeffnet || liste?.taste(ev)) ev.preventDefault();
         });
         return e;
       }
@@ -266,9 +289,10 @@ export class Binder {
     if (e.value !== c.text) {
       e.value = c.text;
       // A text set by the program shows from its start; typing keeps the cursor where it is.
-      if (c.readOnly || document.activeElement !== e) e.setSelectionRange(0, 0), e.scrollLeft = 0;
+      if (c.readOnly || document.activeElement !== e) this.anDenAnfang.push(e);
     }
     e.readOnly = c.readOnly;
+    tabStopp(e, !c.readOnly);
     e.style.background = farbe(c.color);
   }
 
@@ -276,6 +300,7 @@ export class Binder {
     const text = c.lines.join('\n');
     if (e.value !== text) e.value = text;
     e.readOnly = c.readOnly;
+    tabStopp(e, !c.readOnly);
     e.style.background = farbe(c.color);
   }
 
@@ -288,6 +313,7 @@ export class Binder {
       }));
     }
     [...e.children].forEach((x, i) => x.classList.toggle('gewaehlt', i === c.itemIndex));
+    tabStopp(e, c.waehlbar);
     e.style.background = farbe(c.color);
   }
 
@@ -296,7 +322,7 @@ export class Binder {
     if (text.textContent !== c.text) text.textContent = c.text;
     e.style.background = farbe(c.color);
     e.setAttribute('aria-disabled', String(!c.enabled));
-    e.tabIndex = c.enabled ? 0 : -1;
+    tabStopp(e, c.enabled);
   }
 
   zeigeCheckBox(c, e) {
@@ -320,62 +346,42 @@ export class Binder {
     if (e.width === c.rect.width && e.height === c.rect.height && vorher.picture === c.picture && e.dataset.gezeichnet) return;
     e.width = c.rect.width;
     e.height = c.rect.height;
-    const ctx = e.getContext('2d');
-    const seite = Math.min(e.width, e.height);
-    ctx.translate((e.width - seite) / 2, (e.height - seite) / 2);
-    ctx.scale(seite / BildGroesse, seite / BildGroesse);
-    zeichne(ctx, this.bild(c.picture), 96, this.bild);
     e.dataset.gezeichnet = '1';
+    // Drawn text needs the page's styles: drawn once they are all written.
+    this.nachLayout.push(() => {
+      const ctx = e.getContext('2d');
+      const seite = Math.min(e.width, e.height);
+      ctx.translate((e.width - seite) / 2, (e.height - seite) / 2);
+      ctx.scale(seite / BildGroesse, seite / BildGroesse);
+      zeichne(ctx, this.bild(c.picture), 96, this.bild);
+    });
   }
 
   // A paint box shows what its form drew last.
   zeigePaintBox(c, e) {
     if (e.width !== c.rect.width) e.width = c.rect.width;
     if (e.height !== c.rect.height) e.height = c.rect.height;
-    const ctx = e.getContext('2d');
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.clearRect(0, 0, e.width, e.height);
-    // The form draws in design units; a scaled window shows them at its scale.
-    ctx.scale(c.massstab, c.massstab);
-    zeichne(ctx, c.ops, 96, this.bild);
     // The drawn texts as the canvas's fallback content, for screen readers.
     const texte = c.ops.filter((op) => op.op === 'text').map((op) => op.text).join('\n');
     if (e.textContent !== texte) e.textContent = texte;
+    this.nachLayout.push(() => {
+      const ctx = e.getContext('2d');
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.clearRect(0, 0, e.width, e.height);
+      // The form draws in design units; a scaled window shows them at its scale.
+      ctx.scale(c.massstab, c.massstab);
+      zeichne(ctx, c.ops, 96, this.bild);
+    });
   }
 
   // ---- the drop-down list of a combo box
 
   listeOeffnen(e, form, i) {
     const c = this.fenster[form].zustand.controls[i];
-    if (!c.enabled || this.offeneListe) return this.listeSchliessen();
-    // Above everything, below the box or above it where the window ends.
-    const liste = tag('div', 'aufklappliste', document.body);
-    liste.setAttribute('role', 'listbox');
-    liste.dataset.fuer = c.name;
-    const r = e.getBoundingClientRect();
-    const massstab = r.width / e.offsetWidth || 1;
-    liste.style.minWidth = `${c.rect.width}px`;
-    liste.style.font = schrift(c.font);
-    liste.style.transform = `scale(${massstab})`;
-    c.items.forEach((text, zahl) => {
-      const x = tag('div', zahl === c.itemIndex ? 'eintrag gewaehlt' : 'eintrag', liste);
-      x.textContent = text || '\u00a0';
-      x.setAttribute('role', 'option');
-      x.addEventListener('click', () => {
-        this.listeSchliessen();
-        e.focus();
-        this.ausfuehren(form, i, 'waehlen', { zahl });
-      });
-    });
-    const hoehe = liste.offsetHeight * massstab;
-    const unten = r.bottom + hoehe <= window.innerHeight || r.top < hoehe;
-    liste.style.left = `${r.left}px`;
-    liste.style.top = `${unten ? r.bottom : r.top - hoehe}px`;
-    this.offeneListe = liste;
-  }
-
-  listeSchliessen() {
-    this.offeneListe?.remove();
-    this.offeneListe = null;
+    const offen = this.offeneListe;
+    offen?.schliessen();
+    if (!c.enabled || offen?.box === e) return;
+    this.offeneListe = new Aufklappliste(e, c, (zahl) => this.ausfuehren(form, i, 'waehlen', { zahl }),
+      () => { this.offeneListe = null; });
   }
 }

@@ -9,9 +9,12 @@ export function farbe(wert) {
   return `rgb(${wert & 255},${(wert >> 8) & 255},${(wert >> 16) & 255})`;
 }
 
+// The page's own face with Tahoma's metrics (kurslotse.css); the device's Tahoma when it has one.
+export const schriftFamilie = '"Kurslotse Tahoma"';
+
 // A font of the program in CSS: points count 1/72 inch at the given resolution.
 export function schrift(font, dpi = 96) {
   const pixel = font.height > 0 ? font.height : (font.size * dpi) / 72;
-  const familie = font.name === 'Tahoma' ? 'Tahoma, "Kurslotse Tahoma", sans-serif' : `"${font.name}", serif`;
+  const familie = font.name === 'Tahoma' ? `${schriftFamilie}, sans-serif` : `"${font.name}", serif`;
   return `${font.italic ? 'italic ' : ''}${font.bold ? 'bold ' : ''}${pixel}px ${familie}`;
 }

@@ -2,6 +2,7 @@
 // printing.
 import { Binder } from './binder.js';
 import { dialoge } from './dialoge.js';
+import { schriftFamilie } from './farben.js';
 import { zeichne } from './leinwand.js';
 
 const tisch = document.getElementById('schreibtisch');
@@ -13,9 +14,8 @@ const anpassen = () => {
 };
 window.addEventListener('resize', anpassen);
 
-function dezimalTrenner() {
-  return new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((t) => t.type === 'decimal')?.value ?? ',';
-}
+// The program is German: one decimal separator on the whole page, whatever the browser's language.
+const dezimalTrenner = () => ',';
 
 function herunterladen(dateien) {
   for (const { name, bytes } of dateien) {
@@ -49,17 +49,16 @@ async function drucken(seiten, bild) {
   setTimeout(() => window.print(), 0);
 }
 
+// Both faces are in before the grid is built and measured.
 async function schriftenLaden() {
-  await Promise.all(['8pt Tahoma', 'bold 8pt Tahoma'].map((f) => document.fonts.load(f).catch(() => [])));
+  await Promise.all(['', 'bold '].map((f) => document.fonts.load(`${f}11px ${schriftFamilie}`).catch(() => [])));
 }
 
-// The page works offline once it has been loaded.
-navigator.serviceWorker?.register('offline.js').catch(() => {});
-
-await schriftenLaden();
-const modul = await Kurslotse({
-  oberflaeche: { ...dialoge, jetzt: () => new Date(), bildschirm: () => start, dezimalTrenner },
-});
+// The module compiles while the faces load.
+const [modul] = await Promise.all([
+  Kurslotse({ oberflaeche: { ...dialoge, jetzt: () => new Date(), bildschirm: () => start, dezimalTrenner } }),
+  schriftenLaden(),
+]);
 const binder = new Binder(modul, tisch);
 binder.nachHandler = async () => {
   herunterladen(modul.downloads());
@@ -69,3 +68,6 @@ await binder.starten();
 document.getElementById('laden').remove();
 document.body.dataset.bereit = 'ja';
 performance.mark('kurslotse-bereit');
+// The page works offline once it has been loaded. Installing fetches every file again, so not
+// before the grid takes clicks.
+navigator.serviceWorker?.register('offline.js').catch(() => {});

@@ -90,7 +90,7 @@ void eigenes(const vcl::Control& c, val& o) {
         }
         case vcl::Kind::ListBox: {
             auto& l = static_cast<const vcl::ListBox&>(c);
-            o.set("items", liste(l.items)), o.set("itemIndex", l.itemIndex);
+            o.set("items", liste(l.items)), o.set("itemIndex", l.itemIndex), o.set("waehlbar", bool(l.onClick));
             break;
         }
         case vcl::Kind::ComboBox: {

@@ -7,7 +7,7 @@ import { existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } fro
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { browser, control, klicken, leerlauf, oeffnen, server, text, waehlen } from './umgebung.js';
-import { dialogKnopf, dialogOffen, gueltigeWahl, memoZeilen, speichern, tippen } from './weg.js';
+import { alleNoten, dialogKnopf, dialogOffen, gueltigeWahl, memoZeilen, speichern, tippen } from './weg.js';
 
 const bau = new URL('../../build/', import.meta.url).pathname;
 const cli = process.env.KURSLOTSE_CLI ?? join(bau, 'src/cli/kurslotse-cli');
@@ -70,21 +70,7 @@ test('all grades entered give the final grade kurslotse-cli computes for the sav
   const { seite, ordner } = await neueSeite();
   await gueltigeWahl(seite);
   await pruefen(seite);
-  await klicken(seite, 'Form2', 'NotenBerechnungBut');
-  await seite.waitForSelector('section[data-form="Form4"]:not([hidden])');
-  await klicken(seite, 'Form4', 'EingabeStartBut');
-  const punkte = [12, 9, 14, 7, 11, 8, 13, 10];
-  const berechnen = control('Form4', 'AbiturNoteBerechnenBut');
-  // The program may tell that it adjusted the project course's grade.
-  const bestaetigen = async () => {
-    if (await seite.$('dialog#meldung[open]')) await dialogKnopf(seite, 'meldung', 'ok');
-  };
-  for (let i = 0; i < 200 && (await seite.$eval(berechnen, (b) => b.disabled)); i++) {
-    await klicken(seite, 'Form4', `P${punkte[i % punkte.length]}But`);
-    await bestaetigen();
-  }
-  await klicken(seite, 'Form4', 'AbiturNoteBerechnenBut');
-  await bestaetigen();
+  await alleNoten(seite, [12, 9, 14, 7, 11, 8, 13, 10]);
   const gezeigt = await seite.evaluate(() => document.querySelector('[data-name="Zeichenflaeche"]').textContent);
   const note = (zeilen) => zeilen.match(/Abiturnote \(Numerus Clausus\) (\d[.,]\d)/)?.[1]?.replace(',', '.');
   assert.ok(note(gezeigt), `no final grade shown: ${gezeigt.slice(0, 600)}`);
@@ -114,11 +100,9 @@ test('what the open grades need for a goal: the grade window says what kurslotse
   await speichern(seite, 'Ziel');
   const datei = join(ordner, 'Ziel.abi');
   await download(ordner, 'Ziel.abi');
-  // Both write grades by the regional settings: the tool gets the page's.
-  const trenner = await seite.evaluate(() =>
-    new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((t) => t.type === 'decimal').value);
+  // The tool writes grades by the regional settings, the page always with a comma.
   const satz = execFileSync(cli, ['abiturnote', '--ziel', '2,0', datei], {
-    encoding: 'utf8', stdio: 'pipe', env: { ...process.env, LC_ALL: trenner === ',' ? 'de_DE.UTF-8' : 'C.UTF-8' },
+    encoding: 'utf8', stdio: 'pipe', env: { ...process.env, LC_ALL: 'de_DE.UTF-8' },
   }).trimEnd();
   assert.match(satz, /^Mit mindestens \d+ Punkten in jedem der 38 offenen Kurse und Prüfungen erreichen Sie die Note 2[.,]0\.$/);
   assert.ok(zeilen.includes(satz), `not shown: ${satz}\n${zeilen.slice(-6).join('\n')}`);

@@ -7,13 +7,15 @@ import puppeteer from 'puppeteer-core';
 
 export const webOrdner = process.env.KURSLOTSE_WEB_DIR ?? new URL('../../build-web/web', import.meta.url).pathname;
 
-const typen = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
+const typen = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.ttf': 'font/ttf',
+  '.svg': 'image/svg+xml' };
 
-export async function server() {
+// zusatz: pages served beside the built folder, by path.
+export async function server(zusatz = {}) {
   const s = createServer(async (anfrage, antwort) => {
     const pfad = normalize(decodeURIComponent(new URL(anfrage.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
     try {
-      const inhalt = await readFile(join(webOrdner, pfad === '/' ? 'index.html' : pfad));
+      const inhalt = zusatz[pfad] ?? await readFile(join(webOrdner, pfad === '/' ? 'index.html' : pfad));
       antwort.writeHead(200, { 'Content-Type': typen[extname(pfad)] ?? (pfad === '/' ? 'text/html' : 'application/octet-stream') });
       antwort.end(inhalt);
     } catch {
@@ -25,12 +27,13 @@ export async function server() {
   return { url, schliessen: () => new Promise((f) => { s.close(f); s.closeAllConnections(); }) };
 }
 
-export function browser() {
+// Chromium in German unless a test asks for another language.
+export function browser({ sprache = 'de-DE' } = {}) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run', '--lang=de-DE', '--window-size=1280,800'],
+      '--no-first-run', `--lang=${sprache}`, '--window-size=1280,800'],
     defaultViewport: { width: 1280, height: 800 },
   });
 }

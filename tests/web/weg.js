@@ -46,3 +46,21 @@ export async function tippen(seite, form, name, text) {
 }
 
 export const memoZeilen = (seite, form, name) => seite.$eval(control(form, name), (e) => e.value.split('\n'));
+
+// The grade window from the report, with grades entered until the final grade can be computed,
+// and that grade computed. The program may tell that it adjusted the project course's grade.
+export async function alleNoten(seite, punkte) {
+  await klicken(seite, 'Form2', 'NotenBerechnungBut');
+  await seite.waitForSelector('section[data-form="Form4"]:not([hidden])');
+  await klicken(seite, 'Form4', 'EingabeStartBut');
+  const berechnen = control('Form4', 'AbiturNoteBerechnenBut');
+  const bestaetigen = async () => {
+    if (await seite.$('dialog#meldung[open]')) await dialogKnopf(seite, 'meldung', 'ok');
+  };
+  for (let i = 0; i < 200 && (await seite.$eval(berechnen, (b) => b.disabled)); i++) {
+    await klicken(seite, 'Form4', `P${punkte[i % punkte.length]}But`);
+    await bestaetigen();
+  }
+  await klicken(seite, 'Form4', 'AbiturNoteBerechnenBut');
+  await bestaetigen();
+}
