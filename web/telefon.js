@@ -1,0 +1,283 @@
+// The page on a phone: the plan as one card per grid row with the phone's own controls and the
+// hours always in view; the other windows as full pages in reading order. What the student chooses
+// on the cards goes to the plan's commands; the buttons are the main window's own. Names, texts and
+// colours come from the program, as the desktop shows them.
+import { farbe } from './farben.js';
+
+// Narrower than this, the page lays itself out for a phone; it decides once, when it loads.
+const Breite = 700;
+export const istTelefon = () => window.matchMedia(`(max-width: ${Breite - 1}px)`).matches;
+// On a phone the program keeps its windows at their design size; the page lays them out.
+export const Bildschirm = [1280, 800];
+
+const tag = (name, klasse, eltern) => {
+  const e = document.createElement(name);
+  if (klasse) e.className = klasse;
+  if (eltern) eltern.append(e);
+  return e;
+};
+
+function leuchtdichte(css) {
+  const hex = css.match(/^#(\w\w)(\w\w)(\w\w)$/);
+  const teile = hex ? hex.slice(1).map((h) => parseInt(h, 16)) : css.match(/\d+/g).map(Number);
+  const [r, g, b] = teile.map((v) => {
+    const s = v / 255;
+    return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+// Black or white, whichever stands out more from a background colour of the program.
+export function schriftAuf(wert) {
+  const l = leuchtdichte(farbe(wert));
+  return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? '#000' : '#fff';
+}
+
+function faerben(e, wert) {
+  e.style.background = farbe(wert);
+  e.style.color = schriftAuf(wert);
+}
+
+export class Telefon {
+  constructor(modul, binder) {
+    this.modul = modul;
+    this.binder = binder;
+    this.seite = null;
+    document.body.classList.add('telefon');
+    // The binder shows every window after each action; the phone page follows it.
+    const auffrischen = binder.auffrischen.bind(binder);
+    binder.auffrischen = () => {
+      auffrischen();
+      this.zeigen();
+    };
+  }
+
+  befehl(f) {
+    return this.binder.einreihen(f);
+  }
+
+  zeigen() {
+    const a = this.modul.telefonAnsicht();
+    if (!this.seite) this.aufbauen(a);
+    this.auswahlZeigen(this.schwerpunkt, a.optionen[0].wahl);
+    a.knoepfe.forEach((k, i) => this.knopfZeigen(this.knoepfe[i], k));
+    a.zeilen.forEach((z, r) => this.karteZeigen(this.karten[r], z));
+    a.optionen.slice(1).forEach((o, i) => this.optionZeigen(this.optionen[i], o));
+    a.infoKnoepfe.forEach((k, i) => this.knopfZeigen(this.infoKnoepfe[i], k));
+    this.standZeigen(a);
+    this.fensterZeigen();
+  }
+
+  // ---- the main page
+
+  aufbauen(a) {
+    this.seite = tag('main');
+    this.seite.id = 'telefon';
+    document.getElementById('lehrerhinweis').before(this.seite);
+    const kopf = tag('header', 'kopf', this.seite);
+    this.schwerpunkt = this.auswahl(kopf, a.optionen[0].wahl, (i) => this.modul.telefonOption(0, i));
+    const knoepfe = tag('div', 'leiste', kopf);
+    this.knoepfe = a.knoepfe.map((k) => this.knopf(knoepfe, k));
+
+    const raster = tag('div', 'raster', this.seite);
+    this.karten = a.zeilen.map((z, r) => this.karte(raster, z, r, a.spalten));
+
+    const optionen = tag('section', 'optionen', this.seite);
+    this.optionen = a.optionen.slice(1).map((o, i) => {
+      const zeile = tag('label', 'option', optionen);
+      const text = tag('span', null, zeile);
+      return { zeile, text, wahl: this.auswahl(zeile, o.wahl, (zahl) => this.modul.telefonOption(i + 1, zahl)) };
+    });
+
+    const liste = tag('details', 'stundenliste', this.seite);
+    this.listenTitel = tag('summary', null, liste);
+    this.liste = tag('ul', null, liste);
+    const infos = tag('div', 'leiste', this.seite);
+    this.infoKnoepfe = a.infoKnoepfe.map((k) => this.knopf(infos, k));
+
+    // The hours stay at the bottom of the screen while the cards scroll.
+    const stand = tag('footer', 'stand', this.seite);
+    this.reserve = tag('p', 'reserve', stand);
+    const stufen = tag('div', 'stufen', stand);
+    this.stufen = a.spalten.map((name) => {
+      const s = tag('p', null, stufen);
+      tag('b', null, s).textContent = name;
+      return { kurse: tag('span', null, s), stunden: tag('span', null, s) };
+    });
+    // The windows' close buttons are called what they do.
+    for (const b of document.querySelectorAll('.fenster .schliessen')) b.setAttribute('aria-label', b.title);
+  }
+
+  // A native choice box; the program's box may show a text that is none of its items.
+  auswahl(eltern, c, gewaehlt) {
+    const e = tag('select', null, eltern);
+    if (c.zugang) e.setAttribute('aria-label', c.zugang);
+    e.versatz = 0;
+    e.addEventListener('change', () => {
+      const zahl = e.selectedIndex - e.versatz;
+      this.befehl(() => gewaehlt(zahl));
+    });
+    return e;
+  }
+
+  auswahlZeigen(e, c) {
+    const fremd = c.index < 0;
+    const texte = fremd ? [c.text, ...c.eintraege] : c.eintraege;
+    const schluessel = JSON.stringify(texte) + fremd;
+    if (e.schluessel !== schluessel) {
+      e.replaceChildren(...texte.map((t, i) => {
+        const o = new Option(t || '\u00a0', String(i));
+        if (fremd && i === 0) o.disabled = true;
+        return o;
+      }));
+      e.schluessel = schluessel;
+    }
+    e.versatz = fremd ? 1 : 0;
+    e.selectedIndex = fremd ? 0 : c.index;
+    e.disabled = !c.aktiv;
+    e.hidden = !c.sichtbar;
+  }
+
+  knopf(eltern, k) {
+    const e = tag('button', null, eltern);
+    e.type = 'button';
+    e.addEventListener('click', () => this.binder.ausfuehren(0, k.nr, 'klick'));
+    return e;
+  }
+
+  knopfZeigen(e, k) {
+    if (e.textContent !== k.text) e.textContent = k.text;
+    e.hidden = !k.sichtbar;
+    e.disabled = !k.aktiv;
+  }
+
+  karte(eltern, z, r, spalten) {
+    const karte = tag('section', 'karte', eltern);
+    const titel = tag('h2', null, karte);
+    titel.id = `zeile-${r}`;
+    karte.setAttribute('aria-labelledby', titel.id);
+    const wahl = z.wahl && this.auswahl(karte, z.wahl, (i) => this.modul.telefonFach(r, i));
+    const halbjahre = tag('div', 'halbjahre', karte);
+    const zellen = z.zellen.map((c, i) => {
+      if (!c) return null;
+      const e = tag('p', 'zelle', halbjahre);
+      tag('span', 'spalte', e).textContent = spalten[i];
+      return { e, wert: tag('span', 'wert', e) };
+    });
+    const abitur = tag('div', 'abitur', karte);
+    let schriftlich = null;
+    if (z.schriftlich) {
+      const e = tag('label', 'schriftlich', abitur);
+      const box = tag('input', null, e);
+      box.type = 'checkbox';
+      box.setAttribute('aria-label', z.schriftlich.zugang);
+      box.addEventListener('change', () => this.befehl(() => this.modul.telefonSchriftlich(r, box.checked)));
+      schriftlich = { e, box, text: tag('span', null, e) };
+    }
+    const abi = z.abi && this.auswahl(abitur, z.abi, (i) => this.modul.telefonRolle(r, i));
+    return { karte, titel, wahl, zellen, schriftlich, abi };
+  }
+
+  karteZeigen(k, z) {
+    k.karte.hidden = !z.beschriftung.sichtbar;
+    if (k.titel.textContent !== z.beschriftung.text) k.titel.textContent = z.beschriftung.text;
+    if (k.wahl) this.auswahlZeigen(k.wahl, z.wahl);
+    z.zellen.forEach((c, i) => {
+      if (!c) return;
+      const { e, wert } = k.zellen[i];
+      e.hidden = !c.sichtbar;
+      if (wert.textContent !== c.text) wert.textContent = c.text;
+      faerben(e, c.farbe);
+    });
+    const erste = z.zellen.find((c) => c);
+    k.karte.style.borderLeftColor = farbe(erste.farbe);
+    if (k.schriftlich) {
+      const { e, box, text } = k.schriftlich;
+      e.hidden = !z.schriftlich.sichtbar;
+      box.checked = z.schriftlich.angehakt;
+      box.disabled = !z.schriftlich.aktiv;
+      e.classList.toggle('gesperrt', !z.schriftlich.aktiv);
+      text.textContent = z.schriftlich.text;
+      text.style.fontWeight = z.schriftlich.fett ? 'bold' : '';
+    }
+    if (k.abi) {
+      this.auswahlZeigen(k.abi, z.abi);
+      k.abi.style.borderColor = farbe(z.abi.farbe);
+    }
+  }
+
+  optionZeigen(o, x) {
+    o.zeile.hidden = !x.wahl.sichtbar;
+    o.text.textContent = x.beschriftung.text;
+    o.zeile.classList.toggle('gesperrt', !x.wahl.aktiv);
+    this.auswahlZeigen(o.wahl, x.wahl);
+  }
+
+  standZeigen(a) {
+    const r = a.reserve;
+    const zahl = tag('span', 'zahl');
+    zahl.textContent = r.text;
+    faerben(zahl, r.farbe);
+    // The panel's lines: the reserve's word and how far it reaches, then what can still be dropped.
+    const worte = (zeilen) => zeilen.filter((z) => z.sichtbar && z.text).map((z) => z.text).join(' ');
+    const [stunde, reicht, ...abwahl] = a.reserveZeilen;
+    this.reserve.replaceChildren(`${r.zugang}: `, zahl, ` ${worte([stunde, reicht])}`);
+    if (worte(abwahl)) tag('span', 'bedeutung', this.reserve).textContent = worte(abwahl);
+    if (r.farbText) tag('span', 'bedeutung', this.reserve).textContent = r.farbText;
+    a.stunden.forEach((s, i) => {
+      this.stufen[i].kurse.textContent = a.kurszahlen[i].text;
+      this.stufen[i].stunden.textContent = s.text;
+    });
+    const l = a.stundenliste;
+    this.listenTitel.textContent = l.zugang;
+    if (this.liste.textContent !== l.eintraege.join('')) {
+      this.liste.replaceChildren(...l.eintraege.map((t) => {
+        const e = tag('li');
+        e.textContent = t;
+        return e;
+      }));
+    }
+  }
+
+  // ---- the other windows as pages
+
+  // Read-only texts become pages to read (with their colour's meaning in words), a drawing a
+  // surface to pan at a readable size.
+  fensterZeigen() {
+    this.binder.fenster.forEach((fe, form) => {
+      if (form === 0) return;
+      fe.zustand.controls.forEach((c, i) => {
+        const e = fe.elemente[i];
+        if (c.kind === 'Memo' && c.readOnly) this.textZeigen(e, c);
+        if (c.kind === 'PaintBox' && !e.parentElement.classList.contains('flaeche')) {
+          const flaeche = tag('div', 'flaeche');
+          e.before(flaeche);
+          flaeche.append(e);
+        }
+      });
+    });
+  }
+
+  textZeigen(e, c) {
+    if (!e.lesetext) {
+      e.lesetext = tag('div', 'lesetext');
+      e.after(e.lesetext);
+      if (c.zugang) e.lesetext.setAttribute('role', 'document'), e.lesetext.setAttribute('aria-label', c.zugang);
+    }
+    const t = e.lesetext;
+    t.hidden = !c.visible;
+    faerben(t, c.color);
+    const zeilen = c.lines.map((z) => {
+      const p = tag('p');
+      p.textContent = z || '\u00a0';
+      return p;
+    });
+    if (c.farbText) {
+      const b = tag('p', 'bedeutung');
+      b.textContent = c.farbText;
+      zeilen.unshift(b);
+    }
+    const text = zeilen.map((z) => z.textContent).join('\n');
+    if (t.text !== text) t.replaceChildren(...zeilen), t.text = text;
+  }
+}
