@@ -33,6 +33,15 @@ export function schriftAuf(wert) {
   return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? '#000' : '#fff';
 }
 
+// A control's accessible name as the desktop program gives it: a read-only edit adds its text, a
+// choice box the text it shows. Read-only texts are named on their page (textZeigen).
+function zugangsName(c) {
+  if (!c.zugang || c.kind === 'Memo') return '';
+  if (c.kind === 'Edit' && c.readOnly && c.text) return `${c.zugang}: ${c.text}`;
+  if (c.kind === 'ComboBox' && c.text) return `${c.zugang}${c.zugang.endsWith(':') ? ' ' : ': '}${c.text}`;
+  return c.zugang;
+}
+
 function faerben(e, wert) {
   e.style.background = farbe(wert);
   e.style.color = schriftAuf(wert);
@@ -97,6 +106,10 @@ export class Telefon {
 
     // The hours stay at the bottom of the screen while the cards scroll.
     const stand = tag('footer', 'stand', this.seite);
+    // What comes into view is not to hide behind it.
+    new ResizeObserver(([e]) => {
+      document.documentElement.style.scrollPaddingBottom = `${e.borderBoxSize[0].blockSize + 8}px`;
+    }).observe(stand);
     this.reserve = tag('p', 'reserve', stand);
     const stufen = tag('div', 'stufen', stand);
     this.stufen = a.spalten.map((name) => {
@@ -248,6 +261,8 @@ export class Telefon {
       if (form === 0) return;
       fe.zustand.controls.forEach((c, i) => {
         const e = fe.elemente[i];
+        const name = zugangsName(c);
+        if (name && e.getAttribute('aria-label') !== name) e.setAttribute('aria-label', name);
         if (c.kind === 'Memo' && c.readOnly) this.textZeigen(e, c);
         if (c.kind === 'PaintBox' && !e.parentElement.classList.contains('flaeche')) {
           const flaeche = tag('div', 'flaeche');
