@@ -42,6 +42,8 @@ function zugangsName(c) {
   return c.zugang;
 }
 
+const ueberlappen = (a, b) => a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+
 function faerben(e, wert) {
   e.style.background = farbe(wert);
   e.style.color = schriftAuf(wert);
@@ -73,6 +75,7 @@ export class Telefon {
     a.zeilen.forEach((z, r) => this.karteZeigen(this.karten[r], z));
     a.optionen.slice(1).forEach((o, i) => this.optionZeigen(this.optionen[i], o));
     a.infoKnoepfe.forEach((k, i) => this.knopfZeigen(this.infoKnoepfe[i], k));
+    this.bereichZeigen(this.hinweise, a.hinweise);
     this.standZeigen(a);
     this.fensterZeigen();
   }
@@ -83,8 +86,9 @@ export class Telefon {
     this.seite = tag('main');
     this.seite.id = 'telefon';
     document.getElementById('lehrerhinweis').before(this.seite);
+    this.hinweise = this.bereich(tag('div', 'hinweise', this.seite), a.hinweise);
     const kopf = tag('header', 'kopf', this.seite);
-    this.schwerpunkt = this.auswahl(kopf, a.optionen[0].wahl, (i) => this.modul.telefonOption(0, i));
+    this.schwerpunkt = this.auswahl(kopf, a.optionen[0].wahl, (i) => this.befehl(() => this.modul.telefonOption(0, i)));
     const knoepfe = tag('div', 'leiste', kopf);
     this.knoepfe = a.knoepfe.map((k) => this.knopf(knoepfe, k));
 
@@ -95,7 +99,7 @@ export class Telefon {
     this.optionen = a.optionen.slice(1).map((o, i) => {
       const zeile = tag('label', 'option', optionen);
       const text = tag('span', null, zeile);
-      return { zeile, text, wahl: this.auswahl(zeile, o.wahl, (zahl) => this.modul.telefonOption(i + 1, zahl)) };
+      return { zeile, text, wahl: this.auswahl(zeile, o.wahl, (zahl) => this.befehl(() => this.modul.telefonOption(i + 1, zahl))) };
     });
 
     const liste = tag('details', 'stundenliste', this.seite);
@@ -121,15 +125,13 @@ export class Telefon {
     for (const b of document.querySelectorAll('.fenster .schliessen')) b.setAttribute('aria-label', b.title);
   }
 
-  // A native choice box; the program's box may show a text that is none of its items.
+  // A native choice box; the program's box may show a text that is none of its items. gewaehlt
+  // gets the number of the item chosen.
   auswahl(eltern, c, gewaehlt) {
     const e = tag('select', null, eltern);
     if (c.zugang) e.setAttribute('aria-label', c.zugang);
     e.versatz = 0;
-    e.addEventListener('change', () => {
-      const zahl = e.selectedIndex - e.versatz;
-      this.befehl(() => gewaehlt(zahl));
-    });
+    e.addEventListener('change', () => gewaehlt(e.selectedIndex - e.versatz));
     return e;
   }
 
@@ -164,19 +166,43 @@ export class Telefon {
     e.disabled = !k.aktiv;
   }
 
+  // Controls the page shows as the window has them: texts, buttons and choice boxes whose
+  // handlers are the window's own (a panel only groups them).
+  bereich(eltern, controls) {
+    return controls.map((c) => {
+      if (c.art === 'knopf') return this.knopf(eltern, c);
+      if (c.art === 'auswahl') return this.auswahl(eltern, c, (zahl) => this.binder.ausfuehren(0, c.nr, 'waehlen', { zahl }));
+      if (c.art === 'text') return tag('p', 'text', eltern);
+      return null;
+    });
+  }
+
+  bereichZeigen(elemente, controls) {
+    controls.forEach((c, i) => {
+      const e = elemente[i];
+      if (!e) return;
+      if (c.art === 'knopf') return this.knopfZeigen(e, c);
+      if (c.art === 'auswahl') return this.auswahlZeigen(e, c);
+      const text = c.eintraege ? c.eintraege.join('\n') : c.text;
+      if (e.textContent !== text) e.textContent = text;
+      e.hidden = !c.sichtbar || !text.trim();
+    });
+  }
+
   karte(eltern, z, r, spalten) {
     const karte = tag('section', 'karte', eltern);
     const titel = tag('h2', null, karte);
     titel.id = `zeile-${r}`;
     karte.setAttribute('aria-labelledby', titel.id);
-    const wahl = z.wahl && this.auswahl(karte, z.wahl, (i) => this.modul.telefonFach(r, i));
+    const wahl = z.wahl && this.auswahl(karte, z.wahl, (i) => this.befehl(() => this.modul.telefonFach(r, i)));
     const halbjahre = tag('div', 'halbjahre', karte);
     const zellen = z.zellen.map((c, i) => {
       if (!c) return null;
       const e = tag('p', 'zelle', halbjahre);
       tag('span', 'spalte', e).textContent = spalten[i];
-      return { e, wert: tag('span', 'wert', e) };
+      return { e, wert: tag('span', 'wert', e), haelfte: z.zweiteHaelfte[i] && tag('span', 'wert haelfte', e) };
     });
+    const eigenes = this.bereich(tag('div', 'eigenes', karte), z.eigenes);
     const abitur = tag('div', 'abitur', karte);
     let schriftlich = null;
     if (z.schriftlich) {
@@ -187,8 +213,8 @@ export class Telefon {
       box.addEventListener('change', () => this.befehl(() => this.modul.telefonSchriftlich(r, box.checked)));
       schriftlich = { e, box, text: tag('span', null, e) };
     }
-    const abi = z.abi && this.auswahl(abitur, z.abi, (i) => this.modul.telefonRolle(r, i));
-    return { karte, titel, wahl, zellen, schriftlich, abi };
+    const abi = z.abi && this.auswahl(abitur, z.abi, (i) => this.befehl(() => this.modul.telefonRolle(r, i)));
+    return { karte, titel, wahl, zellen, eigenes, schriftlich, abi };
   }
 
   karteZeigen(k, z) {
@@ -197,11 +223,18 @@ export class Telefon {
     if (k.wahl) this.auswahlZeigen(k.wahl, z.wahl);
     z.zellen.forEach((c, i) => {
       if (!c) return;
-      const { e, wert } = k.zellen[i];
+      const { e, wert, haelfte } = k.zellen[i];
       e.hidden = !c.sichtbar;
       if (wert.textContent !== c.text) wert.textContent = c.text;
       faerben(e, c.farbe);
+      const zweite = z.zweiteHaelfte[i];
+      if (haelfte) {
+        haelfte.hidden = !zweite.sichtbar;
+        haelfte.textContent = zweite.text;
+        faerben(haelfte, zweite.farbe);
+      }
     });
+    this.bereichZeigen(k.eigenes, z.eigenes);
     const erste = z.zellen.find((c) => c);
     k.karte.style.borderLeftColor = farbe(erste.farbe);
     if (k.schriftlich) {
@@ -259,8 +292,14 @@ export class Telefon {
   fensterZeigen() {
     this.binder.fenster.forEach((fe, form) => {
       if (form === 0) return;
-      fe.zustand.controls.forEach((c, i) => {
+      const controls = fe.zustand.controls;
+      const war = fe.rahmen.querySelector('.verdeckt');
+      controls.forEach((c, i) => {
         const e = fe.elemente[i];
+        // What a panel covers on the desktop gives way to it here.
+        const verdeckt = controls.some((p, j) => j > i && p.kind === 'Panel' && p.visible && p.parent === c.parent && ueberlappen(p.rect, c.rect));
+        e.classList.toggle('verdeckt', verdeckt);
+        e.lesetext?.classList.toggle('verdeckt', verdeckt);
         const name = zugangsName(c);
         if (name && e.getAttribute('aria-label') !== name) e.setAttribute('aria-label', name);
         if (c.kind === 'Memo' && c.readOnly) this.textZeigen(e, c);
@@ -270,6 +309,8 @@ export class Telefon {
           flaeche.append(e);
         }
       });
+      // A page that gives way to a panel starts at the panel.
+      if (!war && fe.rahmen.querySelector('.verdeckt')) fe.rahmen.scrollTop = 0;
     });
   }
 

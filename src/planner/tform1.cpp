@@ -85,8 +85,12 @@ Gliederung TForm1::gliederung() const {
     Gliederung g{};
     for (int r = 0; r < model::RasterAnzahl; ++r) {
         const Zeile& z = zeilen[r];
-        g.zeilen[r] = {z.label, z.wahl, {z.ef, z.q1, z.q2}, z.schriftlich, z.abi};
+        g.zeilen[r] = {z.label, z.wahl, {z.ef, z.q1, z.q2}, z.schriftlich, z.abi, {}, {}};
     }
+    auto& sport = g.zeilen[model::ord(RasterTyp::Sp)];
+    sport.zweiteHaelfte = {Sp1a, SP2a, Sp3a};
+    sport.eigenes = {ErsatzfachBut, ErsatzfachPanel, Label21, WahlErsatzfach, Label24, ErsatzFachStartBox,
+                     Label26, ErsatzFachEndeBox, Button4, ErsatzfachLoeschen};
     for (std::size_t i = 0; i < Optionszeilen.size(); ++i)
         g.optionen[i] = {Optionszeilen[i].beschriftung ? this->*Optionszeilen[i].beschriftung : nullptr,
                          this->*Optionszeilen[i].wahl};
@@ -97,6 +101,7 @@ Gliederung TForm1::gliederung() const {
     g.stundenliste = ListBox1;
     g.knoepfe = {Button2, Button1, AbiFaecherPruefen, AufraeumenBut, Button3, Button5};
     g.infoKnoepfe.assign(infoKnoepfe.begin(), infoKnoepfe.end());
+    g.hinweise = {VeraltertPanel, Memo5, VeraltertBut, StufenLabel, VersionsLab, Offenhaltung1, Offenhaltung2, Offenhaltung3};
     return g;
 }
 

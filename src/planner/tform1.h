@@ -43,6 +43,8 @@ struct Gliederung {
         std::array<const vcl::Edit*, 3> zellen;  // EF, Q1, Q2
         const vcl::CheckBox* schriftlich;
         const vcl::ComboBox* abi;
+        std::array<const vcl::Edit*, 3> zweiteHaelfte;  // Sport's: the substitute's half of a year
+        std::vector<const vcl::Control*> eigenes;      // Sport's: the substitute's button and panel
     };
     struct Option {
         const vcl::Label* beschriftung;  // none for the focus box
@@ -56,6 +58,9 @@ struct Gliederung {
     const vcl::ListBox* stundenliste;
     // "Laufbahn Prüfen", the file buttons and the grid's own, as the top bar orders them.
     std::vector<const vcl::Button*> knoepfe;
+    // What the window says about the plan as a whole: the notice of an outdated rule set, the
+    // level and version, the focus hint.
+    std::vector<const vcl::Control*> hinweise;
     std::vector<const vcl::Button*> infoKnoepfe;
 };
 

@@ -24,6 +24,16 @@ val liste(const std::vector<T>& elemente) {
     return a;
 }
 
+// What the page does with a control of the window's own that it shows as it is.
+std::string artName(vcl::Kind art) {
+    switch (art) {
+        case vcl::Kind::Button: return "knopf";
+        case vcl::Kind::ComboBox: return "auswahl";
+        case vcl::Kind::Panel: return "gruppe";
+        default: return "text";
+    }
+}
+
 // A control as the page needs it; a row's missing control is null.
 val element(const vcl::Form& fenster, const vcl::Control* c) {
     if (!c) return val::null();
@@ -31,6 +41,7 @@ val element(const vcl::Form& fenster, const vcl::Control* c) {
     auto it = std::find_if(controls.begin(), controls.end(), [c](const auto& x) { return x.get() == c; });
     val o = val::object();
     o.set("nr", int(it - controls.begin()));
+    o.set("art", artName(c->kind()));
     o.set("zugang", c->zugangsName);
     o.set("sichtbar", c->showing()), o.set("aktiv", c->enabled);
     o.set("farbe", c->color), o.set("schriftfarbe", c->font.color), o.set("farbText", c->farbText());
@@ -49,6 +60,7 @@ val element(const vcl::Form& fenster, const vcl::Control* c) {
             break;
         }
         case vcl::Kind::ListBox: o.set("eintraege", liste(static_cast<const vcl::ListBox*>(c)->items)); break;
+        case vcl::Kind::Memo: o.set("eintraege", liste(static_cast<const vcl::Memo*>(c)->lines)); break;
         default: break;
     }
     return o;
@@ -124,6 +136,8 @@ val telefonAnsicht(const app::Anwendung& anwendung) {
         zeile.set("zellen", elemente(f, z.zellen));
         zeile.set("schriftlich", element(f, z.schriftlich));
         zeile.set("abi", element(f, z.abi));
+        zeile.set("zweiteHaelfte", elemente(f, z.zweiteHaelfte));
+        zeile.set("eigenes", elemente(f, z.eigenes));
         zeilen.call<void>("push", zeile);
     }
     o.set("zeilen", zeilen);
@@ -144,6 +158,7 @@ val telefonAnsicht(const app::Anwendung& anwendung) {
     o.set("stundenliste", element(f, g.stundenliste));
     o.set("knoepfe", elemente(f, g.knoepfe));
     o.set("infoKnoepfe", elemente(f, g.infoKnoepfe));
+    o.set("hinweise", elemente(f, g.hinweise));
     return o;
 }
 

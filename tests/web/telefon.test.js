@@ -73,6 +73,7 @@ for (const groesse of telefone) {
   test(`${groesse.name} by touch: a valid plan checks, saves the desktop's file, opens again and prints its slip`, async () => {
     const { seite, ordner } = await neueSeite(groesse);
     await keineMaengel(seite, 'the empty plan');
+    assert.match(await seite.$eval(`${telefon} .hinweise`, (e) => e.innerText), /Abiturjahrgang 2024 G8 - Version 21\.2a/);
     await gueltigeWahlTippen(seite);
     const stand = await seite.$eval(`${telefon} .stand`, (e) => e.textContent);
     assert.match(stand, /11 GKs \+ 1 VK/);
@@ -198,6 +199,21 @@ for (const groesse of telefone) {
     await seite.close();
   });
 }
+
+test('Sport\'s substitute for half a year, chosen on the phone, splits the half-year on Sport\'s card', async () => {
+  const { seite } = await neueSeite(telefone[1]);
+  await gueltigeWahlTippen(seite);
+  await tippen(seite, telefon, 'Ersatzfach');
+  for (const [box, item] of [['Ersatzfach für Sport:', 'Erdkunde'], ['Ersatzfach von JgSt:', 'Q1.1'], ['Ersatzfach bis JgSt:', 'Q1.1']]) {
+    await waehlenTippen(seite, box, item);
+  }
+  await keineMaengel(seite, 'the substitute');
+  await tippen(seite, telefon, 'Ersatzfach wählen');
+  const sport = await seite.$$eval(`${telefon} .karte`, (karten) => [...karten.find((k) => k.querySelector('h2').textContent === 'Sport')
+    .querySelectorAll('.zelle')].map((z) => z.innerText.split('\n')));
+  assert.deepEqual(sport, [['EF', 'Sport'], ['Q1', 'Erdkunde', 'Sport'], ['Q2', 'Sport']]);
+  await seite.close();
+});
 
 test('a wide screen keeps the desktop layout', async () => {
   const seite = await oeffnen(chromium, web.url);
