@@ -66,17 +66,10 @@ val element(const vcl::Form& fenster, const vcl::Control* c) {
     return o;
 }
 
-template <class T, std::size_t N>
-val elemente(const vcl::Form& fenster, const std::array<T, N>& controls) {
+template <class Liste>
+val elemente(const vcl::Form& fenster, const Liste& controls) {
     val a = val::array();
-    for (const auto* c : controls) a.call<void>("push", element(fenster, c));
-    return a;
-}
-
-template <class T>
-val elemente(const vcl::Form& fenster, const std::vector<T>& controls) {
-    val a = val::array();
-    for (const auto* c : controls) a.call<void>("push", element(fenster, c));
+    for (const vcl::Control* c : controls) a.call<void>("push", element(fenster, c));
     return a;
 }
 
