@@ -11,11 +11,18 @@ export const viewport = ({ width, height }) => ({ width, height, hasTouch: true,
 
 const auswahl = (name) => `#telefon select[aria-label="${name}"]`;
 
+// A finger taps what it sees whole: the target first comes to the middle of the screen, clear of
+// the bars that stay in view.
+export async function tap(element) {
+  await element.evaluate((e) => e.scrollIntoView({ block: 'center' }));
+  await element.tap();
+}
+
 // Taps a native choice box and picks the item with this text.
 export async function waehlenTippen(seite, name, item) {
   const box = await seite.$(auswahl(name));
   if (!box) throw new Error(`no choice box ${name}`);
-  await box.tap();
+  await tap(box);
   const wert = await box.evaluate((e, t) => [...e.options].find((o) => o.text === t && !o.disabled)?.value, item);
   if (wert === undefined) throw new Error(`${name} has no item ${item}`);
   await seite.select(auswahl(name), wert);
@@ -33,14 +40,14 @@ async function knopf(seite, bereich, text) {
 }
 
 export async function tippen(seite, bereich, text) {
-  await (await knopf(seite, bereich, text)).tap();
+  await tap(await knopf(seite, bereich, text));
   await leerlauf(seite);
 }
 
 export async function antippen(seite, selektor) {
   const e = await seite.$(selektor);
   if (!e) throw new Error(`nothing at ${selektor}`);
-  await e.tap();
+  await tap(e);
   await leerlauf(seite);
 }
 

@@ -9,7 +9,7 @@ import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { browser, leerlauf, oeffnen, server } from './umgebung.js';
-import { antippen, gezeigt, gueltigeWahlTippen, maengel, namen, telefone, tippen, viewport, waehlenTippen } from './finger.js';
+import { antippen, gezeigt, gueltigeWahlTippen, maengel, namen, tap, telefone, tippen, viewport, waehlenTippen } from './finger.js';
 import { dialogOffen, download } from './weg.js';
 
 const bau = new URL('../../build/', import.meta.url).pathname;
@@ -88,6 +88,10 @@ for (const groesse of telefone) {
       button: ['Laufbahn Prüfen', 'Speichern', 'Öffnen', 'Fächer löschen'],
     });
     await keineMaengel(seite, 'the plan');
+    await tippen(seite, telefon, 'Schwerpunkt');
+    await fensterOffen(seite, 'Form3');
+    await keineMaengel(seite, 'the information centre');
+    await tippen(seite, fenster('Form3'), 'OK');
 
     await tippen(seite, telefon, 'Laufbahn Prüfen');
     await fensterOffen(seite, 'Form2');
@@ -130,7 +134,7 @@ for (const groesse of telefone) {
     await antippen(seite, `${fenster('Form2')} [data-name="AlternativPKCombo"]`);
     await keineMaengel(seite, 'the list of alternatives');
     const eintrag = await seite.evaluateHandle(() => [...document.querySelectorAll('.aufklappliste .eintrag')].find((e) => e.textContent === 'Lerntraining'));
-    await eintrag.tap();
+    await tap(eintrag);
     await leerlauf(seite);
     hatNamen(await namen(seite), {
       textbox: ['Vorname', 'Nachname'], combobox: ['Alternativwahl für den Projektkurs: Lerntraining'],
@@ -171,7 +175,7 @@ for (const groesse of telefone) {
     const note = (i) => `${punkte[i % punkte.length]} P. (`;
     const notenKnopf = (i) => seite.evaluateHandle((anfang) => [...document.querySelectorAll('[data-name="NotenPanel"] button')]
       .find((b) => b.textContent.startsWith(anfang)), note(i));
-    for (let i = 0; i < 6; i++) await (await notenKnopf(i)).tap(), await leerlauf(seite), await bestaetigen();
+    for (let i = 0; i < 6; i++) await tap(await notenKnopf(i)), await leerlauf(seite), await bestaetigen();
     await feldTippen(seite, 'Form4', 'ZielnoteEdit', '2,0');
     await tippen(seite, fenster('Form4'), 'Was brauche ich?');
     const tabelle = () => seite.$eval('[data-name="Zeichenflaeche"]', (e) => e.textContent);
@@ -179,7 +183,7 @@ for (const groesse of telefone) {
 
     const berechnen = `${fenster('Form4')} [data-name="AbiturNoteBerechnenBut"]`;
     for (let i = 6; i < 200 && (await seite.$eval(berechnen, (b) => b.disabled)); i++) {
-      await (await notenKnopf(i)).tap();
+      await tap(await notenKnopf(i));
       await leerlauf(seite);
       await bestaetigen();
     }
