@@ -303,15 +303,32 @@ export class Telefon {
         const name = zugangsName(c);
         if (name && e.getAttribute('aria-label') !== name) e.setAttribute('aria-label', name);
         if (c.kind === 'Memo' && c.readOnly) this.textZeigen(e, c);
-        if (c.kind === 'PaintBox' && !e.parentElement.classList.contains('flaeche')) {
-          const flaeche = tag('div', 'flaeche');
-          e.before(flaeche);
-          flaeche.append(e);
-        }
+        if (c.kind === 'PaintBox') this.flaecheZeigen(e, c);
       });
       // A page that gives way to a panel starts at the panel.
       if (!war && fe.rahmen.querySelector('.verdeckt')) fe.rahmen.scrollTop = 0;
     });
+  }
+
+  // A drawing in a frame that pans; the frame follows the part the user works on when it moves.
+  flaecheZeigen(e, c) {
+    if (!e.parentElement.classList.contains('flaeche')) {
+      const flaeche = tag('div', 'flaeche');
+      e.before(flaeche);
+      flaeche.append(e);
+    }
+    const b = c.blickpunkt;
+    const schluessel = b && `${b.left},${b.top}`;
+    if (!b || e.blickpunkt === schluessel) return;
+    e.blickpunkt = schluessel;
+    const rahmen = e.parentElement;
+    const m = c.massstab * (parseFloat(getComputedStyle(e).zoom) || 1);
+    const sichtbar = (anfang, laenge, scroll, fenster) => {
+      if (anfang < scroll) return anfang;
+      return anfang + laenge > scroll + fenster ? anfang + laenge - fenster : scroll;
+    };
+    rahmen.scrollLeft = sichtbar(b.left * m, b.width * m, rahmen.scrollLeft, rahmen.clientWidth);
+    rahmen.scrollTop = sichtbar(b.top * m, b.height * m, rahmen.scrollTop, rahmen.clientHeight);
   }
 
   textZeigen(e, c) {

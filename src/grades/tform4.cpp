@@ -24,6 +24,8 @@ void TForm4::Bildschirmausgabe() {
     c.clear();
     NotentabelleZeichnen(c, M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner(), Zeichenflaeche->flaeche());
     SeiteZeichnen(c, Anzeigeseite, M.Auswertung, seitenZeilen());
+    // The table shows the marker until it shows the result.
+    Zeichenflaeche->blickpunkt = AuswertungAngezeigt ? std::nullopt : std::optional(StellenRechteck(marke()));
 }
 
 std::vector<SeitenZeile> TForm4::seitenZeilen() const {

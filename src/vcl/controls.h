@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -223,6 +224,9 @@ public:
     Kind kind() const override { return Kind::PaintBox; }
     Canvas canvas;
     Massstab massstab;
+    // The part of the drawing the user works on, in design units: a view that shows only part of
+    // the surface keeps it in sight.
+    std::optional<Rect> blickpunkt;
     // The surface in design units.
     Rect flaeche() const { return {0, 0, massstab.entwurf(rect.width), massstab.entwurf(rect.height)}; }
     // Asks the form to draw afresh (the toolkit calls it whenever the box must be shown).
