@@ -115,9 +115,18 @@ for (const groesse of telefone) {
     // Emptied, the plan comes back from the file.
     await tippen(seite, telefon, 'Fächer löschen');
     assert.deepEqual(await halbjahre(seite, '1. Naturwiss.'), ['', '', '']);
+    const kaputt = join(ordner, 'kaputt.abi');
+    writeFileSync(kaputt, Buffer.alloc(920, 0xff));
     await tippen(seite, telefon, 'Öffnen');
     await dialogOffen(seite, 'oeffnen');
     await keineMaengel(seite, 'the open dialog');
+    await (await seite.$('dialog#oeffnen input[type=file]')).uploadFile(kaputt);
+    await tippen(seite, 'dialog#oeffnen', 'Öffnen');
+    assert.match((await dialogOffen(seite, 'meldung')).text, /„kaputt\.abi“ ist beschädigt und wurde nicht geladen/);
+    await keineMaengel(seite, 'the message');
+    await tippen(seite, 'dialog#meldung', 'OK');
+    await tippen(seite, telefon, 'Öffnen');
+    await dialogOffen(seite, 'oeffnen');
     await (await seite.$('dialog#oeffnen input[type=file]')).uploadFile(desktop);
     await tippen(seite, 'dialog#oeffnen', 'Öffnen');
     assert.equal(await gezeigt(seite, '1. Naturwiss., Fach'), 'Biologie');
@@ -167,6 +176,8 @@ for (const groesse of telefone) {
     hatNamen(await namen(seite), { button: ['Noteneingabe starten', '0 P. (6)', '15 P. (1+)', 'Abiturnote berechnen'] });
     await keineMaengel(seite, 'the grade window');
     await tippen(seite, fenster('Form4'), 'Noteneingabe starten');
+    // The half-year columns lie beyond a phone's width: the table's frame pans to the marker.
+    assert.ok(await seite.$eval(`${fenster('Form4')} .flaeche`, (f) => f.scrollLeft > 0), 'the frame does not show the marker');
     const bestaetigen = async () => {
       if (await seite.$('dialog#meldung[open]')) await tippen(seite, 'dialog#meldung', 'OK');
     };
