@@ -190,7 +190,9 @@ export class Telefon {
   }
 
   karte(eltern, z, r, spalten) {
-    const karte = tag('section', 'karte', eltern);
+    // A group named by its row, not a landmark: fifteen of those would drown the page's own.
+    const karte = tag('div', 'karte', eltern);
+    karte.setAttribute('role', 'group');
     const titel = tag('h2', null, karte);
     titel.id = `zeile-${r}`;
     karte.setAttribute('aria-labelledby', titel.id);
