@@ -305,7 +305,7 @@ export class Telefon {
         const name = zugangsName(c);
         if (name && e.getAttribute('aria-label') !== name) e.setAttribute('aria-label', name);
         if (c.kind === 'Memo' && c.readOnly) this.textZeigen(e, c);
-        if (c.kind === 'PaintBox') this.flaecheZeigen(e, c);
+        if (c.kind === 'PaintBox') this.flaecheZeigen(e, c, fe.zustand.visible && this.modul.telefonInWorten(form, i));
       });
       // A page that gives way to a panel starts at the panel.
       if (!war && fe.rahmen.querySelector('.verdeckt')) fe.rahmen.scrollTop = 0;
@@ -313,11 +313,15 @@ export class Telefon {
   }
 
   // A drawing in a frame that pans; the frame follows the part the user works on when it moves.
-  flaecheZeigen(e, c) {
+  flaecheZeigen(e, c, inWorten) {
     if (!e.parentElement.classList.contains('flaeche')) {
       const flaeche = tag('div', 'flaeche');
       e.before(flaeche);
       flaeche.append(e);
+    }
+    // What the drawing says in words, to read at the phone's width below the window's controls.
+    if (inWorten) {
+      this.textZeigen(e, { ...c, zugang: '', farbText: '', lines: inWorten.split('\n') }, (t) => e.closest('.client').append(t));
     }
     const b = c.blickpunkt;
     const schluessel = b && `${b.left},${b.top}`;
@@ -333,10 +337,11 @@ export class Telefon {
     rahmen.scrollTop = sichtbar(b.top * m, b.height * m, rahmen.scrollTop, rahmen.clientHeight);
   }
 
-  textZeigen(e, c) {
+  // A text to read in place of e, or where given.
+  textZeigen(e, c, ort = (t) => e.after(t)) {
     if (!e.lesetext) {
       e.lesetext = tag('div', 'lesetext');
-      e.after(e.lesetext);
+      ort(e.lesetext);
       if (c.zugang) e.lesetext.setAttribute('role', 'document'), e.lesetext.setAttribute('aria-label', c.zugang);
     }
     const t = e.lesetext;

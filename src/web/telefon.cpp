@@ -109,6 +109,19 @@ void optionWaehlen(int box, int index) {
     befehl([&](plan::Plan& p) { plan::optionWaehlen(p, plan::Optionsboxen[box], index); });
 }
 
+// What a drawing of a window says in words; none when it says nothing of its own.
+val inWorten(int form, int control) {
+    const app::Anwendung* a = laufendeAnwendung();
+    if (!a) return val::undefined();
+    const auto fenster = a->fenster();
+    if (form < 0 || form >= int(fenster.size())) return val::undefined();
+    const auto& controls = fenster[form]->controls();
+    if (control < 0 || control >= int(controls.size()) || controls[control]->kind() != vcl::Kind::PaintBox)
+        return val::undefined();
+    const auto& box = static_cast<const vcl::PaintBox&>(*controls[control]);
+    return box.inWorten ? val(box.inWorten()) : val::undefined();
+}
+
 val ansicht() {
     const app::Anwendung* a = laufendeAnwendung();
     return a ? telefonAnsicht(*a) : val::null();
@@ -163,4 +176,5 @@ EMSCRIPTEN_BINDINGS(kurslotse_telefon) {
     emscripten::function("telefonRolle", &web::rolleWaehlen);
     emscripten::function("telefonSchriftlich", &web::schriftlichWaehlen);
     emscripten::function("telefonOption", &web::optionWaehlen);
+    emscripten::function("telefonInWorten", &web::inWorten);
 }

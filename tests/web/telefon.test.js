@@ -203,6 +203,10 @@ for (const groesse of telefone) {
     const nc = (text) => text.match(/Abiturnote \(Numerus Clausus\) (\d[.,]\d)/)?.[1]?.replace(',', '.');
     const gezeigteNote = nc(await tabelle());
     assert.ok(gezeigteNote, 'no final grade shown');
+    // The table and the result page also as text to read at the phone's width.
+    const lesetext = await seite.$eval(`${fenster('Form4')} .lesetext`, (e) => e.innerText);
+    assert.equal(nc(lesetext), gezeigteNote);
+    assert.match(lesetext, /^Insgesamt 11 Fächer in Q1 und Q2/);
     await keineMaengel(seite, 'the result page');
 
     await tippen(seite, fenster('Form4'), 'Notenberechnung schließen');
