@@ -1,8 +1,10 @@
 // The page on a phone: the plan as one card per grid row with the phone's own controls and the
-// hours always in view; the other windows as full pages in reading order. What the student chooses
+// hours always in view; the other windows as full pages (telefonfenster.js). What the student chooses
 // on the cards goes to the plan's commands; the buttons are the main window's own. Names, texts and
 // colours come from the program, as the desktop shows them.
 import { farbe } from './farben.js';
+import { faerben, tag } from './lesbar.js';
+import { Fensterseiten } from './telefonfenster.js';
 
 // Narrower than this, the page lays itself out for a phone; it decides once, when it loads.
 const Breite = 700;
@@ -10,50 +12,12 @@ export const istTelefon = () => window.matchMedia(`(max-width: ${Breite - 1}px)`
 // On a phone the program keeps its windows at their design size; the page lays them out.
 export const Bildschirm = [1280, 800];
 
-const tag = (name, klasse, eltern) => {
-  const e = document.createElement(name);
-  if (klasse) e.className = klasse;
-  if (eltern) eltern.append(e);
-  return e;
-};
-
-function leuchtdichte(css) {
-  const hex = css.match(/^#(\w\w)(\w\w)(\w\w)$/);
-  const teile = hex ? hex.slice(1).map((h) => parseInt(h, 16)) : css.match(/\d+/g).map(Number);
-  const [r, g, b] = teile.map((v) => {
-    const s = v / 255;
-    return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-  });
-  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-}
-
-// Black or white, whichever stands out more from a background colour of the program.
-export function schriftAuf(wert) {
-  const l = leuchtdichte(farbe(wert));
-  return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? '#000' : '#fff';
-}
-
-// A control's accessible name as the desktop program gives it: a read-only edit adds its text, a
-// choice box the text it shows. Read-only texts are named on their page (textZeigen).
-function zugangsName(c) {
-  if (!c.zugang || c.kind === 'Memo') return '';
-  if (c.kind === 'Edit' && c.readOnly && c.text) return `${c.zugang}: ${c.text}`;
-  if (c.kind === 'ComboBox' && c.text) return `${c.zugang}${c.zugang.endsWith(':') ? ' ' : ': '}${c.text}`;
-  return c.zugang;
-}
-
-const ueberlappen = (a, b) => a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
-
-function faerben(e, wert) {
-  e.style.background = farbe(wert);
-  e.style.color = schriftAuf(wert);
-}
-
 export class Telefon {
   constructor(modul, binder) {
     this.modul = modul;
     this.binder = binder;
     this.seite = null;
+    this.fenster = new Fensterseiten(modul, binder);
     document.body.classList.add('telefon');
     // The binder shows every window after each action; the phone page follows it.
     const auffrischen = binder.auffrischen.bind(binder);
@@ -77,7 +41,7 @@ export class Telefon {
     a.infoKnoepfe.forEach((k, i) => this.knopfZeigen(this.infoKnoepfe[i], k));
     this.bereichZeigen(this.hinweise, a.hinweise);
     this.standZeigen(a);
-    this.fensterZeigen();
+    this.fenster.zeigen();
   }
 
   // ---- the main page
@@ -285,79 +249,5 @@ export class Telefon {
         return e;
       }));
     }
-  }
-
-  // ---- the other windows as pages
-
-  // Read-only texts become pages to read (with their colour's meaning in words), a drawing a
-  // surface to pan at a readable size.
-  fensterZeigen() {
-    this.binder.fenster.forEach((fe, form) => {
-      if (form === 0) return;
-      const controls = fe.zustand.controls;
-      const war = fe.rahmen.querySelector('.verdeckt');
-      controls.forEach((c, i) => {
-        const e = fe.elemente[i];
-        // What a panel covers on the desktop gives way to it here.
-        const verdeckt = controls.some((p, j) => j > i && p.kind === 'Panel' && p.visible && p.parent === c.parent && ueberlappen(p.rect, c.rect));
-        e.classList.toggle('verdeckt', verdeckt);
-        e.lesetext?.classList.toggle('verdeckt', verdeckt);
-        const name = zugangsName(c);
-        if (name && e.getAttribute('aria-label') !== name) e.setAttribute('aria-label', name);
-        if (c.kind === 'Memo' && c.readOnly) this.textZeigen(e, c);
-        if (c.kind === 'PaintBox') this.flaecheZeigen(e, c, fe.zustand.visible && this.modul.telefonInWorten(form, i));
-      });
-      // A page that gives way to a panel starts at the panel.
-      if (!war && fe.rahmen.querySelector('.verdeckt')) fe.rahmen.scrollTop = 0;
-    });
-  }
-
-  // A drawing in a frame that pans; the frame follows the part the user works on when it moves.
-  flaecheZeigen(e, c, inWorten) {
-    if (!e.parentElement.classList.contains('flaeche')) {
-      const flaeche = tag('div', 'flaeche');
-      e.before(flaeche);
-      flaeche.append(e);
-    }
-    // What the drawing says in words, to read at the phone's width below the window's controls.
-    if (inWorten) {
-      this.textZeigen(e, { ...c, zugang: '', farbText: '', lines: inWorten.split('\n') }, (t) => e.closest('.client').append(t));
-    }
-    const b = c.blickpunkt;
-    const schluessel = b && `${b.left},${b.top}`;
-    if (!b || e.blickpunkt === schluessel) return;
-    e.blickpunkt = schluessel;
-    const rahmen = e.parentElement;
-    const m = c.massstab * (parseFloat(getComputedStyle(e).zoom) || 1);
-    const sichtbar = (anfang, laenge, scroll, fenster) => {
-      if (anfang < scroll) return anfang;
-      return anfang + laenge > scroll + fenster ? anfang + laenge - fenster : scroll;
-    };
-    rahmen.scrollLeft = sichtbar(b.left * m, b.width * m, rahmen.scrollLeft, rahmen.clientWidth);
-    rahmen.scrollTop = sichtbar(b.top * m, b.height * m, rahmen.scrollTop, rahmen.clientHeight);
-  }
-
-  // A text to read in place of e, or where given.
-  textZeigen(e, c, ort = (t) => e.after(t)) {
-    if (!e.lesetext) {
-      e.lesetext = tag('div', 'lesetext');
-      ort(e.lesetext);
-      if (c.zugang) e.lesetext.setAttribute('role', 'document'), e.lesetext.setAttribute('aria-label', c.zugang);
-    }
-    const t = e.lesetext;
-    t.hidden = !c.visible;
-    faerben(t, c.color);
-    const zeilen = c.lines.map((z) => {
-      const p = tag('p');
-      p.textContent = z || '\u00a0';
-      return p;
-    });
-    if (c.farbText) {
-      const b = tag('p', 'bedeutung');
-      b.textContent = c.farbText;
-      zeilen.unshift(b);
-    }
-    const text = zeilen.map((z) => z.textContent).join('\n');
-    if (t.text !== text) t.replaceChildren(...zeilen), t.text = text;
   }
 }
