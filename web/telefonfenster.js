@@ -3,15 +3,6 @@
 // colour's meaning in words), a drawing a surface to pan at a readable size.
 import { faerben, tag } from './lesbar.js';
 
-// A control's accessible name as the desktop program gives it: a read-only edit adds its text, a
-// choice box the text it shows. Read-only texts are named on their page (textZeigen).
-function zugangsName(c) {
-  if (!c.zugang || c.kind === 'Memo') return '';
-  if (c.kind === 'Edit' && c.readOnly && c.text) return `${c.zugang}: ${c.text}`;
-  if (c.kind === 'ComboBox' && c.text) return `${c.zugang}${c.zugang.endsWith(':') ? ' ' : ': '}${c.text}`;
-  return c.zugang;
-}
-
 const ueberlappen = (a, b) => a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
 
 export class Fensterseiten {
@@ -31,7 +22,8 @@ export class Fensterseiten {
         const verdeckt = controls.some((p, j) => j > i && p.kind === 'Panel' && p.visible && p.parent === c.parent && ueberlappen(p.rect, c.rect));
         e.classList.toggle('verdeckt', verdeckt);
         e.lesetext?.classList.toggle('verdeckt', verdeckt);
-        const name = zugangsName(c);
+        // Named as the desktop names it; read-only texts are named on their page.
+        const name = c.zugang && c.kind !== 'Memo' ? c.zugangsText : '';
         if (name && e.getAttribute('aria-label') !== name) e.setAttribute('aria-label', name);
         if (c.kind === 'Memo' && c.readOnly) this.textZeigen(e, c);
         if (c.kind === 'PaintBox') this.flaecheZeigen(e, c, fe.zustand.visible && this.modul.telefonInWorten(form, i));

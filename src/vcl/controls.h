@@ -257,4 +257,21 @@ public:
     std::function<void(int, int)> onMouseMove;
 };
 
+// What a screen reader calls a control: its name, with the text of a read-only edit (read, not
+// entered) and the text a choice box shows (also its value, which not every bridge passes on).
+inline std::string zugangsText(const Control& c) {
+    std::string name = c.zugangsName;
+    if (c.kind() == Kind::Edit) {
+        const auto& edit = static_cast<const Edit&>(c);
+        if (edit.readOnly && !edit.text().empty()) name += ": " + edit.text();
+    }
+    if (c.kind() == Kind::ComboBox) {
+        const std::string& gezeigt = static_cast<const ComboBox&>(c).text();
+        if (gezeigt.empty()) return name;
+        if (!name.empty()) name += name.back() == ':' ? " " : ": ";
+        name += gezeigt;
+    }
+    return name;
+}
+
 }  // namespace vcl

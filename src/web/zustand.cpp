@@ -124,7 +124,7 @@ val steuerelement(const vcl::Control& c, int elternIndex) {
     o.set("rect", rechteck(c.rect)), o.set("visible", c.visible), o.set("enabled", c.enabled);
     o.set("color", c.color), o.set("font", schrift(c.font)), o.set("hint", c.hint);
     o.set("parent", elternIndex), o.set("focused", c.focused);
-    o.set("zugang", c.zugangsName), o.set("farbText", c.farbText());
+    o.set("zugang", c.zugangsName), o.set("zugangsText", vcl::zugangsText(c)), o.set("farbText", c.farbText());
     eigenes(c, o);
     return o;
 }
