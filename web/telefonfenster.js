@@ -46,8 +46,9 @@ export class Fensterseiten {
     }
     const b = c.blickpunkt;
     const schluessel = b && `${b.left},${b.top}`;
-    if (!b || e.blickpunkt === schluessel) return;
+    if (e.blickpunkt === schluessel) return;
     e.blickpunkt = schluessel;
+    if (!b) return;
     const rahmen = e.parentElement;
     const m = c.massstab * (parseFloat(getComputedStyle(e).zoom) || 1);
     const sichtbar = (anfang, laenge, scroll, fenster) => {

@@ -63,6 +63,7 @@ struct Notenfenster : ::testing::Test {
 TEST_F(Notenfenster, EnteringGradesWalksEverySlotRowByRow) {
     oeffnen(ohneNoten(zehnKurse()));
     EXPECT_TRUE(steuer(F).EingabeStartBut->visible);
+    EXPECT_FALSE(steuer(F).Zeichenflaeche->blickpunkt);
     steuer(F).EingabeStartBut->click();
     EXPECT_FALSE(steuer(F).EingabeStartBut->visible);
     EXPECT_TRUE(alle(aktiv, notenKnoepfe()));
