@@ -2,8 +2,8 @@
 // is one, the last one fetched when there is none.
 const ablage = 'kurslotse';
 const dateien = ['./', 'index.html', 'kurslotse.css', 'favicon.svg', 'kurslotse.js', 'kurslotse.wasm', 'seite.js',
-  'binder.js', 'aufklappliste.js', 'dialoge.js', 'leinwand.js', 'farben.js', 'schriften/tahoma.ttf',
-  'schriften/tahomabd.ttf'];
+  'binder.js', 'aufklappliste.js', 'dialoge.js', 'leinwand.js', 'farben.js', 'telefon.js', 'telefonfenster.js',
+  'lesbar.js', 'telefon.css', 'schriften/tahoma.ttf', 'schriften/tahomabd.ttf'];
 
 // Everything the page needs is kept at once, not only what a later load happens to ask for.
 self.addEventListener('install', (e) => e.waitUntil((async () => {

@@ -4,10 +4,12 @@ import { Binder } from './binder.js';
 import { dialoge } from './dialoge.js';
 import { schriftFamilie } from './farben.js';
 import { zeichne } from './leinwand.js';
+import { Bildschirm, Telefon, istTelefon } from './telefon.js';
 
 const tisch = document.getElementById('schreibtisch');
 // The program lays its windows out for the window size at start; later sizes scale the whole.
-const start = [window.innerWidth, window.innerHeight];
+const telefon = istTelefon();
+const start = telefon ? Bildschirm : [window.innerWidth, window.innerHeight];
 const anpassen = () => {
   const s = Math.min(window.innerWidth / start[0], window.innerHeight / start[1]);
   tisch.style.transform = s === 1 ? '' : `scale(${s})`;
@@ -60,6 +62,7 @@ const [modul] = await Promise.all([
   schriftenLaden(),
 ]);
 const binder = new Binder(modul, tisch);
+if (telefon) new Telefon(modul, binder);
 binder.nachHandler = async () => {
   herunterladen(modul.downloads());
   await drucken(modul.seiten(), binder.bild);

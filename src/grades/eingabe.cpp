@@ -43,6 +43,11 @@ Stelle StelleBei(const model::AuswertungTyp& R, int X, int Y) {
     return c > 0 && r > 0 ? Stelle{c, r} : Stelle{0, 0};
 }
 
+vcl::Rect StellenRechteck(Stelle s) {
+    using namespace masse;
+    return {spalteLinks(s.Spalte), zeileOben(s.Zeile), Spaltenbreite, Zeilenhoehe};
+}
+
 Stelle StelleNachTaste(const model::AuswertungTyp& R, Stelle Marke, vcl::Taste taste) {
     std::vector<Stelle> stellen = belegteStellen(R);
     if (taste == vcl::Taste::Hoch || taste == vcl::Taste::Runter)

@@ -23,6 +23,8 @@ void BelegteStelleSuchen(const model::AuswertungTyp& R, Stelle& Marke);
 // The slot under the mouse, or none (0, 0): outside the grade columns, below the last course, or
 // the examination column of a course without examination.
 Stelle StelleBei(const model::AuswertungTyp& R, int X, int Y);
+// Where a slot lies on the drawing surface.
+vcl::Rect StellenRechteck(Stelle s);
 // The slot an arrow key moves the marker to: the next one that expects a grade in reading order
 // (left/right) or within the marker's column (up/down), wrapping at the ends; the marker itself
 // when there is none.

@@ -24,6 +24,13 @@ void TForm4::Bildschirmausgabe() {
     c.clear();
     NotentabelleZeichnen(c, M.Auswertung, marke(), AuswertungAngezeigt, P.dezimalTrenner(), Zeichenflaeche->flaeche());
     SeiteZeichnen(c, Anzeigeseite, M.Auswertung, seitenZeilen());
+    blickpunktZeigen();
+}
+
+void TForm4::blickpunktZeigen() {
+    // While the grade buttons take grades, the marker's slot is what the user works on.
+    const bool eingabe = !AuswertungAngezeigt && NotenButtons[0]->enabled;
+    Zeichenflaeche->blickpunkt = eingabe ? std::optional(StellenRechteck(marke())) : std::nullopt;
 }
 
 std::vector<SeitenZeile> TForm4::seitenZeilen() const {
@@ -44,6 +51,7 @@ void TForm4::infoButtonsAktiv(bool aktiv) {
 
 void TForm4::notenButtonsAktiv(bool aktiv) {
     for (auto* b : NotenButtons) b->enabled = aktiv;
+    blickpunktZeigen();
 }
 
 void TForm4::bilderZeigen(bool freude, bool trauer) {

@@ -75,6 +75,8 @@ private:
     void setzeMarke(Stelle s);
     void infoButtonsAktiv(bool aktiv);
     void notenButtonsAktiv(bool aktiv);
+    // The part of the table a view that shows only part of it keeps in sight.
+    void blickpunktZeigen();
     void bilderZeigen(bool freude, bool trauer);
 };
 

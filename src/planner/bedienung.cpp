@@ -2,24 +2,11 @@
 #include <cmath>
 
 #include "model/abifeld.h"
-#include "model/optionsfelder.h"
 #include "planner/tform1.h"
 
 namespace planner {
 
 using namespace vcl;
-
-namespace {
-
-// The value of the item a user chose in an option box, or none; the box's items are the first of
-// its table.
-template <class Feld>
-auto gewaehlt(const Feld& feld, const ComboBox& box) {
-    const int i = box.itemIndex();
-    return i >= 0 && i < int(feld.size()) ? std::optional(feld[i].wert) : std::nullopt;
-}
-
-}  // namespace
 
 void TForm1::verdrahten() {
     plan::Plan& p = plan_;
@@ -31,21 +18,13 @@ void TForm1::verdrahten() {
                     ausfuehren([&] { p.fachWaehlen(RasterTyp(r), *fach); });
             };
     }
-    // An option box runs its command with the value of the chosen item.
-    auto option = [this](ComboBox* box, const auto& feld, auto befehl) {
-        box->onChange = [this, box, &feld, befehl] {
-            if (auto wert = gewaehlt(feld, *box)) ausfuehren([&] { befehl(*wert); });
+    // An option box runs the command of the chosen item's value.
+    for (std::size_t i = 0; i < Optionszeilen.size(); ++i) {
+        ComboBox* box = this->*Optionszeilen[i].wahl;
+        box->onChange = [this, &p, box, o = plan::Optionsboxen[i]] {
+            if (plan::optionGibtEs(o, box->itemIndex())) ausfuehren([&] { plan::optionWaehlen(p, o, box->itemIndex()); });
         };
-    };
-    option(Schwerpunkt, model::SchwerpunktFeld, [&p](model::Schwerpunkt s) { p.schwerpunktWaehlen(s); });
-    option(VK10EntBox, model::EFKurseFeld, [&p](model::EFKurse k) { p.efKurseWaehlen(k); });
-    option(AbwEFBox, model::EFAbwahlFeld, [&p](bool nachEF1) { p.efAbwahlWaehlen(nachEF1); });
-    option(PKEntBox, model::Q1KurseFeld, [&p](model::Q1Kurse k) { p.q1KurseWaehlen(k); });
-    option(LitJNBox, model::KMInQ2Feld, [&p](model::KMInQ2 k) { p.kmInQ2Waehlen(k); });
-    option(VK12JNBox, model::VKInQ22Feld, [&p](bool ja) { p.vkInQ22Waehlen(ja); });
-    option(AbwKMBox, model::AbwahlKMEtFeld, [&p](model::Abwahl a) { p.abwahlKMWaehlen(a); });
-    option(AbwEtBox, model::AbwahlKMEtFeld, [&p](model::Abwahl a) { p.abwahlEtWaehlen(a); });
-    option(AbwWa1Box, model::AbwahlWa1Feld, [&p](model::Abwahl a) { p.abwahlWa1Waehlen(a); });
+    }
 
     for (int i = 1; i <= model::AbiFelder; ++i) {
         ComboBox* box = zeile(model::abiZeile(i)).abi;

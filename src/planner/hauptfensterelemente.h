@@ -2,6 +2,7 @@
 #include <array>
 
 #include "model/raster.h"
+#include "plan/optionswahl.h"
 #include "vcl/controls.h"
 
 namespace planner {
@@ -90,5 +91,22 @@ struct Hauptfensterelemente {
     vcl::Edit* ScanEdit;
     vcl::Button *Button6, *Button7;
 };
+
+// The option boxes and their captions (the focus box has none), in the order of plan::Optionsboxen.
+struct Optionszeile {
+    vcl::ComboBox* Hauptfensterelemente::*wahl;
+    vcl::Label* Hauptfensterelemente::*beschriftung;
+};
+inline constexpr std::array<Optionszeile, plan::Optionsboxen.size()> Optionszeilen = {{
+    {&Hauptfensterelemente::Schwerpunkt, nullptr},
+    {&Hauptfensterelemente::VK10EntBox, &Hauptfensterelemente::Label18},
+    {&Hauptfensterelemente::AbwEFBox, &Hauptfensterelemente::AbwEFLab},
+    {&Hauptfensterelemente::PKEntBox, &Hauptfensterelemente::Label17},
+    {&Hauptfensterelemente::LitJNBox, &Hauptfensterelemente::Label16},
+    {&Hauptfensterelemente::VK12JNBox, &Hauptfensterelemente::Label20},
+    {&Hauptfensterelemente::AbwKMBox, &Hauptfensterelemente::AbwKMLab},
+    {&Hauptfensterelemente::AbwEtBox, &Hauptfensterelemente::AbwEtLab},
+    {&Hauptfensterelemente::AbwWa1Box, &Hauptfensterelemente::AbwWa1Lab},
+}};
 
 }  // namespace planner

@@ -81,6 +81,30 @@ void TForm1::zeigen() {
     zeigt_ = false;
 }
 
+Gliederung TForm1::gliederung() const {
+    Gliederung g{};
+    for (int r = 0; r < model::RasterAnzahl; ++r) {
+        const Zeile& z = zeilen[r];
+        g.zeilen[r] = {z.label, z.wahl, {z.ef, z.q1, z.q2}, z.schriftlich, z.abi, {}, {}};
+    }
+    auto& sport = g.zeilen[model::ord(RasterTyp::Sp)];
+    sport.zweiteHaelfte = {Sp1a, SP2a, Sp3a};
+    sport.eigenes = {ErsatzfachBut, ErsatzfachPanel, Label21, WahlErsatzfach, Label24, ErsatzFachStartBox,
+                     Label26, ErsatzFachEndeBox, Button4, ErsatzfachLoeschen};
+    for (std::size_t i = 0; i < Optionszeilen.size(); ++i)
+        g.optionen[i] = {Optionszeilen[i].beschriftung ? this->*Optionszeilen[i].beschriftung : nullptr,
+                         this->*Optionszeilen[i].wahl};
+    g.reserve = StuDiffQualiEdit;
+    g.reserveZeilen = {StundenLabel, VielWenigLabel, KursAbwahlLabel, AbwaehlbarLab};
+    g.kurszahlen = {KurszahlEFLab, KurszahlQ1Lab, KurszahlQ2Lab};
+    g.stunden = {StundenzahlLabelEF, StundenzahlLabelQ1, StundenzahlLabelQ2};
+    g.stundenliste = ListBox1;
+    g.knoepfe = {Button2, Button1, AbiFaecherPruefen, AufraeumenBut, Button3, Button5};
+    g.infoKnoepfe.assign(infoKnoepfe.begin(), infoKnoepfe.end());
+    g.hinweise = {VeraltertPanel, Memo5, VeraltertBut, StufenLabel, VersionsLab, Offenhaltung1, Offenhaltung2, Offenhaltung3};
+    return g;
+}
+
 namespace {
 
 Color farbe(plan::Fachfarbe f) {
@@ -141,14 +165,13 @@ void TForm1::zeilenZeigen() {
 
 void TForm1::optionenZeigen() {
     const plan::Ansicht& A = plan_.ansicht();
-    Schwerpunkt->setText(A.schwerpunkt.text);
-    const std::tuple<ComboBox*, Label*, const plan::Optionsfeld&> felder[] = {
-        {VK10EntBox, Label18, A.efKurse}, {AbwEFBox, AbwEFLab, A.efAbwahl},   {PKEntBox, Label17, A.q1Kurse},
-        {LitJNBox, Label16, A.kmInQ2},    {VK12JNBox, Label20, A.vkInQ22},    {AbwKMBox, AbwKMLab, A.abwahlKM},
-        {AbwEtBox, AbwEtLab, A.abwahlEt}, {AbwWa1Box, AbwWa1Lab, A.abwahlWa1},
-    };
-    for (const auto& [box, label, o] : felder) {
+    for (std::size_t i = 0; i < Optionszeilen.size(); ++i) {
+        const plan::Optionsfeld& o = plan::optionsfeld(A, plan::Optionsboxen[i]);
+        ComboBox* box = this->*Optionszeilen[i].wahl;
         box->setText(o.text);
+        // The focus box is always there.
+        if (!Optionszeilen[i].beschriftung) continue;
+        Label* label = this->*Optionszeilen[i].beschriftung;
         box->enabled = label->enabled = o.aktiv;
         box->visible = label->visible = o.sichtbar;
         if (!o.beschriftung.empty()) label->caption = o.beschriftung;

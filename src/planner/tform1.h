@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "plan/plan.h"
 #include "planner/hauptfensterelemente.h"
@@ -32,6 +34,36 @@ struct ScanAnzeige {
     std::optional<std::string> verzeichnis{}, schuelerZahl{}, zettelZahl{}, speichername{}, meldung{}, codefolge{};
 };
 
+// The controls that show the plan, by what they show: for a page that lays the same plan out its
+// own way and names and colours it as the window does. Rows lack the controls they have no column for.
+struct Gliederung {
+    struct Rasterzeile {
+        const vcl::Label* beschriftung;
+        const vcl::ComboBox* wahl;
+        std::array<const vcl::Edit*, 3> zellen;  // EF, Q1, Q2
+        const vcl::CheckBox* schriftlich;
+        const vcl::ComboBox* abi;
+        std::array<const vcl::Edit*, 3> zweiteHaelfte;  // Sport's: the substitute's half of a year
+        std::vector<const vcl::Control*> eigenes;      // Sport's: the substitute's button and panel
+    };
+    struct Option {
+        const vcl::Label* beschriftung;  // none for the focus box
+        const vcl::ComboBox* wahl;
+    };
+    std::array<Rasterzeile, model::RasterAnzahl> zeilen;
+    std::array<Option, plan::Optionsboxen.size()> optionen;  // in the order of plan::Optionsboxen
+    const vcl::Edit* reserve;
+    std::vector<const vcl::Label*> reserveZeilen;  // the hours panel's lines below the reserve
+    std::array<const vcl::Label*, 3> kurszahlen, stunden;  // EF, Q1, Q2
+    const vcl::ListBox* stundenliste;
+    // "Laufbahn Prüfen", the file buttons and the grid's own, as the top bar orders them.
+    std::vector<const vcl::Button*> knoepfe;
+    // What the window says about the plan as a whole: the notice of an outdated rule set, the
+    // level and version, the focus hint.
+    std::vector<const vcl::Control*> hinweise;
+    std::vector<const vcl::Button*> infoKnoepfe;
+};
+
 // The main window: shows the plan (its grid, options, hours and Abitur subjects) and turns what
 // the user does into the plan's commands. Its controls are its own; the public part is what the
 // application and the teacher controller use.
@@ -54,6 +86,7 @@ public:
 
     // Shows the plan as it is now.
     void zeigen();
+    Gliederung gliederung() const;
 
     // The scan panel, driven by the teacher controller, which shows its outcomes here.
     void ScanErgebnisZeigen(const ScanAnzeige& anzeige);

@@ -12,22 +12,7 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-QString name(const vcl::Control& c) {
-    QString name = qs(c.zugangsName);
-    if (c.kind() == vcl::Kind::Edit) {
-        const auto& edit = static_cast<const vcl::Edit&>(c);
-        // A read-only cell is read, not entered: its content belongs to what it is called.
-        if (edit.readOnly && !edit.text().empty()) name += ": " + qs(edit.text());
-    }
-    if (c.kind() == vcl::Kind::ComboBox) {
-        // Qt passes no value of a choice box on to a screen reader: what it shows goes in its name.
-        const std::string& gezeigt = static_cast<const vcl::ComboBox&>(c).text();
-        if (gezeigt.empty()) return name;
-        if (!name.isEmpty()) name += name.endsWith(':') ? " " : ": ";
-        name += qs(gezeigt);
-    }
-    return name;
-}
+QString name(const vcl::Control& c) { return qs(vcl::zugangsText(c)); }
 
 QString beschreibung(const vcl::Control& c) {
     QStringList teile;

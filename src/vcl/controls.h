@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -223,6 +224,9 @@ public:
     Kind kind() const override { return Kind::PaintBox; }
     Canvas canvas;
     Massstab massstab;
+    // The part of the drawing the user works on, in design units: a view that shows only part of
+    // the surface keeps it in sight.
+    std::optional<Rect> blickpunkt;
     // The surface in design units.
     Rect flaeche() const { return {0, 0, massstab.entwurf(rect.width), massstab.entwurf(rect.height)}; }
     // Asks the form to draw afresh (the toolkit calls it whenever the box must be shown).
@@ -252,5 +256,22 @@ public:
     std::function<void(int, int)> onMouseDown;
     std::function<void(int, int)> onMouseMove;
 };
+
+// What a screen reader calls a control: its name, with the text of a read-only edit (read, not
+// entered) and the text a choice box shows (also its value, which not every bridge passes on).
+inline std::string zugangsText(const Control& c) {
+    std::string name = c.zugangsName;
+    if (c.kind() == Kind::Edit) {
+        const auto& edit = static_cast<const Edit&>(c);
+        if (edit.readOnly && !edit.text().empty()) name += ": " + edit.text();
+    }
+    if (c.kind() == Kind::ComboBox) {
+        const std::string& gezeigt = static_cast<const ComboBox&>(c).text();
+        if (gezeigt.empty()) return name;
+        if (!name.empty()) name += name.back() == ':' ? " " : ": ";
+        name += gezeigt;
+    }
+    return name;
+}
 
 }  // namespace vcl

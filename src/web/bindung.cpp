@@ -8,6 +8,7 @@
 
 #include "app/anwendung.h"
 #include "vcl/bilder.h"
+#include "web/telefon.h"
 #include "web/webplattform.h"
 #include "web/zustand.h"
 
@@ -58,6 +59,8 @@ void steuern(vcl::Control& c, const std::string& art, int zahl, int x, int y, co
 }
 
 }  // namespace
+
+app::Anwendung* web::laufendeAnwendung() { return sitzung ? &sitzung->anwendung : nullptr; }
 
 extern "C" {
 

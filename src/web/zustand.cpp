@@ -109,6 +109,7 @@ void eigenes(const vcl::Control& c, val& o) {
         case vcl::Kind::PaintBox: {
             auto& b = static_cast<const vcl::PaintBox&>(c);
             o.set("ops", zeichnung(b.canvas)), o.set("massstab", b.massstab.faktor());
+            o.set("blickpunkt", b.blickpunkt ? rechteck(*b.blickpunkt) : val::null());
             break;
         }
     }
@@ -123,6 +124,7 @@ val steuerelement(const vcl::Control& c, int elternIndex) {
     o.set("rect", rechteck(c.rect)), o.set("visible", c.visible), o.set("enabled", c.enabled);
     o.set("color", c.color), o.set("font", schrift(c.font)), o.set("hint", c.hint);
     o.set("parent", elternIndex), o.set("focused", c.focused);
+    o.set("zugang", c.zugangsName), o.set("zugangsText", vcl::zugangsText(c)), o.set("farbText", c.farbText());
     eigenes(c, o);
     return o;
 }

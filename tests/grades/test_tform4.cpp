@@ -63,6 +63,7 @@ struct Notenfenster : ::testing::Test {
 TEST_F(Notenfenster, EnteringGradesWalksEverySlotRowByRow) {
     oeffnen(ohneNoten(zehnKurse()));
     EXPECT_TRUE(steuer(F).EingabeStartBut->visible);
+    EXPECT_FALSE(steuer(F).Zeichenflaeche->blickpunkt);
     steuer(F).EingabeStartBut->click();
     EXPECT_FALSE(steuer(F).EingabeStartBut->visible);
     EXPECT_TRUE(alle(aktiv, notenKnoepfe()));
@@ -74,6 +75,10 @@ TEST_F(Notenfenster, EnteringGradesWalksEverySlotRowByRow) {
     ASSERT_EQ(grades::FehlendeNotenZaehlen(M.Auswertung), int(erwartet.size()));
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         ASSERT_EQ(marke(), erwartet[i]) << i;
+        // A view that shows part of the table keeps the marker's slot in sight.
+        const auto& blick = steuer(F).Zeichenflaeche->blickpunkt;
+        ASSERT_TRUE(blick) << i;
+        EXPECT_EQ(grades::StelleBei(M.Auswertung, blick->left + 1, blick->top + 1), erwartet[i]) << i;
         EXPECT_FALSE(steuer(F).AbiturNoteBerechnenBut->enabled);
         steuer(F).NotenButtons[10]->click();
     }
@@ -338,6 +343,7 @@ TEST_F(Notenfenster, EstimateShowsTheResultAndMarksItComputed) {
     EXPECT_TRUE(steuer(F).FreudeImage->visible);
     EXPECT_FALSE(steuer(F).TrauerImage->visible);
     EXPECT_TRUE(grades::Pruefzugang::AuswertungAngezeigt(F));
+    EXPECT_FALSE(steuer(F).Zeichenflaeche->blickpunkt);
     EXPECT_EQ(grades::Pruefzugang::Anzeigeseite(F), 0);
     EXPECT_TRUE(alle(aktiv, infoKnoepfe()));
     EXPECT_TRUE(alle(inaktiv, notenKnoepfe()));

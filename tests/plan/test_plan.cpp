@@ -2,9 +2,12 @@
 // whole from a student file.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "files/satz.h"
 #include "model/abifeld.h"
 #include "model/kursplatz.h"
+#include "plan/optionswahl.h"
 #include "plan/plan.h"
 #include "testkit/dateien.h"
 #include "testkit/plaene.h"
@@ -220,4 +223,25 @@ TEST(Plan, AWrittenChoiceWaitsForTheNextChangeToMeetTheRules) {
     EXPECT_EQ(g.M.schriftlich(RasterTyp::FS1), 0);
     g.p.fachWaehlen(RasterTyp::GW, FachTyp::Sw);
     EXPECT_EQ(g.M.schriftlich(RasterTyp::FS1), 1);  // a language is written in EF
+}
+
+// The page passes item numbers from outside; one that is no item of the box runs no command.
+TEST(Plan, AnOptionNumberThatIsNoItemChangesNothing) {
+    Gestartet g;
+    gueltigeWahlGeben(g.p);
+    const auto optionen = [&] {
+        const model::Modell& M = g.M;
+        return std::tuple{M.SchwerpunktWahl, M.VK10Ent, M.AbwEF, M.PKEnt, M.LitWahl, M.VK12, M.AbwahlKM, M.AbwahlEt, M.AbwahlWa1};
+    };
+    const auto vorher = optionen();
+    for (plan::Optionsbox box : plan::Optionsboxen) {
+        const std::string text = plan::optionsfeld(g.p.ansicht(), box).text;
+        for (int zahl : {-1, 4, 99}) {
+            EXPECT_FALSE(plan::optionGibtEs(box, zahl)) << int(box) << ": " << zahl;
+            plan::optionWaehlen(g.p, box, zahl);
+        }
+        EXPECT_TRUE(plan::optionGibtEs(box, 0)) << int(box);
+        EXPECT_EQ(plan::optionsfeld(g.p.ansicht(), box).text, text) << int(box);
+    }
+    EXPECT_EQ(optionen(), vorher);
 }

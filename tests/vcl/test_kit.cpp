@@ -103,3 +103,21 @@ TEST(Kit, EveryFocusRequestCountsAlsoForTheSameControl) {
     EXPECT_TRUE(edit.focused);
     EXPECT_EQ(form.focusRequests(), 2);
 }
+
+TEST(Kit, AScreenReaderHearsAReadOnlyCellsTextAndWhatAChoiceBoxShows) {
+    vcl::Edit zelle("FS11", {}), eingabe("VornameEdit", {});
+    vcl::ComboBox box("AbiMa", {}), option("VK10EntBox", {}), ohneName("Schwerpunkt", {});
+    zelle.zugangsName = "1. Fremdspr., EF", zelle.readOnly = true, zelle.setText("Englisch");
+    eingabe.zugangsName = "Vorname", eingabe.setText("Anna");
+    box.zugangsName = "Mathematik, Abiturfach", box.setText("LK A");
+    option.zugangsName = "Vertief.ku. in EF:", option.setText("ja");
+    ohneName.setText("Fremdsprachlicher Schwerpunkt");
+    const std::pair<const vcl::Control*, const char*> faelle[] = {
+        {&zelle, "1. Fremdspr., EF: Englisch"},     {&eingabe, "Vorname"},
+        {&box, "Mathematik, Abiturfach: LK A"},     {&option, "Vertief.ku. in EF: ja"},
+        {&ohneName, "Fremdsprachlicher Schwerpunkt"},
+    };
+    for (const auto& [c, name] : faelle) EXPECT_EQ(vcl::zugangsText(*c), name) << c->name;
+    box.setText("");
+    EXPECT_EQ(vcl::zugangsText(box), "Mathematik, Abiturfach");
+}

@@ -3,11 +3,11 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { browser, control, klicken, leerlauf, oeffnen, server, text, waehlen } from './umgebung.js';
-import { alleNoten, dialogKnopf, dialogOffen, gueltigeWahl, memoZeilen, speichern, tippen } from './weg.js';
+import { alleNoten, dialogKnopf, dialogOffen, download, gueltigeWahl, memoZeilen, speichern, tippen } from './weg.js';
 
 const bau = new URL('../../build/', import.meta.url).pathname;
 const cli = process.env.KURSLOTSE_CLI ?? join(bau, 'src/cli/kurslotse-cli');
@@ -28,11 +28,6 @@ async function neueSeite() {
   const ordner = mkdtempSync(join(tmpdir(), 'kurslotse-web-'));
   const seite = await oeffnen(chromium, web.url, { downloads: ordner });
   return { seite, ordner };
-}
-
-async function download(ordner, name) {
-  for (let i = 0; i < 100 && !existsSync(join(ordner, name)); i++) await new Promise((f) => setTimeout(f, 50));
-  return readFileSync(join(ordner, name));
 }
 
 // Loading and using the page asks for nothing but the page's own files.

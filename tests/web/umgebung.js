@@ -39,9 +39,11 @@ export function browser({ sprache = 'de-DE' } = {}) {
 }
 
 // A page of the web edition on 1 February 2021, 10:00 (the rule set is current then). Every
-// request the page makes is recorded in seite.anfragen; print() calls are counted.
-export async function oeffnen(b, url, { downloads } = {}) {
+// request the page makes is recorded in seite.anfragen; print() calls are counted. A viewport
+// given applies from the first load.
+export async function oeffnen(b, url, { downloads, viewport } = {}) {
   const seite = await b.newPage();
+  if (viewport) await seite.setViewport(viewport);
   seite.anfragen = [];
   seite.on('request', (r) => seite.anfragen.push(r.url()));
   await seite.evaluateOnNewDocument(() => {

@@ -1,4 +1,6 @@
 // The student's road through the web edition with real clicks, shared by the tests.
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { control, klicken, leerlauf, waehlen } from './umgebung.js';
 
 // The valid EF choice of the desktop tests' sample plan.
@@ -63,4 +65,10 @@ export async function alleNoten(seite, punkte) {
   }
   await klicken(seite, 'Form4', 'AbiturNoteBerechnenBut');
   await bestaetigen();
+}
+
+// The bytes of a download once it has arrived in the folder.
+export async function download(ordner, name) {
+  for (let i = 0; i < 100 && !existsSync(join(ordner, name)); i++) await new Promise((f) => setTimeout(f, 50));
+  return readFileSync(join(ordner, name));
 }
