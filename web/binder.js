@@ -30,6 +30,7 @@ export class Binder {
     this.warteschlange = Promise.resolve();
     this.offen = 0;          // actions queued or running
     this.nachHandler = async () => {};
+    this.lesbareLeinwand = false;  // drawn texts recoloured where they would not read
     this.bild = (name) => {
       if (!this.bilder.has(name)) this.bilder.set(name, this.modul.bild(name));
       return this.bilder.get(name);
@@ -370,7 +371,7 @@ export class Binder {
       ctx.clearRect(0, 0, e.width, e.height);
       // The form draws in design units; a scaled window shows them at its scale.
       ctx.scale(c.massstab, c.massstab);
-      zeichne(ctx, c.ops, 96, this.bild);
+      zeichne(ctx, c.ops, 96, this.bild, { lesbar: this.lesbareLeinwand });
     });
   }
 

@@ -1,5 +1,5 @@
 // Replays the program's recorded drawings on an HTML canvas; one device unit is one canvas pixel.
-import { durchsichtig, farbe, schrift } from './farben.js';
+import { durchsichtig, farbe, kontrast, schrift, schriftAuf } from './farben.js';
 
 export const BildGroesse = 100;
 
@@ -61,9 +61,27 @@ function umriss(ctx, op, pfad) {
   ctx.stroke();
 }
 
-// bild(name) gives the ops of one of the program's own pictures.
-export function zeichne(ctx, ops, dpi, bild) {
+// Where a text's colour does not read at this contrast on what lies under it, black or white does.
+const Mindestkontrast = 4.5;
+
+const innen = (r, x, y) => x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
+
+function lesbar(op, flaechen) {
+  const unter = op.background !== durchsichtig ? op.background
+    : flaechen.findLast((f) => innen(f.rect, op.x + 1, op.y + 1))?.farbe;
+  if (unter === undefined || kontrast(op.font.color, unter) >= Mindestkontrast) return op;
+  return { ...op, font: { ...op.font, color: schriftAuf(unter) } };
+}
+
+// bild(name) gives the ops of one of the program's own pictures. With lesbar, every text reads on
+// its background as the phone's pages must; elsewhere the program's colours stay as they are.
+export function zeichne(ctx, ops, dpi, bild, { lesbar: lesbarMachen = false } = {}) {
   ctx.save();
-  for (const op of ops) abspielen[op.op](ctx, op, dpi, bild);
+  const flaechen = [];
+  for (const op of ops) {
+    if (lesbarMachen && op.op === 'fill') flaechen.push({ rect: op.rect, farbe: op.color });
+    if (lesbarMachen && op.op === 'rectangle' && op.brush !== durchsichtig) flaechen.push({ rect: op.rect, farbe: op.brush });
+    abspielen[op.op](ctx, lesbarMachen && op.op === 'text' ? lesbar(op, flaechen) : op, dpi, bild);
+  }
   ctx.restore();
 }

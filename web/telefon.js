@@ -19,6 +19,7 @@ export class Telefon {
     this.seite = null;
     this.fenster = new Fensterseiten(modul, binder);
     document.body.classList.add('telefon');
+    binder.lesbareLeinwand = true;
     // The binder shows every window after each action; the phone page follows it.
     const auffrischen = binder.auffrischen.bind(binder);
     binder.auffrischen = () => {

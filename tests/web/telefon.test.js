@@ -190,7 +190,7 @@ for (const groesse of telefone) {
     await feldTippen(seite, 'Form4', 'ZielnoteEdit', '2,0');
     await tippen(seite, fenster('Form4'), 'Was brauche ich?');
     const tabelle = () => seite.$eval('[data-name="Zeichenflaeche"]', (e) => e.textContent);
-    assert.match(await tabelle(), /Mit mindestens \d+ Punkten in jedem der \d+ offenen Kurse und Prüfungen erreichen Sie die Note 2[.,]0\./);
+    assert.match(await tabelle(), /Mit mindestens \d+ Punkten in jedem der \d+ offenen Kurse und Prüfungen erreichen Sie die Note 2,0\./);
 
     const berechnen = `${fenster('Form4')} [data-name="AbiturNoteBerechnenBut"]`;
     for (let i = 6; i < 200 && (await seite.$eval(berechnen, (b) => b.disabled)); i++) {
