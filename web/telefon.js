@@ -6,9 +6,12 @@ import { farbe } from './farben.js';
 import { faerben, tag } from './lesbar.js';
 import { Fensterseiten } from './telefonfenster.js';
 
-// Narrower than this, the page lays itself out for a phone; it decides once, when it loads.
+// Narrower than this, the page lays itself out for a phone; so it does on a touch screen lower than
+// the other, for a phone held sideways when the page loads. It decides once, when it loads.
 const Breite = 700;
-export const istTelefon = () => window.matchMedia(`(max-width: ${Breite - 1}px)`).matches;
+const Hoehe = 500;
+export const istTelefon = () =>
+  window.matchMedia(`(max-width: ${Breite - 1}px), (pointer: coarse) and (max-height: ${Hoehe - 1}px)`).matches;
 // On a phone the program keeps its windows at their design size; the page lays them out.
 export const Bildschirm = [1280, 800];
 

@@ -234,9 +234,14 @@ test('Sport\'s substitute for half a year, chosen on the phone, splits the half-
   await seite.close();
 });
 
-test('a wide screen keeps the desktop layout', async () => {
+test('a wide screen keeps the desktop layout, a phone held sideways gets the phone\'s', async () => {
   const seite = await oeffnen(chromium, web.url);
   assert.equal(await seite.$(telefon), null);
   assert.ok(await seite.$eval(fenster('Form1'), (e) => e.checkVisibility()));
   await seite.close();
+
+  const quer = await oeffnen(chromium, web.url, { viewport: viewport({ width: 844, height: 390 }) });
+  assert.ok(await quer.$(telefon), 'a phone held sideways shows the desktop window');
+  await keineMaengel(quer, 'the plan held sideways');
+  await quer.close();
 });
