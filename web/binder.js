@@ -31,6 +31,7 @@ export class Binder {
     this.offen = 0;          // actions queued or running
     this.nachHandler = async () => {};
     this.lesbareLeinwand = false;  // drawn texts recoloured where they would not read
+    this.eigeneAuswahl = null;     // the device's own choice box in place of the page's drop-down
     this.bild = (name) => {
       if (!this.bilder.has(name)) this.bilder.set(name, this.modul.bild(name));
       return this.bilder.get(name);
@@ -210,6 +211,7 @@ export class Binder {
         return e;
       }
       case 'ComboBox': {
+        if (this.eigeneAuswahl) return this.eigeneAuswahl.erzeugen((zahl) => los('waehlen', { zahl }));
         const e = tag('div');
         e.setAttribute('role', 'combobox');
         e.setAttribute('aria-haspopup', 'listbox');
@@ -319,6 +321,11 @@ export class Binder {
   }
 
   zeigeComboBox(c, e) {
+    if (this.eigeneAuswahl) {
+      this.eigeneAuswahl.zeigen(e, { text: c.text, eintraege: c.items, index: c.itemIndex, aktiv: c.enabled, sichtbar: c.visible });
+      e.style.background = farbe(c.color);
+      return;
+    }
     const text = e.firstChild;
     if (text.textContent !== c.text) text.textContent = c.text;
     e.style.background = farbe(c.color);

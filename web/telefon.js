@@ -23,6 +23,7 @@ export class Telefon {
     this.fenster = new Fensterseiten(modul, binder);
     document.body.classList.add('telefon');
     binder.lesbareLeinwand = true;
+    binder.eigeneAuswahl = { erzeugen: (gewaehlt) => this.auswahl(null, {}, gewaehlt), zeigen: (e, c) => this.auswahlZeigen(e, c) };
     // The binder shows every window after each action; the phone page follows it.
     const auffrischen = binder.auffrischen.bind(binder);
     binder.auffrischen = () => {

@@ -140,11 +140,15 @@ for (const groesse of telefone) {
     await feldTippen(seite, 'Form2', 'VornameEdit', 'Anna');
     await feldTippen(seite, 'Form2', 'NachnameEdit', 'Muster');
     await antippen(seite, `${fenster('Form2')} [data-name="ZweiteFSSek1Box"]`);
-    await antippen(seite, `${fenster('Form2')} [data-name="AlternativPKCombo"]`);
-    await keineMaengel(seite, 'the list of alternatives');
-    const eintrag = await seite.evaluateHandle(() => [...document.querySelectorAll('.aufklappliste .eintrag')].find((e) => e.textContent === 'Lerntraining'));
-    await tap(eintrag);
+    // The alternative is the phone's own choice box, as on the cards.
+    const alternativ = `${fenster('Form2')} select[data-name="AlternativPKCombo"]`;
+    await antippen(seite, alternativ);
+    const lerntraining = await seite.$eval(alternativ, (e) => [...e.options].find((o) => o.text === 'Lerntraining').value);
+    await seite.select(alternativ, lerntraining);
     await leerlauf(seite);
+    assert.equal(await seite.$eval(alternativ, (e) => e.selectedOptions[0].text), 'Lerntraining');
+    // Its name follows the choice by the next frame, as the desktop's does.
+    await seite.waitForFunction((s) => document.querySelector(s).getAttribute('aria-label').endsWith(': Lerntraining'), {}, alternativ);
     hatNamen(await namen(seite), {
       textbox: ['Vorname', 'Nachname'], combobox: ['Alternativwahl für den Projektkurs: Lerntraining'],
       button: ['Drucken', 'Zurück'],
