@@ -19,6 +19,14 @@ function tabStopp(e, bedienbar) {
   if (e.tabIndex !== wert) e.tabIndex = wert;
 }
 
+// A control is named as the desktop names it, with what it shows (a choice, a read-only cell's
+// text); a memo is read by its lines.
+function benennen(c, e) {
+  const name = c.zugang && c.kind !== 'Memo' ? c.zugangsText : '';
+  const ziel = c.kind === 'CheckBox' ? e.firstChild : e;
+  if (name && ziel.getAttribute('aria-label') !== name) ziel.setAttribute('aria-label', name);
+}
+
 export class Binder {
   constructor(modul, schreibtisch) {
     this.modul = modul;
@@ -278,6 +286,7 @@ export class Binder {
     e.classList.toggle('gesperrt', !c.enabled);
     if ('disabled' in e) e.disabled = !c.enabled;
     this[`zeige${c.kind}`](c, e, vorher);
+    benennen(c, e);
   }
 
   zeigeLabel(c, e) {

@@ -22,9 +22,6 @@ export class Fensterseiten {
         const verdeckt = controls.some((p, j) => j > i && p.kind === 'Panel' && p.visible && p.parent === c.parent && ueberlappen(p.rect, c.rect));
         e.classList.toggle('verdeckt', verdeckt);
         e.lesetext?.classList.toggle('verdeckt', verdeckt);
-        // Named as the desktop names it; read-only texts are named on their page.
-        const name = c.zugang && c.kind !== 'Memo' ? c.zugangsText : '';
-        if (name && e.getAttribute('aria-label') !== name) e.setAttribute('aria-label', name);
         if (c.kind === 'Memo' && c.readOnly) this.textZeigen(e, c);
         if (c.kind === 'PaintBox') this.flaecheZeigen(e, c, fe.zustand.visible && this.modul.telefonInWorten(form, i));
       });

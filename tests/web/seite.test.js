@@ -6,6 +6,7 @@ import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { browser, control, klicken, leerlauf, oeffnen, server, text, webOrdner } from './umgebung.js';
 import { alleNoten, gueltigeWahl } from './weg.js';
+import { namen } from './finger.js';
 
 let web, chromium;
 before(async () => {
@@ -62,6 +63,20 @@ test('a drop-down is worked by keys alone and tells screen readers the marked it
     assert.equal(await seite.$('.aufklappliste'), null, fall);
     assert.equal(await seite.evaluate(() => document.activeElement.dataset.name), box, fall);
   }
+  await seite.close();
+});
+
+test('a screen reader hears each control by the desktop program\'s name, with what it shows', async () => {
+  const seite = await oeffnen(chromium, web.url);
+  await gueltigeWahl(seite);
+  const n = await namen(seite);
+  const erwartet = {
+    combobox: ['1. Naturwiss., Fach: Biologie', 'Mathematik, Abiturfach: 3. Abifach, schriftlich', '2. Naturwiss., Abiturfach'],
+    checkbox: ['Mathematik, schriftlich'],
+    textbox: ['1. Naturwiss., Q1: Biologie'],
+  };
+  for (const [rolle, liste] of Object.entries(erwartet))
+    for (const name of liste) assert.ok(n[rolle]?.has(name), `no ${rolle} "${name}": ${[...(n[rolle] ?? [])].join(' | ')}`);
   await seite.close();
 });
 
