@@ -19,6 +19,9 @@ function tabStopp(e, bedienbar) {
   if (e.tabIndex !== wert) e.tabIndex = wert;
 }
 
+// The keys a paint box takes besides the digits, in the order the program numbers them.
+const PaintBoxTasten = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'Enter'];
+
 // A control is named as the desktop names it, with what it shows (a choice, a read-only cell's
 // text); a memo is read by its lines.
 function benennen(c, e) {
@@ -259,6 +262,15 @@ export class Binder {
           return { x: Math.floor(((ev.clientX - r.left) / r.width) * e.width), y: Math.floor(((ev.clientY - r.top) / r.height) * e.height) };
         };
         e.addEventListener('mousedown', (ev) => los('maus', punkt(ev)));
+        // Points typed on the grade table go in as its buttons put them; the arrows move its marker.
+        e.addEventListener('keydown', (ev) => {
+          if (!this.fenster[form].zustand.controls[i].tasten || ev.ctrlKey || ev.altKey || ev.metaKey) return;
+          const taste = PaintBoxTasten.indexOf(ev.key);
+          if (/^[0-9]$/.test(ev.key)) los('ziffer', { zahl: Number(ev.key) });
+          else if (taste >= 0) los('taste', { zahl: taste });
+          else return;
+          ev.preventDefault();
+        });
         // Moves arrive faster than handlers; one waits at most.
         let wartet = false;
         e.addEventListener('mousemove', (ev) => {
@@ -376,6 +388,7 @@ export class Binder {
 
   // A paint box shows what its form drew last.
   zeigePaintBox(c, e) {
+    tabStopp(e, c.tasten);
     if (e.width !== c.rect.width) e.width = c.rect.width;
     if (e.height !== c.rect.height) e.height = c.rect.height;
     // The drawn texts as the canvas's fallback content, for screen readers.

@@ -47,6 +47,9 @@ void steuern(vcl::Control& c, const std::string& art, int zahl, int x, int y, co
     if (art == "maus" && c.kind() == Kind::PaintBox) static_cast<vcl::PaintBox&>(c).mouseDown(x, y);
     if (art == "mausZiehen" && c.kind() == Kind::PaintBox) static_cast<vcl::PaintBox&>(c).mouseMove(x, y);
     if (art == "malen" && c.kind() == Kind::PaintBox) static_cast<vcl::PaintBox&>(c).paint();
+    if (art == "ziffer" && c.kind() == Kind::PaintBox && zahl >= 0 && zahl <= 9) static_cast<vcl::PaintBox&>(c).ziffer(zahl);
+    if (art == "taste" && c.kind() == Kind::PaintBox && zahl >= 0 && zahl <= int(vcl::Taste::Eingabe))
+        static_cast<vcl::PaintBox&>(c).keyDown(vcl::Taste(zahl));
     // What the user types into an editable memo stays in it; no handler runs.
     if (art == "zeilen" && c.kind() == Kind::Memo) {
         auto& memo = static_cast<vcl::Memo&>(c);

@@ -110,6 +110,7 @@ void eigenes(const vcl::Control& c, val& o) {
             auto& b = static_cast<const vcl::PaintBox&>(c);
             o.set("ops", zeichnung(b.canvas)), o.set("massstab", b.massstab.faktor());
             o.set("blickpunkt", b.blickpunkt ? rechteck(*b.blickpunkt) : val::null());
+            o.set("tasten", b.onKeyDown || b.onZiffer);
             break;
         }
     }

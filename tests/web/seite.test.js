@@ -5,7 +5,7 @@ import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { browser, control, klicken, leerlauf, oeffnen, server, text, webOrdner } from './umgebung.js';
-import { alleNoten, gueltigeWahl } from './weg.js';
+import { alleNoten, dialogKnopf, gueltigeWahl } from './weg.js';
 import { namen } from './finger.js';
 
 let web, chromium;
@@ -78,6 +78,38 @@ test('a screen reader hears each control by the desktop program\'s name, with wh
   for (const [rolle, liste] of Object.entries(erwartet))
     for (const name of liste) assert.ok(n[rolle]?.has(name), `no ${rolle} "${name}": ${[...(n[rolle] ?? [])].join(' | ')}`);
   await seite.close();
+});
+
+test('points typed on the grade table go in as its buttons put them, a 1 waiting for a second digit', async () => {
+  const tabelle = (s) => s.$eval('[data-name="Zeichenflaeche"]', (e) => e.textContent);
+  const zurTabelle = async () => {
+    const s = await oeffnen(chromium, web.url);
+    await gueltigeWahl(s);
+    await klicken(s, 'Form1', 'AbiFaecherPruefen');
+    return s;
+  };
+  // One page at a time: a page behind another draws no frames.
+  const geklickt = await zurTabelle();
+  await alleNoten(geklickt, [12, 9]);
+  const erwartet = await tabelle(geklickt);
+  await geklickt.close();
+
+  const getippt = await zurTabelle();
+  await klicken(getippt, 'Form2', 'NotenBerechnungBut');
+  await getippt.waitForSelector('section[data-form="Form4"]:not([hidden])');
+  await klicken(getippt, 'Form4', 'EingabeStartBut');
+  const fokus = () => getippt.evaluate(() => document.activeElement?.dataset.name);
+  assert.equal(await fokus(), 'Zeichenflaeche');
+  const berechnen = control('Form4', 'AbiturNoteBerechnenBut');
+  for (let i = 0; i < 200 && (await getippt.$eval(berechnen, (b) => b.disabled)); i++) {
+    await getippt.keyboard.type(i % 2 ? '9' : '12');
+    await leerlauf(getippt);
+    if (await getippt.$('dialog#meldung[open]')) await dialogKnopf(getippt, 'meldung', 'ok');
+  }
+  await klicken(getippt, 'Form4', 'AbiturNoteBerechnenBut');
+  if (await getippt.$('dialog#meldung[open]')) await dialogKnopf(getippt, 'meldung', 'ok');
+  assert.equal(await tabelle(getippt), erwartet);
+  await getippt.close();
 });
 
 test('Tab stops only on controls the student acts on, and on every one of them', async () => {
