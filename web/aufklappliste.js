@@ -5,6 +5,21 @@ import { schrift } from './farben.js';
 
 let listen = 0;
 
+// The next item after the one at ab that begins with the letter, round the end of the list; -1
+// when none does.
+export function naechsterMit(texte, ab, buchstabe) {
+  const n = texte.length;
+  const klein = buchstabe.toLocaleLowerCase('de');
+  for (let schritt = 1; schritt <= n; schritt++) {
+    const zahl = (ab + schritt + n) % n;
+    if (texte[zahl].toLocaleLowerCase('de').startsWith(klein)) return zahl;
+  }
+  return -1;
+}
+
+// A letter typed, not a key that does something else.
+export const istBuchstabe = (ev) => ev.key.length === 1 && ev.key !== ' ' && !ev.ctrlKey && !ev.altKey && !ev.metaKey;
+
 export class Aufklappliste {
   // box: the combo box's element; c: its state; waehlen(zahl): what the user's choice runs;
   // geschlossen(): told when the list goes, however it goes.
@@ -63,17 +78,6 @@ export class Aufklappliste {
     else if (x.offsetTop + x.offsetHeight > l.scrollTop + l.clientHeight) l.scrollTop = x.offsetTop + x.offsetHeight - l.clientHeight;
   }
 
-  // The next item after the marked one that begins with the letter, round the end of the list.
-  naechsterMit(buchstabe) {
-    const n = this.eintraege.length;
-    const klein = buchstabe.toLocaleLowerCase('de');
-    for (let schritt = 1; schritt <= n; schritt++) {
-      const zahl = (this.markiert + schritt + n) % n;
-      if (this.eintraege[zahl].textContent.toLocaleLowerCase('de').startsWith(klein)) return zahl;
-    }
-    return -1;
-  }
-
   // A key pressed on the box while the list is open; true when the list used it.
   taste(ev) {
     const n = this.eintraege.length;
@@ -91,8 +95,8 @@ export class Aufklappliste {
     } else if (ev.key === 'Tab') {
       this.schliessen();
       return false;
-    } else if (ev.key.length === 1 && !ev.ctrlKey && !ev.altKey && !ev.metaKey) {
-      this.markieren(this.naechsterMit(ev.key));
+    } else if (istBuchstabe(ev)) {
+      this.markieren(naechsterMit(this.eintraege.map((x) => x.textContent), this.markiert, ev.key));
     } else {
       return false;
     }

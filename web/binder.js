@@ -1,7 +1,7 @@
 // One binder for every window of the program: an HTML element per control of the headless forms,
 // at its design place. Only what the user does reaches a handler; after every handler the state of
 // all controls of all windows is read back from the program and shown.
-import { Aufklappliste } from './aufklappliste.js';
+import { Aufklappliste, istBuchstabe, naechsterMit } from './aufklappliste.js';
 import { farbe, schrift } from './farben.js';
 import { BildGroesse, zeichne } from './leinwand.js';
 
@@ -234,7 +234,11 @@ export class Binder {
           const liste = this.offeneListe?.box === e ? this.offeneListe : null;
           const oeffnet = !liste && ['Enter', ' ', 'ArrowDown', 'ArrowUp', 'F4'].includes(ev.key);
           if (oeffnet) this.listeOeffnen(e, form, i);
-          if (oeffnet || liste?.taste(ev)) ev.preventDefault();
+          // A letter on the closed box chooses the next item that begins with it, as on the desktop.
+          const c = this.fenster[form].zustand.controls[i];
+          const zahl = !liste && c.enabled && istBuchstabe(ev) ? naechsterMit(c.items, c.itemIndex, ev.key) : -1;
+          if (zahl >= 0) los('waehlen', { zahl });
+          if (oeffnet || zahl >= 0 || liste?.taste(ev)) ev.preventDefault();
         });
         return e;
       }

@@ -63,6 +63,14 @@ test('a drop-down is worked by keys alone and tells screen readers the marked it
     assert.equal(await seite.$('.aufklappliste'), null, fall);
     assert.equal(await seite.evaluate(() => document.activeElement.dataset.name), box, fall);
   }
+  // On the closed box a letter chooses the next item that begins with it, round the end.
+  await seite.focus(control('Form1', 'WahlNW1'));
+  for (const danach of ['Informatik', 'Chemie', 'Informatik']) {
+    await seite.keyboard.press(danach[0].toLowerCase());
+    await leerlauf(seite);
+    assert.equal(await text(seite, 'Form1', 'WahlNW1'), danach);
+  }
+  assert.equal(await seite.$('.aufklappliste'), null);
   await seite.close();
 });
 
