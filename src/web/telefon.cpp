@@ -10,19 +10,13 @@
 #include "model/abifeld.h"
 #include "model/kalender.h"
 #include "plan/optionswahl.h"
+#include "web/jsliste.h"
 
 namespace web {
 
 using emscripten::val;
 
 namespace {
-
-template <class T>
-val liste(const std::vector<T>& elemente) {
-    val a = val::array();
-    for (const auto& e : elemente) a.call<void>("push", val(e));
-    return a;
-}
 
 // What the page does with a control of the window's own that it shows as it is.
 std::string artName(vcl::Kind art) {

@@ -3,19 +3,13 @@
 #include <emscripten/val.h>
 
 #include "vcl/form.h"
+#include "web/jsliste.h"
 
 namespace web {
 
 using emscripten::val;
 
 namespace {
-
-template <class T>
-val liste(const std::vector<T>& elemente) {
-    val a = val::array();
-    for (const auto& e : elemente) a.call<void>("push", val(e));
-    return a;
-}
 
 val rechteck(const vcl::Rect& r) {
     val o = val::object();
