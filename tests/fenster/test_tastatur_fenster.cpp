@@ -32,6 +32,15 @@ protected:
             << "the focus is on " << (fokus() ? fokus()->name : "nothing");
     }
     grades::Stelle marke() const { return grades::Pruefzugang::marke(noten); }
+    // The button opens the window; Escape closes it as its own close button does, and the main
+    // window is in front again.
+    void escapeSchliesst(const vcl::Control& knopf, const vcl::Form& form, const char* name) {
+        druecken(knopf);
+        ASSERT_TRUE(warten([&] { return vorne(form); })) << "the " << name << " did not come to the front";
+        taste(Qt::Key_Escape);
+        ASSERT_TRUE(warten([&] { return !fenster(form).isVisible(); })) << "Escape did not close the " << name;
+        ASSERT_TRUE(warten([&] { return vorne(F1); }));
+    }
 };
 
 }  // namespace
@@ -125,18 +134,9 @@ TEST_F(TastaturFenster, ReturnDruecktDenKnopfEscapeSchliesstBerichtUndInfo) {
     ASSERT_TRUE(warten([&] { return !fenster(bericht).isVisible(); })) << "Enter did not press \"OK\"";
     ASSERT_TRUE(warten([&] { return vorne(F1); }));
 
-    // Escape closes a window as its own close button does, wherever the focus is in it.
-    pruefen();
-    taste(Qt::Key_Escape);
-    ASSERT_TRUE(warten([&] { return !fenster(bericht).isVisible(); })) << "Escape did not close the report";
-    ASSERT_TRUE(warten([&] { return vorne(F1); }));
-
-    auto& info = *anwendung.Form3;
-    druecken(*steuer(F1).VertiefungsKurseBut);
-    ASSERT_TRUE(warten([&] { return vorne(info); }));
-    taste(Qt::Key_Escape);
-    ASSERT_TRUE(warten([&] { return !fenster(info).isVisible(); })) << "Escape did not close the information centre";
-    EXPECT_TRUE(warten([&] { return vorne(F1); }));
+    // Escape closes a window wherever the focus is in it.
+    ASSERT_NO_FATAL_FAILURE(escapeSchliesst(*steuer(F1).AbiFaecherPruefen, bericht, "report"));
+    escapeSchliesst(*steuer(F1).VertiefungsKurseBut, *anwendung.Form3, "information centre");
 }
 
 class TastaturLehrer : public TastaturFenster {
@@ -148,12 +148,7 @@ protected:
 };
 
 TEST_F(TastaturLehrer, EscapeSchliesstDenWaehler) {
-    auto& waehler = *anwendung.Form5;
-    druecken(*steuer(F1).Button3);
-    ASSERT_TRUE(warten([&] { return vorne(waehler); }));
-    taste(Qt::Key_Escape);
-    ASSERT_TRUE(warten([&] { return !fenster(waehler).isVisible(); })) << "Escape did not close the chooser";
-    EXPECT_TRUE(warten([&] { return vorne(F1); }));
+    escapeSchliesst(*steuer(F1).Button3, *anwendung.Form5, "chooser");
 }
 
 // In teacher mode a person's keys for the table wait a moment to be told from a scanner's burst.
