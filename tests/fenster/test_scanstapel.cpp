@@ -2,8 +2,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "echtes_programm.h"
-#include "lehrer/lehrer_umgebung.h"
+#include "scanklasse.h"
 
 namespace fs = std::filesystem;
 
@@ -11,15 +10,11 @@ namespace {
 
 // A printed slip as a scanner with US key positions types it under the German layout (see the
 // offscreen scan test); the name part is swapped for each student.
-QString zettel(const char* name10) {
-    QString text = QString::fromUtf8(" nß ) $E$ä$N\"!6KM9lleJo(((B");
-    text.replace(16, 10, QString::fromUtf8(name10));
-    return text;
-}
+QString zettel(const char* name10) { return mitName(QString::fromUtf8(" nß ) $E$ä$N\"!6KM9lleJo(((B"), name10); }
 
 }  // namespace
 
-class Scanstapel : public EchtesProgramm {
+class Scanstapel : public Scanklasse {
 protected:
     void SetUp() override {
         klassenlisteSchreiben(tmp.pfad, {listenZeile("EF", "Müller", "Johanna"), listenZeile("EF", "Schmidt", "Lena"),
@@ -28,8 +23,6 @@ protected:
         klicken(*steuer(F1).ScanBut);
         ASSERT_TRUE(warten([&] { return widget(*steuer(F1).ScanEdit)->hasFocus(); }));
     }
-    fs::path ef() const { return tmp.pfad / "EF"; }
-    bool gespeichert(const char* name) const { return fs::exists(ef() / files::pfadAusText(name)); }
     void scannen(const char* name10, const char* datei) {
         ASSERT_TRUE(warten([&] { return widget(*steuer(F1).ScanEdit)->hasFocus(); })) << "the scan edit lost the focus";
         tippen(zettel(name10));

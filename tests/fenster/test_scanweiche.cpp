@@ -12,8 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "echtes_programm.h"
-#include "lehrer/lehrer_umgebung.h"
+#include "scanklasse.h"
 #include "tasten.h"
 
 namespace fs = std::filesystem;
@@ -26,20 +25,17 @@ namespace {
 QString gueltigerZettel() {
     return QString::fromStdString(dateiLesen(fs::path(KURSLOTSE_FAELLE) / "scan_gueltig" / "scan.txt"));
 }
-// A slip as the scanner types it, with other names (positions 17..26).
-QString zettel(const char* name10) { return gueltigerZettel().replace(16, 10, QString::fromUtf8(name10)); }
+QString zettel(const char* name10) { return mitName(gueltigerZettel(), name10); }
 
 }  // namespace
 
-class Scanweiche : public EchtesProgramm {
+class Scanweiche : public Scanklasse {
 protected:
     void SetUp() override {
         klassenlisteSchreiben(tmp.pfad, {listenZeile("EF", "Meyer", "Maria"), listenZeile("EF", "Meyerhoff", "Marianne"),
                                          listenZeile("EF", "Schmidt", "Lena")});
         starten();
     }
-    fs::path ef() const { return tmp.pfad / "EF"; }
-    bool gespeichert(const char* name) const { return fs::exists(ef() / files::pfadAusText(name)); }
     QComboBox* ethik() const { return static_cast<QComboBox*>(widget(*steuer(F1).WahlEt)); }
     Tasten tasten;
 };
