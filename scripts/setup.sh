@@ -7,7 +7,7 @@ packages=(g++ cmake ninja-build qt6-base-dev libxcb1-dev libgtest-dev libgmock-d
           # Debian's qt6-charts-dev lacks its dependency on the OpenGL module's development files.
           qt6-charts-dev libqt6opengl6-dev
           fonts-liberation2 fonts-wine qt6-translations-l10n libzxing-dev
-          xvfb xauth xdotool x11-utils openbox poppler-utils
+          xvfb xdotool x11-utils openbox poppler-utils
           clang-14 libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletest
           emscripten chromium zbar-tools dbus at-spi2-core gzip brotli)
 # node and npm for the browser tests: Debian's, unless the machine already has them.
