@@ -9,17 +9,14 @@
 
 // The real-window tests run on an X server the test command starts: one with a window manager,
 // one without and two with a window manager on a small and a large screen. KURSLOTSE_FENSTERSYSTEM
-// says which, KURSLOTSE_X_MIT_WM, KURSLOTSE_X_OHNE_WM, KURSLOTSE_X_KLEIN and KURSLOTSE_X_GROSS name
-// their displays.
+// says which (the bare one if unset), KURSLOTSE_X_MIT_WM, KURSLOTSE_X_OHNE_WM, KURSLOTSE_X_KLEIN
+// and KURSLOTSE_X_GROSS name their displays.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
-    const QByteArray system = qgetenv("KURSLOTSE_FENSTERSYSTEM");
-    const QByteArray variable = system == "mit_wm"  ? "KURSLOTSE_X_MIT_WM"
-                                : system == "klein" ? "KURSLOTSE_X_KLEIN"
-                                : system == "gross" ? "KURSLOTSE_X_GROSS"
-                                                    : "KURSLOTSE_X_OHNE_WM";
+    if (qgetenv("KURSLOTSE_FENSTERSYSTEM").isEmpty()) qputenv("KURSLOTSE_FENSTERSYSTEM", "ohne_wm");
+    const QByteArray variable = "KURSLOTSE_X_" + qgetenv("KURSLOTSE_FENSTERSYSTEM").toUpper();
     QByteArray display = qgetenv(variable.constData());
     if (display.isEmpty()) {
         std::cerr << variable.constData() << " is not set: start the X servers with scripts/fensterserver.sh\n";
