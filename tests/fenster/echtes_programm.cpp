@@ -177,6 +177,13 @@ void EchtesProgramm::tabBis(const vcl::Control& control) {
                                    << (fokus ? fokus->metaObject()->className() : "nothing");
 }
 
+std::string EchtesProgramm::fokusName() const { return fokus() ? fokus()->name : "nothing"; }
+
+void EchtesProgramm::druecken(const vcl::Control& knopf, Qt::Key key) {
+    tabBis(knopf);
+    taste(key);
+}
+
 void EchtesProgramm::nachVorn(const vcl::Form& form) {
     QString id = QString::number(fenster(form).winId());
     if (mitFensterManager()) {

@@ -79,8 +79,12 @@ protected:
     bool hatFokus(const vcl::Control& control) const;
     // The control of any window that has the keyboard focus, or none.
     const vcl::Control* fokus() const;
+    // Its name, for a failure message.
+    std::string fokusName() const;
     // The user presses Tab until the control has the keyboard focus; fails after a full round.
     void tabBis(const vcl::Control& control);
+    // The user presses the control by keyboard: Tab to it, then the key.
+    void druecken(const vcl::Control& knopf, Qt::Key key = Qt::Key_Space);
     // The user brings a window to the front by the window system's means.
     void nachVorn(const vcl::Form& form);
 

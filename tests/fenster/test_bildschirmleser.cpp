@@ -76,7 +76,7 @@ TEST_F(Bildschirmleser_, FehlerDerNamenseingabeNimmtDenFokusUndSagtSich) {
     taste(Qt::Key_Space);
 
     const vcl::Label& fehler = *steuer(bericht).HilfeLab;
-    ASSERT_TRUE(warten([&] { return hatFokus(fehler); })) << "the focus stayed on " << (fokus() ? fokus()->name : "nothing");
+    ASSERT_TRUE(warten([&] { return hatFokus(fehler); })) << "the focus stayed on " << fokusName();
     EXPECT_EQ(gehoert(fehler), "Fehler");
     EXPECT_EQ(leser.beschreibung(widget(fehler)), "Es wurde kein Vorname eingegeben.");
     // Tab leads on from the message, within the panel.

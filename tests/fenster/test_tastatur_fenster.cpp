@@ -11,11 +11,6 @@ namespace {
 
 class TastaturFenster : public MitDruckfertigerWahl {
 protected:
-
-    void druecken(const vcl::Control& knopf) {
-        tabBis(knopf);
-        taste(Qt::Key_Space);
-    }
     void pruefen() {
         druecken(*steuer(F1).AbiFaecherPruefen);
         ASSERT_TRUE(warten([&] { return vorne(bericht); })) << "the report did not come to the front";
@@ -29,7 +24,7 @@ protected:
         ASSERT_TRUE(warten([&] { return widget(*steuer(noten).NotenButtons[10])->isEnabled(); }));
         // The button hid itself: the keys go to the table, not on to "Notenberechnung schließen".
         ASSERT_TRUE(warten([&] { return hatFokus(*steuer(noten).Zeichenflaeche); }))
-            << "the focus is on " << (fokus() ? fokus()->name : "nothing");
+            << "the focus is on " << fokusName();
     }
     grades::Stelle marke() const { return grades::Pruefzugang::marke(noten); }
     // The button opens the window; Escape closes it as its own close button does, and the main
@@ -122,7 +117,7 @@ TEST_F(TastaturFenster, PunkteAufDerTabelleTippenUndBerechnen) {
     ASSERT_TRUE(warten([&] { return M.NoteBerechnet == 1; }));
     // The button disabled itself: the keys go on to the result's explanations, not to "Alle Noten löschen".
     EXPECT_TRUE(warten([&] { return hatFokus(*steuer(noten).GewerteteKurseBut); }))
-        << "the focus is on " << (fokus() ? fokus()->name : "nothing");
+        << "the focus is on " << fokusName();
 }
 
 TEST_F(TastaturFenster, ReturnDruecktDenKnopfEscapeSchliesstBerichtUndInfo) {

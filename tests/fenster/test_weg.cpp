@@ -64,10 +64,6 @@ protected:
         EXPECT_EQ(gehoert(*w.box), w.gehoert);
     }
 
-    void druecken(const vcl::Control& knopf, Qt::Key key = Qt::Key_Space) {
-        tabBis(knopf);
-        taste(key);
-    }
     // In a print or file dialog, once it has the keyboard: Tab until its field of this object name
     // has the focus. If it never has, the dialog is closed and the test goes on.
     bool imDialogBis(QWidget* dialog, const char* feld) {
@@ -82,7 +78,6 @@ protected:
         return false;
     }
     std::string gehoert(const vcl::Control& c) { return leser.name(widget(c)).toStdString(); }
-    std::string fokusName() const { return fokus() ? fokus()->name : "nothing"; }
 
     Bildschirmleser leser;
 };
