@@ -62,18 +62,15 @@ TEST_F(BildschirmleserLehrer, SchuelerboxDesWaehlersSagtDenSchueler) {
 }
 
 TEST_F(Bildschirmleser_, FehlerDerNamenseingabeNimmtDenFokusUndSagtSich) {
-    tabBis(*steuer(F1).AbiFaecherPruefen);
-    taste(Qt::Key_Space);
+    druecken(*steuer(F1).AbiFaecherPruefen);
     ASSERT_TRUE(warten([&] { return vorne(bericht); }));
-    tabBis(*steuer(bericht).Wahlzetteldrucken);
-    taste(Qt::Key_Space);
+    druecken(*steuer(bericht).Wahlzetteldrucken);
     ASSERT_TRUE(warten([&] { return widget(*steuer(bericht).NameneingabePanel)->isVisible(); }));
     tabBis(*steuer(bericht).VornameEdit);
     static_cast<QLineEdit*>(widget(*steuer(bericht).VornameEdit))->selectAll();
     taste(Qt::Key_Backspace);
     ASSERT_EQ(steuer(bericht).VornameEdit->text(), "");
-    tabBis(*steuer(bericht).OKBut);
-    taste(Qt::Key_Space);
+    druecken(*steuer(bericht).OKBut);
 
     const vcl::Label& fehler = *steuer(bericht).HilfeLab;
     ASSERT_TRUE(warten([&] { return hatFokus(fehler); })) << "the focus stayed on " << fokusName();
