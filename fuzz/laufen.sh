@@ -8,11 +8,12 @@ sekunden=${1:-20}
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DKURSLOTSE_WERROR=ON -DKURSLOTSE_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzz_schuelerdatei fuzz_scan fuzz_jahrgang fuzz_uebersicht
+ziele=(schuelerdatei scan jahrgang uebersicht)
+cmake --build build-fuzz -j "$(nproc)" --target "${ziele[@]/#/fuzz_}"
 
 mkdir -p build-fuzz/funde
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-for ziel in schuelerdatei scan jahrgang uebersicht; do
+for ziel in "${ziele[@]}"; do
   korpus=$(mktemp -d)
   echo "== fuzz_$ziel for $sekunden s"
   status=0
