@@ -4,13 +4,7 @@
 import { Aufklappliste, istBuchstabe, naechsterMit } from './aufklappliste.js';
 import { farbe, schrift } from './farben.js';
 import { BildGroesse, zeichne } from './leinwand.js';
-
-const tag = (name, klasse, eltern) => {
-  const e = document.createElement(name);
-  if (klasse) e.className = klasse;
-  if (eltern) eltern.append(e);
-  return e;
-};
+import { tag } from './lesbar.js';
 
 // Tab stops only on what the user acts on; a text only to read still takes the focus the
 // program or a click gives it.

@@ -3,8 +3,8 @@
 const systemFarben = { 3: 0xdbcdbf, 5: 0xffffff, 8: 0x000000, 15: 0xf0f0f0 };
 
 export const durchsichtig = 0x80000000;
-export const schwarz = 0x000000;
-export const weiss = 0xffffff;
+const schwarz = 0x000000;
+const weiss = 0xffffff;
 
 const aufgeloest = (wert) => (wert >= durchsichtig ? systemFarben[wert - durchsichtig] ?? systemFarben[15] : wert);
 

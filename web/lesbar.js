@@ -1,5 +1,5 @@
-// What the phone's pages are built with: elements, and the program's colours as backgrounds with
-// text in black or white, whichever reads better on them.
+// What the pages are built with: elements, and (on the phone) the program's colours as backgrounds
+// with text in black or white, whichever reads better on them.
 import { farbe, schriftAuf } from './farben.js';
 
 export const tag = (name, klasse, eltern) => {

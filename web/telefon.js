@@ -1,6 +1,6 @@
 // The page on a phone: the plan as one card per grid row with the phone's own controls and the
-// hours always in view; the other windows as full pages (telefonfenster.js). What the student chooses
-// on the cards goes to the plan's commands; the buttons are the main window's own. Names, texts and
+// hours always in view; the other windows as full pages (telefonfenster.js). What the student does
+// on the cards runs the main window's own handler of the control it stands for. Names, texts and
 // colours come from the program, as the desktop shows them.
 import { farbe } from './farben.js';
 import { faerben, tag } from './lesbar.js';
@@ -32,10 +32,6 @@ export class Telefon {
     };
   }
 
-  befehl(f) {
-    return this.binder.einreihen(f);
-  }
-
   zeigen() {
     const a = this.modul.telefonAnsicht();
     if (!this.seite) this.aufbauen(a);
@@ -57,7 +53,7 @@ export class Telefon {
     document.getElementById('lehrerhinweis').before(this.seite);
     this.hinweise = this.bereich(tag('div', 'hinweise', this.seite), a.hinweise);
     const kopf = tag('header', 'kopf', this.seite);
-    this.schwerpunkt = this.auswahl(kopf, a.optionen[0].wahl, (i) => this.befehl(() => this.modul.telefonOption(0, i)));
+    this.schwerpunkt = this.auswahl(kopf, a.optionen[0].wahl, this.waehlen(a.optionen[0].wahl));
     const knoepfe = tag('div', 'leiste', kopf);
     this.knoepfe = a.knoepfe.map((k) => this.knopf(knoepfe, k));
 
@@ -65,10 +61,10 @@ export class Telefon {
     this.karten = a.zeilen.map((z, r) => this.karte(raster, z, r, a.spalten));
 
     const optionen = tag('section', 'optionen', this.seite);
-    this.optionen = a.optionen.slice(1).map((o, i) => {
+    this.optionen = a.optionen.slice(1).map((o) => {
       const zeile = tag('label', 'option', optionen);
       const text = tag('span', null, zeile);
-      return { zeile, text, wahl: this.auswahl(zeile, o.wahl, (zahl) => this.befehl(() => this.modul.telefonOption(i + 1, zahl))) };
+      return { zeile, text, wahl: this.auswahl(zeile, o.wahl, this.waehlen(o.wahl)) };
     });
 
     const liste = tag('details', 'stundenliste', this.seite);
@@ -122,6 +118,11 @@ export class Telefon {
     e.hidden = !c.sichtbar;
   }
 
+  // Choosing item zahl on the page chooses it on the main window's box c.
+  waehlen(c) {
+    return (zahl) => this.binder.ausfuehren(0, c.nr, 'waehlen', { zahl });
+  }
+
   knopf(eltern, k) {
     const e = tag('button', null, eltern);
     e.type = 'button';
@@ -140,7 +141,7 @@ export class Telefon {
   bereich(eltern, controls) {
     return controls.map((c) => {
       if (c.art === 'knopf') return this.knopf(eltern, c);
-      if (c.art === 'auswahl') return this.auswahl(eltern, c, (zahl) => this.binder.ausfuehren(0, c.nr, 'waehlen', { zahl }));
+      if (c.art === 'auswahl') return this.auswahl(eltern, c, this.waehlen(c));
       if (c.art === 'text') return tag('p', 'text', eltern);
       return null;
     });
@@ -165,7 +166,7 @@ export class Telefon {
     const titel = tag('h2', null, karte);
     titel.id = `zeile-${r}`;
     karte.setAttribute('aria-labelledby', titel.id);
-    const wahl = z.wahl && this.auswahl(karte, z.wahl, (i) => this.befehl(() => this.modul.telefonFach(r, i)));
+    const wahl = z.wahl && this.auswahl(karte, z.wahl, this.waehlen(z.wahl));
     const halbjahre = tag('div', 'halbjahre', karte);
     const zellen = z.zellen.map((c, i) => {
       if (!c) return null;
@@ -181,10 +182,10 @@ export class Telefon {
       const box = tag('input', null, e);
       box.type = 'checkbox';
       box.setAttribute('aria-label', z.schriftlich.zugang);
-      box.addEventListener('change', () => this.befehl(() => this.modul.telefonSchriftlich(r, box.checked)));
+      box.addEventListener('change', () => this.binder.ausfuehren(0, z.schriftlich.nr, 'klick'));
       schriftlich = { e, box, text: tag('span', null, e) };
     }
-    const abi = z.abi && this.auswahl(abitur, z.abi, (i) => this.befehl(() => this.modul.telefonRolle(r, i)));
+    const abi = z.abi && this.auswahl(abitur, z.abi, this.waehlen(z.abi));
     return { karte, titel, wahl, zellen, eigenes, schriftlich, abi };
   }
 

@@ -1,15 +1,13 @@
-// The phone page's side of the program: the main window's content grouped by row, and the plan's
-// commands for what the student chooses there. After each command the main window shows the plan
-// again, so both layouts and the other windows see the same plan.
+// The phone page's side of the program: the main window's content grouped by row, each control with
+// its number on the window, so that what the student does there runs the window's own handlers.
 #include "web/telefon.h"
 
 #include <emscripten/bind.h>
 
 #include <algorithm>
 
-#include "model/abifeld.h"
 #include "model/kalender.h"
-#include "plan/optionswahl.h"
+#include "model/raster.h"
 #include "web/jsliste.h"
 
 namespace web {
@@ -65,42 +63,6 @@ val elemente(const vcl::Form& fenster, const Liste& controls) {
     val a = val::array();
     for (const vcl::Control* c : controls) a.call<void>("push", element(fenster, c));
     return a;
-}
-
-// Runs a command of the plan and shows the plan on the main window.
-template <class F>
-void befehl(F&& f) {
-    app::Anwendung* a = laufendeAnwendung();
-    if (!a) return;
-    f(a->plan);
-    a->Form1->zeigen();
-}
-
-void fachWaehlen(int zeile, int index) {
-    if (zeile < 0 || zeile >= model::RasterAnzahl) return;
-    befehl([&](plan::Plan& p) {
-        if (auto fach = p.eintrag(model::RasterTyp(zeile), index)) p.fachWaehlen(model::RasterTyp(zeile), *fach);
-    });
-}
-
-void rolleWaehlen(int zeile, int index) {
-    if (zeile < 0 || zeile >= model::RasterAnzahl) return;
-    const int feld = model::abiFeld(model::RasterTyp(zeile));
-    if (feld == model::KeinAbiFeld) return;
-    befehl([&](plan::Plan& p) { p.rolleWaehlen(feld, model::optionAusZahl(index, model::AbiRolle::keine)); });
-}
-
-void schriftlichWaehlen(int zeile, bool schriftlich) {
-    // German and mathematics are written by rule; the window offers no choice either.
-    if (zeile < 0 || zeile >= model::SchriftlichAnzahl) return;
-    const auto r = model::RasterTyp(zeile);
-    if (r == model::RasterTyp::De || r == model::RasterTyp::Ma) return;
-    befehl([&](plan::Plan& p) { p.schriftlichWaehlen(r, schriftlich); });
-}
-
-void optionWaehlen(int box, int index) {
-    if (box < 0 || box >= int(plan::Optionsboxen.size())) return;
-    befehl([&](plan::Plan& p) { plan::optionWaehlen(p, plan::Optionsboxen[box], index); });
 }
 
 // What a drawing of a window says in words; none when it says nothing of its own.
@@ -166,9 +128,5 @@ val telefonAnsicht(const app::Anwendung& anwendung) {
 
 EMSCRIPTEN_BINDINGS(kurslotse_telefon) {
     emscripten::function("telefonAnsicht", &web::ansicht);
-    emscripten::function("telefonFach", &web::fachWaehlen);
-    emscripten::function("telefonRolle", &web::rolleWaehlen);
-    emscripten::function("telefonSchriftlich", &web::schriftlichWaehlen);
-    emscripten::function("telefonOption", &web::optionWaehlen);
     emscripten::function("telefonInWorten", &web::inWorten);
 }

@@ -1,38 +1,26 @@
 // A student's road through the web edition in headless Chromium, compared with what the desktop
 // program and kurslotse-cli give for the same plan.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { browser, control, klicken, leerlauf, oeffnen, server, text, waehlen } from './umgebung.js';
+import { cli, control, desktopDatei, gemeinsam, klicken, leerlauf, oeffnen, server, text, waehlen } from './umgebung.js';
 import { alleNoten, dialogKnopf, dialogOffen, download, gueltigeWahl, memoZeilen, speichern, tippen } from './weg.js';
 
-const bau = new URL('../../build/', import.meta.url).pathname;
-const cli = process.env.KURSLOTSE_CLI ?? join(bau, 'src/cli/kurslotse-cli');
-const desktopDatei = process.env.KURSLOTSE_DESKTOPDATEI ?? join(bau, 'tests/web/web_desktopdatei');
-
-let web, chromium;
-before(async () => {
-  web = await server();
-  chromium = await browser();
-});
-after(async () => {
-  await chromium?.close();
-  await web?.schliessen();
-});
+const lauf = gemeinsam();
 
 // A fresh page whose downloads land in a fresh folder.
 async function neueSeite() {
   const ordner = mkdtempSync(join(tmpdir(), 'kurslotse-web-'));
-  const seite = await oeffnen(chromium, web.url, { downloads: ordner });
+  const seite = await oeffnen(lauf.chromium, lauf.web.url, { downloads: ordner });
   return { seite, ordner };
 }
 
 // Loading and using the page asks for nothing but the page's own files.
 function nurEigeneAnfragen(seite) {
-  const fremd = seite.anfragen.filter((url) => !url.startsWith(web.url) && !url.startsWith('blob:' + web.url));
+  const fremd = seite.anfragen.filter((url) => !url.startsWith(lauf.web.url) && !url.startsWith('blob:' + lauf.web.url));
   assert.deepEqual(fremd, []);
 }
 
@@ -203,7 +191,7 @@ test('windows: shown and activated ones come to the front, focus follows the pro
 
 test('once loaded, the page starts again when its server is gone', async () => {
   const eigener = await server();
-  const seite = await oeffnen(chromium, eigener.url);
+  const seite = await oeffnen(lauf.chromium, eigener.url);
   await seite.evaluate(() => navigator.serviceWorker.ready);
   await eigener.schliessen();
   await seite.reload();

@@ -1,27 +1,19 @@
 // The page's details on every screen: numbers, keyboard, fonts, loading, the built folder.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { browser, control, klicken, leerlauf, oeffnen, server, text, webOrdner } from './umgebung.js';
+import { browser, control, gemeinsam, klicken, leerlauf, oeffnen, text, webOrdner } from './umgebung.js';
 import { alleNoten, dialogKnopf, gueltigeWahl } from './weg.js';
 import { namen } from './finger.js';
 
-let web, chromium;
-before(async () => {
-  web = await server();
-  chromium = await browser();
-});
-after(async () => {
-  await chromium?.close();
-  await web?.schliessen();
-});
+const lauf = gemeinsam();
 
 test('under an English browser the grade window writes its numbers with a comma', async () => {
   const englisch = await browser({ sprache: 'en-US' });
   try {
-    const seite = await oeffnen(englisch, web.url);
+    const seite = await oeffnen(englisch, lauf.web.url);
     assert.equal(await seite.evaluate(() => navigator.language), 'en-US');
     await gueltigeWahl(seite);
     await klicken(seite, 'Form1', 'AbiFaecherPruefen');
@@ -46,7 +38,7 @@ const tastenFaelle = [
 ];
 
 test('a drop-down is worked by keys alone and tells screen readers the marked item', async () => {
-  const seite = await oeffnen(chromium, web.url);
+  const seite = await oeffnen(lauf.chromium, lauf.web.url);
   for (const { box, tasten, markiert, danach } of tastenFaelle) {
     const fall = `${box}: ${tasten.join(' ')}`;
     await seite.focus(control('Form1', box));
@@ -75,7 +67,7 @@ test('a drop-down is worked by keys alone and tells screen readers the marked it
 });
 
 test('a screen reader hears each control by the desktop program\'s name, with what it shows', async () => {
-  const seite = await oeffnen(chromium, web.url);
+  const seite = await oeffnen(lauf.chromium, lauf.web.url);
   await gueltigeWahl(seite);
   const n = await namen(seite);
   const erwartet = {
@@ -91,7 +83,7 @@ test('a screen reader hears each control by the desktop program\'s name, with wh
 test('points typed on the grade table go in as its buttons put them, a 1 waiting for a second digit', async () => {
   const tabelle = (s) => s.$eval('[data-name="Zeichenflaeche"]', (e) => e.textContent);
   const zurTabelle = async () => {
-    const s = await oeffnen(chromium, web.url);
+    const s = await oeffnen(lauf.chromium, lauf.web.url);
     await gueltigeWahl(s);
     await klicken(s, 'Form1', 'AbiFaecherPruefen');
     return s;
@@ -121,7 +113,7 @@ test('points typed on the grade table go in as its buttons put them, a 1 waiting
 });
 
 test('Tab stops only on controls the student acts on, and on every one of them', async () => {
-  const seite = await oeffnen(chromium, web.url);
+  const seite = await oeffnen(lauf.chromium, lauf.web.url);
   await seite.focus(control('Form1', 'WahlFS1'));
   const gesehen = [];
   for (let i = 0; i < 200; i++) {
@@ -145,7 +137,7 @@ test('Tab stops only on controls the student acts on, and on every one of them',
 });
 
 test('the page waits for both faces its style sheet declares before it builds the grid', async () => {
-  const seite = await chromium.newPage();
+  const seite = await lauf.chromium.newPage();
   await seite.evaluateOnNewDocument(() => {
     const gemessen = HTMLElement.prototype.getBoundingClientRect;
     // The faces' states the first time anything of the page is measured.
@@ -159,7 +151,7 @@ test('the page waits for both faces its style sheet declares before it builds th
       beobachter.disconnect();
     }).observe(document, { childList: true, subtree: true });
   });
-  await seite.goto(web.url);
+  await seite.goto(lauf.web.url);
   await seite.waitForSelector('body[data-bereit="ja"]');
   assert.deepEqual(await seite.evaluate(() => window.schriftenBeimMessen),
     ['Kurslotse Tahoma normal loaded', 'Kurslotse Tahoma bold loaded']);
@@ -167,7 +159,7 @@ test('the page waits for both faces its style sheet declares before it builds th
 });
 
 test('loading finds every file, a favicon included, and the offline copy is made only once the grid is ready', async () => {
-  const seite = await chromium.newPage();
+  const seite = await lauf.chromium.newPage();
   const fehlt = [];
   seite.on('response', (r) => { if (r.status() >= 400) fehlt.push(`${r.status()} ${r.url()}`); });
   await seite.evaluateOnNewDocument(() => {
@@ -179,7 +171,7 @@ test('loading finds every file, a favicon included, and the offline copy is made
   });
   const geladen = [];
   seite.on('requestfinished', (r) => geladen.push(new URL(r.url()).pathname));
-  await seite.goto(web.url);
+  await seite.goto(lauf.web.url);
   await seite.waitForSelector('body[data-bereit="ja"]');
   await seite.evaluate(() => navigator.serviceWorker.ready);
   const symbol = await seite.evaluate(async () => {
@@ -231,7 +223,7 @@ function kontrast(a, b) {
 test('the report reads at a contrast of at least 4.5 : 1 on its yellow and on its green', async () => {
   const farben = [];
   for (const wahl of [async () => {}, gueltigeWahl]) {
-    const seite = await oeffnen(chromium, web.url);
+    const seite = await oeffnen(lauf.chromium, lauf.web.url);
     await wahl(seite);
     await klicken(seite, 'Form1', 'AbiFaecherPruefen');
     farben.push(await seite.$eval(control('Form2', 'Textfeld'), (e) => [getComputedStyle(e).color, getComputedStyle(e).backgroundColor]));

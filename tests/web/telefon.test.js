@@ -2,36 +2,24 @@
 // saving and opening, the slip, the grades. On each page of the road the page keeps its promises
 // (finger-sized targets, readable text, no sideways scrolling) and calls its controls what the
 // desktop program calls them.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { browser, leerlauf, oeffnen, server } from './umgebung.js';
+import { cli, desktopDatei, gemeinsam, leerlauf, oeffnen } from './umgebung.js';
 import { antippen, gezeigt, gueltigeWahlTippen, maengel, namen, tap, telefone, tippen, viewport, waehlenTippen } from './finger.js';
 import { dialogOffen, download } from './weg.js';
 
-const bau = new URL('../../build/', import.meta.url).pathname;
-const cli = process.env.KURSLOTSE_CLI ?? join(bau, 'src/cli/kurslotse-cli');
-const desktopDatei = process.env.KURSLOTSE_DESKTOPDATEI ?? join(bau, 'tests/web/web_desktopdatei');
-
-let web, chromium;
-before(async () => {
-  web = await server();
-  chromium = await browser();
-});
-after(async () => {
-  await chromium?.close();
-  await web?.schliessen();
-});
+const lauf = gemeinsam();
 
 const telefon = '#telefon';
 const fenster = (form) => `section[data-form="${form}"]`;
 
 async function neueSeite(groesse) {
   const ordner = mkdtempSync(join(tmpdir(), 'kurslotse-telefon-'));
-  const seite = await oeffnen(chromium, web.url, { downloads: ordner, viewport: viewport(groesse) });
+  const seite = await oeffnen(lauf.chromium, lauf.web.url, { downloads: ordner, viewport: viewport(groesse) });
   return { seite, ordner };
 }
 
@@ -239,12 +227,12 @@ test('Sport\'s substitute for half a year, chosen on the phone, splits the half-
 });
 
 test('a wide screen keeps the desktop layout, a phone held sideways gets the phone\'s', async () => {
-  const seite = await oeffnen(chromium, web.url);
+  const seite = await oeffnen(lauf.chromium, lauf.web.url);
   assert.equal(await seite.$(telefon), null);
   assert.ok(await seite.$eval(fenster('Form1'), (e) => e.checkVisibility()));
   await seite.close();
 
-  const quer = await oeffnen(chromium, web.url, { viewport: viewport({ width: 844, height: 390 }) });
+  const quer = await oeffnen(lauf.chromium, lauf.web.url, { viewport: viewport({ width: 844, height: 390 }) });
   assert.ok(await quer.$(telefon), 'a phone held sideways shows the desktop window');
   await keineMaengel(quer, 'the plan held sideways');
   await quer.close();

@@ -3,9 +3,15 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 export const webOrdner = process.env.KURSLOTSE_WEB_DIR ?? new URL('../../build-web/web', import.meta.url).pathname;
+
+// The native tools whose results the page's are compared with.
+const bau = new URL('../../build/', import.meta.url).pathname;
+export const cli = process.env.KURSLOTSE_CLI ?? join(bau, 'src/cli/kurslotse-cli');
+export const desktopDatei = process.env.KURSLOTSE_DESKTOPDATEI ?? join(bau, 'tests/web/web_desktopdatei');
 
 const typen = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.ttf': 'font/ttf',
   '.svg': 'image/svg+xml' };
@@ -25,6 +31,21 @@ export async function server(zusatz = {}) {
   await new Promise((fertig) => s.listen(0, '127.0.0.1', fertig));
   const url = `http://127.0.0.1:${s.address().port}/`;
   return { url, schliessen: () => new Promise((f) => { s.close(f); s.closeAllConnections(); }) };
+}
+
+// One server and one browser for all tests of a file: there as lauf.web and lauf.chromium while
+// they run.
+export function gemeinsam() {
+  const lauf = {};
+  before(async () => {
+    lauf.web = await server();
+    lauf.chromium = await browser();
+  });
+  after(async () => {
+    await lauf.chromium?.close();
+    await lauf.web?.schliessen();
+  });
+  return lauf;
 }
 
 // Chromium in German unless a test asks for another language.
