@@ -24,7 +24,6 @@
 #include "qt/uebersicht/kursdiagramm.h"
 #include "qt/uebersicht/tabellenansicht.h"
 #include "uebersicht/ausfall.h"
-#include "uebersicht/tabellen.h"
 
 namespace qtui {
 
@@ -36,14 +35,6 @@ QPushButton* knopf(const QString& text, QWidget* eltern, const std::function<voi
     auto* b = new QPushButton(text, eltern);
     QObject::connect(b, &QPushButton::clicked, b, klick);
     return b;
-}
-
-// The rows of a table as the core words them, in the core's order.
-template <class Zeilen, class Felder>
-std::vector<std::vector<std::string>> felder(const Zeilen& zeilen, Felder felderVon) {
-    std::vector<std::vector<std::string>> f;
-    for (const auto& z : zeilen) f.push_back(felderVon(z));
-    return f;
 }
 
 }  // namespace
@@ -83,11 +74,7 @@ QWidget* Jahrgangsfenster::schuelerSeite() {
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(nurFehlerhafte);
     leiste->addWidget(stand_, 1);
-    leiste->addWidget(knopf("Als &CSV speichern", seite, [this] {
-        alsCsvSpeichern(
-            uebersicht::csvText(uebersicht::schuelerSpalten(), felder(schueler_.zeilen(), uebersicht::schuelerZellen)),
-            "Schüler");
-    }));
+    leiste->addWidget(knopf("Als &CSV speichern", seite, [this] { alsCsvSpeichern(schueler_.csv(), "Schüler"); }));
     leiste->addWidget(knopf("&Drucken", seite, [this] { drucken(schuelerSortiert_, "Schüler"); }));
     auto* aufbau = new QVBoxLayout(seite);
     aufbau->addLayout(leiste);
@@ -107,10 +94,7 @@ QWidget* Jahrgangsfenster::kurseSeite() {
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(ausfallBut_);
     leiste->addStretch(1);
-    leiste->addWidget(knopf("Als &CSV speichern", seite, [this] {
-        alsCsvSpeichern(uebersicht::csvText(uebersicht::kursSpalten(), felder(kurse_.zeilen(), uebersicht::kursZellen)),
-                        "Kurse");
-    }));
+    leiste->addWidget(knopf("Als &CSV speichern", seite, [this] { alsCsvSpeichern(kurse_.csv(), "Kurse"); }));
     leiste->addWidget(knopf("&Drucken", seite, [this] { drucken(kurseSortiert_, "Kurse"); }));
 
     halbjahr_ = new QComboBox(seite);
