@@ -165,10 +165,9 @@ void Jahrgangsfenster::auswerten() {
     QApplication::restoreOverrideCursor();
     veraltet_ = false;
     setWindowTitle(titel() + " – " + QString::number(u.schueler.size()) + " Schülerdateien");
-    int fehlerhaft = 0;
-    for (const auto& s : u.schueler) fehlerhaft += !s.moeglich;
-    stand_->setText(
-        QString("%1 Schülerdateien, davon %2 nicht möglich oder nicht lesbar").arg(u.schueler.size()).arg(fehlerhaft));
+    stand_->setText(QString("%1 Schülerdateien, davon %2 nicht möglich oder nicht lesbar")
+                        .arg(u.schueler.size())
+                        .arg(u.nichtMoeglich()));
     // The student by the file, the course by name and kind: where the teacher was stays current,
     // and the keyboard starts on the first row.
     const Zeilenwahl schueler = zeilenwahl(*schuelerTabelle_, 1), kurs = zeilenwahl(*kursTabelle_, 2);
