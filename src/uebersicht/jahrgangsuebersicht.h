@@ -47,6 +47,8 @@ struct Kurszeile {
     std::vector<Schueler> teilnehmer;
 
     int anzahl(int halbjahr) const { return int(halbjahre[halbjahr].size()); }
+    // The subject and the kind, "Biologie LK".
+    std::string bezeichnung() const { return kurs + " " + kursartName(art); }
 };
 
 struct Jahrgangsuebersicht {

@@ -200,8 +200,8 @@ void Jahrgangsfenster::halbjahrGewaehlt(int halbjahr) {
         for (const auto& s : kurs->halbjahre[std::size_t(halbjahr)]) namen << qs(s.name);
     kursSchueler_->setStringList(namen);
     kursSchuelerLab_->setText(
-        kurs ? QString("Schüler in %1 %2 in %3: %4")
-                   .arg(qs(kurs->kurs), qs(uebersicht::kursartName(kurs->art)), halbjahr_->currentText())
+        kurs ? QString("Schüler in %1 in %2: %3")
+                   .arg(qs(kurs->bezeichnung()), halbjahr_->currentText())
                    .arg(namen.size())
              : QString("Schüler des Kurses: keiner gewählt"));
 }
@@ -213,7 +213,7 @@ void Jahrgangsfenster::ausfallZeigen() {
     auto betroffene = uebersicht::ausfallBedenken(M, *kurs);
     QApplication::restoreOverrideCursor();
     if (!ausfall_) ausfall_ = std::make_unique<Ausfallfenster>(this, schuelerOeffnen_);
-    ausfall_->zeigen(qs(kurs->kurs + " " + uebersicht::kursartName(kurs->art)), std::move(betroffene));
+    ausfall_->zeigen(qs(kurs->bezeichnung()), std::move(betroffene));
 }
 
 void Jahrgangsfenster::alsCsvSpeichern(const std::string& text, const QString& tabellenname) {
