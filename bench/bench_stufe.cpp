@@ -1,7 +1,7 @@
 // A counselling teacher's morning: a whole year group with its class list, every plan opened and
 // checked, as `kurslotse-cli stufe` does it; from an empty level to 5,000 files, to show that the
-// time grows with the number of files and not faster. Then the overview's one pass on its own, as
-// the window opens it, and what a cancelled LK means for every student of the level.
+// time grows with the number of files and not faster. Then what a cancelled LK means for every
+// student of the level. The overview's one pass alone is in bench_jahrgangsfenster, beside the window's.
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
@@ -27,12 +27,6 @@ void Stufe(benchmark::State& state) {
     std::cout.rdbuf(ausgabe);
 }
 BENCHMARK(Stufe)->Arg(0)->Arg(250)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-
-void Uebersicht(benchmark::State& state) {
-    Lehrermodus lehrer(jahrgang(int(state.range(0))));
-    for (auto _ : state) benchmark::DoNotOptimize(uebersicht::jahrgangAuswerten(lehrer.M));
-}
-BENCHMARK(Uebersicht)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Every student of the level takes Biologie as LK.
 void Ausfall(benchmark::State& state) {

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "files/pfad.h"
-#include "files/windows1252.h"
 #include "plan/jahrgang.h"
 #include "plan/plan.h"
 #include "testkit/dateien.h"
@@ -20,21 +19,20 @@ struct Jahrgang {
     explicit Jahrgang(int schueler) {
         auto ef = wurzel.pfad / "EF";
         std::filesystem::create_directories(ef);
-        std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
+        std::vector<std::string> liste;
         Programm p;
         plaene::druckfertigeWahl(p.M());
         p.anwendung->plan.uebernehmen();
         for (int i = 0; i < schueler; ++i) {
             std::string nachname = "Müller" + std::to_string(i), vorname = "Anna";
-            liste += files::nachWindows1252("\"" + std::to_string(i) + "\";\"1\";\"w\";\"EF\";\"a\";\"" + nachname +
-                                            "\";\"" + vorname + "\";\"2006\"") +
-                     "\r\n";
+            liste.push_back("\"" + std::to_string(i) + "\";\"1\";\"w\";\"EF\";\"a\";\"" + nachname + "\";\"" + vorname +
+                            "\";\"2006\"");
             p.M().Nachname = nachname, p.M().Vorname = vorname;
             if (auto gespeichert = p.anwendung->plan.dateiSpeichern(ef / files::pfadAusText(nachname + "_" + vorname + ".abi"));
                 !gespeichert)
                 throw std::runtime_error(gespeichert.grund());
         }
-        dateiSchreiben(ef / files::pfadAusText("Schüler EF.txt"), liste);
+        klassenlisteSchreiben(wurzel.pfad, liste);
     }
 };
 

@@ -6,12 +6,11 @@
 #include "cli/sitzung.h"
 #include "cli/zeichenmodul.h"
 #include "files/namensliste.h"
-#include "plan/scan.h"
 #include "files/pfad.h"
 #include "files/zettelcode.h"
+#include "model/utf8.h"
 #include "plan/jahrgang.h"
 #include "plan/scan.h"
-#include "model/utf8.h"
 
 namespace cli {
 

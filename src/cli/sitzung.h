@@ -52,8 +52,6 @@ public:
     // Saves the plan; throws Eingabefehler with the reason.
     void planSpeichern(const std::string& datei);
 
-    // Whether the year group of the directory could be read, as teacher mode reads it at start.
-    const model::Ergebnis<>& jahrgang() const { return jahrgang_; }
     // The model with the year group of the directory (as the command was given it); throws
     // Eingabefehler when it holds none or cannot be read. An interrupted save is told on stderr.
     const model::Modell& stufe(const std::string& verzeichnis);
@@ -66,6 +64,7 @@ private:
     std::unique_ptr<CliPlattform> plattform_;
     model::Modell modell_;
     plan::Plan plan_;
+    // Whether the year group of the directory could be read, as teacher mode reads it at start.
     model::Ergebnis<> jahrgang_;
 };
 

@@ -1,5 +1,6 @@
 #include "uebersicht/jahrgangsuebersicht.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -100,6 +101,10 @@ Jahrgangsuebersicht jahrgangAuswerten(const model::Modell& M) {
     }
     u.kurse = std::move(zaehlung).zeilen();
     return u;
+}
+
+int Jahrgangsuebersicht::nichtMoeglich() const {
+    return int(std::ranges::count_if(schueler, [](const Schuelerzeile& s) { return !s.moeglich; }));
 }
 
 bool belegt(const model::AuswertungTyp& A, int p, int halbjahr) {

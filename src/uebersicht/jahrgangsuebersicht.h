@@ -47,11 +47,16 @@ struct Kurszeile {
     std::vector<Schueler> teilnehmer;
 
     int anzahl(int halbjahr) const { return int(halbjahre[halbjahr].size()); }
+    // The subject and the kind, "Biologie LK".
+    std::string bezeichnung() const { return kurs + " " + kursartName(art); }
 };
 
 struct Jahrgangsuebersicht {
     std::vector<Schuelerzeile> schueler;  // in the order of M.StufenDateien
     std::vector<Kurszeile> kurse;         // by name, then by kind in the order LK, GK, ZK, PK
+
+    // The files whose plan does not pass the check or does not load.
+    int nichtMoeglich() const;
 };
 
 // Opens and checks every student file of the year group M holds (teacher mode: its root

@@ -31,6 +31,17 @@ std::vector<std::string> kursZellen(const Kurszeile& k) {
     return z;
 }
 
+const std::vector<std::string>& ausfallSpalten() {
+    static const std::vector<std::string> spalten = {"Datei", "Name", "Vorschläge"};
+    return spalten;
+}
+
+std::vector<std::string> ausfallZellen(const Betroffener& b) {
+    std::string vorschlaege;
+    for (const auto& v : b.vorschlaege) vorschlaege += (vorschlaege.empty() ? "" : "; ") + aenderungsText(v.aenderung);
+    return {b.schueler.datei, b.schueler.name, vorschlaege.empty() ? "kein Vorschlag" : vorschlaege};
+}
+
 namespace {
 
 std::string csvFeld(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "uebersicht/ausfall.h"
 #include "uebersicht/jahrgangsuebersicht.h"
 
 namespace uebersicht {
@@ -15,6 +16,10 @@ std::vector<std::string> schuelerZellen(const Schuelerzeile& zeile);
 // "Kurs", "Art", "Q1.1", "Q1.2", "Q2.1", "Q2.2"; a half-year's cell is its number of students.
 const std::vector<std::string>& kursSpalten();
 std::vector<std::string> kursZellen(const Kurszeile& zeile);
+
+// "Datei", "Name", "Vorschläge"; the proposals in one cell, "kein Vorschlag" when there is none.
+const std::vector<std::string>& ausfallSpalten();
+std::vector<std::string> ausfallZellen(const Betroffener& betroffener);
 
 // One line of CSV: the fields separated by semicolons, a field with a semicolon, quote or line
 // feed in quotes (its quotes doubled).

@@ -33,9 +33,7 @@ protected:
         ASSERT_TRUE(p.anwendung->Dateien->DateiSpeichern(pfad));
     }
     void SetUp() override {
-        std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
-        liste += files::nachWindows1252("\"1\";\"1\";\"w\";\"EF\";\"a\";\"Müller\";\"Annabell\";\"2006\"") + "\r\n";
-        dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), liste);
+        klassenlisteSchreiben(tmp.pfad, {"\"1\";\"1\";\"w\";\"EF\";\"a\";\"Müller\";\"Annabell\";\"2006\""});
         std::filesystem::copy_file(fallPlan("gueltige_ef_wahl"), ef() / files::pfadAusText("Müller_Anna.abi"));
         planSpeichern(ef() / "Fremd_Max.abi", "Fremd", "Max");
         std::filesystem::copy_file(fallPlan("beschaedigte_datei"), ef() / "Kaputt_X.abi");

@@ -72,10 +72,10 @@ TEST_F(Jahrgang, ScanThenCodeGivesBackTheScannedPlan) {
 // that fits several students, so it takes none unasked: --schueler says.
 TEST_F(Jahrgang, ScanInATeachersDirectoryNeverGuessesTheStudent) {
     TempVerzeichnis schule;
-    std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
+    std::vector<std::string> liste;
     for (const char* namen : {"\"Meyer\";\"Maria\"", "\"Meyerhoff\";\"Marianne\"", "\"Schmidt\";\"Lena\""})
-        liste += std::string("\"1\";\"1\";\"w\";\"EF\";\"a\";") + namen + ";\"2006\"\r\n";
-    dateiSchreiben(schule.pfad / "EF" / files::pfadAusText("Schüler EF.txt"), liste);
+        liste.push_back(std::string("\"1\";\"1\";\"w\";\"EF\";\"a\";") + namen + ";\"2006\"");
+    klassenlisteSchreiben(schule.pfad, liste);
     const std::u32string gueltig =
         model::utf8Dekodieren(dateiLesen(std::filesystem::path(KURSLOTSE_FAELLE) / "scan_gueltig" / "scan.txt"));
     auto zettel = [&](const std::string& namen) {  // 16 characters of the plan, 10 of the names, the marker

@@ -39,21 +39,20 @@ TEST_F(BildschirmleserJahrgang, TabellenListeUndDiagrammSindBenannt) {
         QWidget* widget;
         const char *rolle, *name;
     };
+    auto benannt = [&](std::initializer_list<Fall> faelle) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            EXPECT_EQ(leser.rolle(f.widget), f.rolle);
+            EXPECT_EQ(leser.name(f.widget), f.name);
+        }
+    };
     auto* reiter = teil<QTabWidget>("");
-    for (const Fall& f : {Fall{teil<QTableView>("Schüler der Stufe"), "table", "Schüler der Stufe"},
-                          Fall{teil<QCheckBox>("NurFehlerhafte"), "check box", "nur fehlerhafte"}}) {
-        SCOPED_TRACE(f.name);
-        EXPECT_EQ(leser.rolle(f.widget), f.rolle);
-        EXPECT_EQ(leser.name(f.widget), f.name);
-    }
+    benannt({{teil<QTableView>("Schüler der Stufe"), "table", "Schüler der Stufe"},
+             {teil<QCheckBox>("NurFehlerhafte"), "check box", "nur fehlerhafte"}});
     reiter->setCurrentIndex(1);
     ASSERT_TRUE(warten([&] { return teil<QWidget>("Kursdiagramm")->isVisible(); }));
-    for (const Fall& f : {Fall{teil<QTableView>("Kurse der Stufe"), "table", "Kurse der Stufe"},
-                          Fall{teil<QListView>("KursSchueler"), "list", "Schüler des Kurses"}}) {
-        SCOPED_TRACE(f.name);
-        EXPECT_EQ(leser.rolle(f.widget), f.rolle);
-        EXPECT_EQ(leser.name(f.widget), f.name);
-    }
+    benannt({{teil<QTableView>("Kurse der Stufe"), "table", "Kurse der Stufe"},
+             {teil<QListView>("KursSchueler"), "list", "Schüler des Kurses"}});
     QWidget* diagramm = teil<QWidget>("Kursdiagramm");
     EXPECT_EQ(leser.name(diagramm), "Balkendiagramm der Schülerzahlen je Kurs");
     EXPECT_TRUE(leser.beschreibung(diagramm).startsWith("Schülerzahlen in Q1.1: ")) << leser.beschreibung(diagramm).toStdString();

@@ -12,14 +12,6 @@ inline std::string listenZeile(const std::string& stufe, const std::string& nach
     return "\"17\";\"0815\";\"m\";\"" + stufe + "\";\"5b\";\"" + nachname + "\";\"" + vorname + "\";\"2006\"";
 }
 
-// The class list of the level EF below a working directory, in Windows-1252 with a header line
-// and CR LF line ends.
-inline void klassenlisteSchreiben(const std::filesystem::path& arbeitsverzeichnis, const std::vector<std::string>& zeilen) {
-    std::string text = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
-    for (const auto& z : zeilen) text += files::nachWindows1252(z) + "\r\n";
-    dateiSchreiben(arbeitsverzeichnis / "EF" / files::pfadAusText("Schüler EF.txt"), text);
-}
-
 // A student file of the level EF below a working directory.
 inline void schuelerdateiSchreiben(const std::filesystem::path& arbeitsverzeichnis, const std::string& name,
                                    const model::Modell& plan) {

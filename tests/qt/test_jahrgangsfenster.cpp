@@ -16,15 +16,13 @@
 #include <QTimer>
 
 #include "gebundenes_programm.h"
+#include "jahrgangstabelle.h"
 #include "lehrer/lehrer_umgebung.h"
 #include "qt/jahrgangsanschluss.h"
 #include "qt/uebersicht/jahrgangsfenster.h"
 #include "testkit/befehlszeile.h"
 #include "testkit/plaene.h"
 #include "uebersicht/tabellen.h"
-
-// The students' table's columns by the head of each.
-enum class Schuelerspalte { Datei, Name, erkannt, Ergebnis, Meldungen };
 
 namespace {
 
@@ -33,12 +31,6 @@ model::Modell gueltig(const std::string& vorname, const std::string& nachname) {
     plaene::gueltigeWahl(plan);
     plan.Vorname = vorname, plan.Nachname = nachname;
     return plan;
-}
-
-QStringList spalte(const QAbstractItemModel& m, int s) {
-    QStringList texte;
-    for (int z = 0; z < m.rowCount(); ++z) texte << m.index(z, s).data().toString();
-    return texte;
 }
 
 // A level of four files: a valid plan, one without Abitur subjects, a damaged file and a valid

@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QProcess>
 
+#include "jahrgangstabelle.h"
 #include "qt/pdf.h"
 #include "qt/pdfseite.h"
 #include "qt/uebersicht/ausgabe.h"
@@ -14,9 +15,6 @@
 #include "uebersicht/tabellen.h"
 
 using uebersicht::Kursart;
-
-// The students' table's columns by the head of each.
-enum class Schuelerspalte { Datei, Name, erkannt, Ergebnis, Meldungen };
 
 namespace {
 
@@ -43,12 +41,6 @@ uebersicht::Kurszeile kurs(const std::string& name, Kursart art, std::array<int,
     for (int h = 0; h < 4; ++h)
         for (int i = 0; i < zahlen[std::size_t(h)]; ++i) k.halbjahre[std::size_t(h)].push_back({i, "s", "S"});
     return k;
-}
-
-QStringList spalte(const QAbstractItemModel& m, int s) {
-    QStringList texte;
-    for (int z = 0; z < m.rowCount(); ++z) texte << m.index(z, s).data().toString();
-    return texte;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "files/pfad.h"
 #include "files/satz.h"
@@ -32,6 +33,14 @@ public:
 inline void dateiSchreiben(const std::filesystem::path& pfad, const std::string& bytes) {
     std::filesystem::create_directories(pfad.parent_path());
     std::ofstream(pfad, std::ios::binary) << bytes;
+}
+
+// The class list of the level EF below a working directory, in Windows-1252 with a header line
+// and CR LF line ends.
+inline void klassenlisteSchreiben(const std::filesystem::path& arbeitsverzeichnis, const std::vector<std::string>& zeilen) {
+    std::string text = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
+    for (const auto& z : zeilen) text += files::nachWindows1252(z) + "\r\n";
+    dateiSchreiben(arbeitsverzeichnis / "EF" / files::pfadAusText("Schüler EF.txt"), text);
 }
 
 inline std::string dateiLesen(const std::filesystem::path& pfad) {

@@ -3,7 +3,6 @@
 // mode that reads it.
 #include <functional>
 
-#include "files/windows1252.h"
 #include "plan/jahrgang.h"
 #include "plan/plan.h"
 #include "testkit/dateien.h"
@@ -27,12 +26,11 @@ public:
 
     // The class list: a header and one line per "Nachname;Vorname".
     void namensliste(std::initializer_list<std::pair<const char*, const char*>> namen) {
-        std::string liste = "Nr;Id;G;Klasse;Kurs;Name;Vorname;Jahr\r\n";
+        std::vector<std::string> zeilen;
         for (auto [nachname, vorname] : namen)
-            liste += files::nachWindows1252(std::string("\"1\";\"1\";\"w\";\"EF\";\"a\";\"") + nachname + "\";\"" +
-                                            vorname + "\";\"2006\"") +
-                     "\r\n";
-        dateiSchreiben(ef() / files::pfadAusText("Schüler EF.txt"), liste);
+            zeilen.push_back(std::string("\"1\";\"1\";\"w\";\"EF\";\"a\";\"") + nachname + "\";\"" + vorname +
+                             "\";\"2006\"");
+        klassenlisteSchreiben(wurzel.pfad, zeilen);
     }
     // The clean choice of the test plans, changed by the student's own commands.
     void plan(const std::string& datei, const std::function<void(plan::Plan&)>& aendern = {}) {

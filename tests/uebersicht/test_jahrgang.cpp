@@ -90,6 +90,7 @@ TEST_F(Jahrgang, ListsEveryFileWithItsResultAndAbiturSubjects) {
         EXPECT_EQ(s.meldungen, e.meldungen);
         EXPECT_EQ(s.abiturfaecher, e.abiturfaecher);
     }
+    EXPECT_EQ(u.nichtMoeglich(), 3);
 
     // The caller's plan stays as it was: the window shows a student meanwhile.
     EXPECT_EQ(files::SatzBilden(M), vorher);

@@ -24,7 +24,6 @@
 #include "qt/uebersicht/kursdiagramm.h"
 #include "qt/uebersicht/tabellenansicht.h"
 #include "uebersicht/ausfall.h"
-#include "uebersicht/tabellen.h"
 
 namespace qtui {
 
@@ -36,14 +35,6 @@ QPushButton* knopf(const QString& text, QWidget* eltern, const std::function<voi
     auto* b = new QPushButton(text, eltern);
     QObject::connect(b, &QPushButton::clicked, b, klick);
     return b;
-}
-
-// The rows of a table as the core words them, in the core's order.
-template <class Zeilen, class Felder>
-std::vector<std::vector<std::string>> felder(const Zeilen& zeilen, Felder felderVon) {
-    std::vector<std::vector<std::string>> f;
-    for (const auto& z : zeilen) f.push_back(felderVon(z));
-    return f;
 }
 
 }  // namespace
@@ -83,11 +74,7 @@ QWidget* Jahrgangsfenster::schuelerSeite() {
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(nurFehlerhafte);
     leiste->addWidget(stand_, 1);
-    leiste->addWidget(knopf("Als &CSV speichern", seite, [this] {
-        alsCsvSpeichern(
-            uebersicht::csvText(uebersicht::schuelerSpalten(), felder(schueler_.zeilen(), uebersicht::schuelerZellen)),
-            "Schüler");
-    }));
+    leiste->addWidget(knopf("Als &CSV speichern", seite, [this] { alsCsvSpeichern(schueler_.csv(), "Schüler"); }));
     leiste->addWidget(knopf("&Drucken", seite, [this] { drucken(schuelerSortiert_, "Schüler"); }));
     auto* aufbau = new QVBoxLayout(seite);
     aufbau->addLayout(leiste);
@@ -107,10 +94,7 @@ QWidget* Jahrgangsfenster::kurseSeite() {
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(ausfallBut_);
     leiste->addStretch(1);
-    leiste->addWidget(knopf("Als &CSV speichern", seite, [this] {
-        alsCsvSpeichern(uebersicht::csvText(uebersicht::kursSpalten(), felder(kurse_.zeilen(), uebersicht::kursZellen)),
-                        "Kurse");
-    }));
+    leiste->addWidget(knopf("Als &CSV speichern", seite, [this] { alsCsvSpeichern(kurse_.csv(), "Kurse"); }));
     leiste->addWidget(knopf("&Drucken", seite, [this] { drucken(kurseSortiert_, "Kurse"); }));
 
     halbjahr_ = new QComboBox(seite);
@@ -181,10 +165,9 @@ void Jahrgangsfenster::auswerten() {
     QApplication::restoreOverrideCursor();
     veraltet_ = false;
     setWindowTitle(titel() + " – " + QString::number(u.schueler.size()) + " Schülerdateien");
-    int fehlerhaft = 0;
-    for (const auto& s : u.schueler) fehlerhaft += !s.moeglich;
-    stand_->setText(
-        QString("%1 Schülerdateien, davon %2 nicht möglich oder nicht lesbar").arg(u.schueler.size()).arg(fehlerhaft));
+    stand_->setText(QString("%1 Schülerdateien, davon %2 nicht möglich oder nicht lesbar")
+                        .arg(u.schueler.size())
+                        .arg(u.nichtMoeglich()));
     // The student by the file, the course by name and kind: where the teacher was stays current,
     // and the keyboard starts on the first row.
     const Zeilenwahl schueler = zeilenwahl(*schuelerTabelle_, 1), kurs = zeilenwahl(*kursTabelle_, 2);
@@ -217,8 +200,8 @@ void Jahrgangsfenster::halbjahrGewaehlt(int halbjahr) {
         for (const auto& s : kurs->halbjahre[std::size_t(halbjahr)]) namen << qs(s.name);
     kursSchueler_->setStringList(namen);
     kursSchuelerLab_->setText(
-        kurs ? QString("Schüler in %1 %2 in %3: %4")
-                   .arg(qs(kurs->kurs), qs(uebersicht::kursartName(kurs->art)), halbjahr_->currentText())
+        kurs ? QString("Schüler in %1 in %2: %3")
+                   .arg(qs(kurs->bezeichnung()), halbjahr_->currentText())
                    .arg(namen.size())
              : QString("Schüler des Kurses: keiner gewählt"));
 }
@@ -230,7 +213,7 @@ void Jahrgangsfenster::ausfallZeigen() {
     auto betroffene = uebersicht::ausfallBedenken(M, *kurs);
     QApplication::restoreOverrideCursor();
     if (!ausfall_) ausfall_ = std::make_unique<Ausfallfenster>(this, schuelerOeffnen_);
-    ausfall_->zeigen(qs(kurs->kurs + " " + uebersicht::kursartName(kurs->art)), std::move(betroffene));
+    ausfall_->zeigen(qs(kurs->bezeichnung()), std::move(betroffene));
 }
 
 void Jahrgangsfenster::alsCsvSpeichern(const std::string& text, const QString& tabellenname) {

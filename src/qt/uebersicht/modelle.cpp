@@ -15,9 +15,8 @@ int spalteVon(const std::vector<std::string>& spalten, std::string_view kopf) {
     return int(std::find(spalten.begin(), spalten.end(), kopf) - spalten.begin());
 }
 
-Tabellenmodell::Tabellenmodell(const std::vector<std::string>& spalten, QObject* parent) : QAbstractTableModel(parent) {
-    for (const auto& s : spalten) spalten_ << qs(s);
-}
+Tabellenmodell::Tabellenmodell(const std::vector<std::string>& spalten, QObject* parent)
+    : QAbstractTableModel(parent), spalten_(spalten) {}
 
 int Tabellenmodell::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(felder_.size()); }
 
@@ -26,12 +25,12 @@ int Tabellenmodell::columnCount(const QModelIndex& parent) const { return parent
 QVariant Tabellenmodell::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    return section >= 0 && section < spalten_.size() ? QVariant(spalten_[section]) : QVariant();
+    return section >= 0 && section < int(spalten_.size()) ? QVariant(qs(spalten_[std::size_t(section)])) : QVariant();
 }
 
 QVariant Tabellenmodell::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const QString& text = felder_[std::size_t(index.row())][index.column()];
+    const QString text = qs(felder_[std::size_t(index.row())][std::size_t(index.column())]);
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole: return text;
@@ -45,30 +44,21 @@ QVariant Tabellenmodell::data(const QModelIndex& index, int role) const {
 
 QVariant Tabellenmodell::wert(int, int, int) const { return {}; }
 
-void Tabellenmodell::felderSetzen(const std::vector<std::vector<std::string>>& felder) {
+void Tabellenmodell::felderSetzen(std::vector<std::vector<std::string>> felder) {
     beginResetModel();
-    felder_.clear();
-    for (const auto& zeile : felder) {
-        QStringList z;
-        for (const auto& f : zeile) z << qs(f);
-        felder_.push_back(z);
-    }
+    felder_ = std::move(felder);
     endResetModel();
 }
 
+std::string Tabellenmodell::csv() const { return uebersicht::csvText(spalten_, felder_); }
+
 // ---- students
 
-Schuelermodell::Schuelermodell(QObject* parent) : Tabellenmodell(uebersicht::schuelerSpalten(), parent) {}
-
-void Schuelermodell::setzen(std::vector<uebersicht::Schuelerzeile> zeilen) {
-    zeilen_ = std::move(zeilen);
-    std::vector<std::vector<std::string>> felder;
-    for (const auto& z : zeilen_) felder.push_back(uebersicht::schuelerZellen(z));
-    felderSetzen(felder);
-}
+Schuelermodell::Schuelermodell(QObject* parent)
+    : Zeilenmodell(uebersicht::schuelerSpalten(), uebersicht::schuelerZellen, parent) {}
 
 QVariant Schuelermodell::wert(int zeile, int spalte, int role) const {
-    const auto& z = zeilen_[std::size_t(zeile)];
+    const auto& z = zeilen()[std::size_t(zeile)];
     switch (role) {
         case Sortierwert: {
             // A file that does not load has no messages to count; it sorts before every count.
@@ -83,14 +73,7 @@ QVariant Schuelermodell::wert(int zeile, int spalte, int role) const {
 
 // ---- courses
 
-Kursmodell::Kursmodell(QObject* parent) : Tabellenmodell(uebersicht::kursSpalten(), parent) {}
-
-void Kursmodell::setzen(std::vector<uebersicht::Kurszeile> zeilen) {
-    zeilen_ = std::move(zeilen);
-    std::vector<std::vector<std::string>> felder;
-    for (const auto& z : zeilen_) felder.push_back(uebersicht::kursZellen(z));
-    felderSetzen(felder);
-}
+Kursmodell::Kursmodell(QObject* parent) : Zeilenmodell(uebersicht::kursSpalten(), uebersicht::kursZellen, parent) {}
 
 std::optional<int> Kursmodell::halbjahr(int spalte) {
     static const int erste = spalteVon(uebersicht::kursSpalten(), model::HalbjahrName(model::qualiHalbjahr(1)));
@@ -101,31 +84,16 @@ std::optional<int> Kursmodell::halbjahr(int spalte) {
 QVariant Kursmodell::wert(int zeile, int spalte, int role) const {
     auto h = halbjahr(spalte);
     if (role != Sortierwert || !h) return {};
-    return zeilen_[std::size_t(zeile)].anzahl(*h);
+    return zeilen()[std::size_t(zeile)].anzahl(*h);
 }
 
 // ---- a cancelled course
 
-namespace {
-const std::vector<std::string> AusfallSpalten = {"Datei", "Name", "Vorschläge"};
-}  // namespace
-
-Ausfallmodell::Ausfallmodell(QObject* parent) : Tabellenmodell(AusfallSpalten, parent) {}
-
-void Ausfallmodell::setzen(std::vector<uebersicht::Betroffener> zeilen) {
-    zeilen_ = std::move(zeilen);
-    std::vector<std::vector<std::string>> felder;
-    for (const auto& b : zeilen_) {
-        std::string vorschlaege;
-        for (const auto& v : b.vorschlaege)
-            vorschlaege += (vorschlaege.empty() ? "" : "; ") + uebersicht::aenderungsText(v.aenderung);
-        felder.push_back({b.schueler.datei, b.schueler.name, vorschlaege.empty() ? "kein Vorschlag" : vorschlaege});
-    }
-    felderSetzen(felder);
-}
+Ausfallmodell::Ausfallmodell(QObject* parent)
+    : Zeilenmodell(uebersicht::ausfallSpalten(), uebersicht::ausfallZellen, parent) {}
 
 QVariant Ausfallmodell::wert(int zeile, int, int role) const {
-    return role == Eintrag ? QVariant(zeilen_[std::size_t(zeile)].schueler.eintrag) : QVariant();
+    return role == Eintrag ? QVariant(zeilen()[std::size_t(zeile)].schueler.eintrag) : QVariant();
 }
 
 }  // namespace qtui

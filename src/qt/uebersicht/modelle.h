@@ -32,58 +32,67 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+    // The rows in the core's order as a spreadsheet file, whatever order a view shows.
+    std::string csv() const;
+
 protected:
     // The value of a role other than the text; none by default.
     virtual QVariant wert(int zeile, int spalte, int role) const;
-    void felderSetzen(const std::vector<std::vector<std::string>>& felder);
+    void felderSetzen(std::vector<std::vector<std::string>> felder);
 
 private:
-    QStringList spalten_;
-    std::vector<QStringList> felder_;
+    std::vector<std::string> spalten_;
+    std::vector<std::vector<std::string>> felder_;
+};
+
+// A table of rows of one of the core's results, each row's cells the core's texts for it.
+template <class Zeile>
+class Zeilenmodell : public Tabellenmodell {
+public:
+    using Zellen = std::vector<std::string> (*)(const Zeile&);
+    Zeilenmodell(const std::vector<std::string>& spalten, Zellen zellen, QObject* parent)
+        : Tabellenmodell(spalten, parent), zellen_(zellen) {}
+
+    void setzen(std::vector<Zeile> zeilen) {
+        zeilen_ = std::move(zeilen);
+        std::vector<std::vector<std::string>> felder;
+        for (const auto& z : zeilen_) felder.push_back(zellen_(z));
+        felderSetzen(std::move(felder));
+    }
+    const std::vector<Zeile>& zeilen() const { return zeilen_; }
+
+private:
+    Zellen zellen_;
+    std::vector<Zeile> zeilen_;
 };
 
 // "Schüler": one row per student file of the level.
-class Schuelermodell : public Tabellenmodell {
+class Schuelermodell : public Zeilenmodell<uebersicht::Schuelerzeile> {
 public:
     explicit Schuelermodell(QObject* parent = nullptr);
-    void setzen(std::vector<uebersicht::Schuelerzeile> zeilen);
-    const std::vector<uebersicht::Schuelerzeile>& zeilen() const { return zeilen_; }
 
 protected:
     QVariant wert(int zeile, int spalte, int role) const override;
-
-private:
-    std::vector<uebersicht::Schuelerzeile> zeilen_;
 };
 
 // "Kurse": one row per subject and course kind, the number of its students per half-year.
-class Kursmodell : public Tabellenmodell {
+class Kursmodell : public Zeilenmodell<uebersicht::Kurszeile> {
 public:
     explicit Kursmodell(QObject* parent = nullptr);
-    void setzen(std::vector<uebersicht::Kurszeile> zeilen);
-    const std::vector<uebersicht::Kurszeile>& zeilen() const { return zeilen_; }
     // The half-year a column counts (0 = Q1.1); none for the course's name and kind.
     static std::optional<int> halbjahr(int spalte);
 
 protected:
     QVariant wert(int zeile, int spalte, int role) const override;
-
-private:
-    std::vector<uebersicht::Kurszeile> zeilen_;
 };
 
 // What a cancelled course means: one row per student of the course with the proposals.
-class Ausfallmodell : public Tabellenmodell {
+class Ausfallmodell : public Zeilenmodell<uebersicht::Betroffener> {
 public:
     explicit Ausfallmodell(QObject* parent = nullptr);
-    void setzen(std::vector<uebersicht::Betroffener> zeilen);
-    const std::vector<uebersicht::Betroffener>& zeilen() const { return zeilen_; }
 
 protected:
     QVariant wert(int zeile, int spalte, int role) const override;
-
-private:
-    std::vector<uebersicht::Betroffener> zeilen_;
 };
 
 }  // namespace qtui
