@@ -41,18 +41,18 @@ void Schuelerdateien::StartAktionAusfuehren() {
     }
 }
 
-bool Schuelerdateien::SchuelerAusStufeLaden(int Eintrag) {
-    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return false;
+void Schuelerdateien::SchuelerAusStufeLaden(int Eintrag) {
+    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return;
     const std::string& name = M.StufenDateien[Eintrag - 1].Dateiname;
-    return SchuelerLaden(plan::stufenverzeichnis(M) / pfadAusText(name), name);
+    SchuelerLaden(plan::stufenverzeichnis(M) / pfadAusText(name), name);
 }
 
 void Schuelerdateien::SchuelerWechseln(int Schritt) { StufenSchuelerOeffnen(M.AktSchueler + Schritt); }
 
-bool Schuelerdateien::StufenSchuelerOeffnen(int Eintrag) {
-    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return false;
+void Schuelerdateien::StufenSchuelerOeffnen(int Eintrag) {
+    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return;
     M.AktSchueler = Eintrag;
-    return SchuelerAusStufeLaden(Eintrag);
+    SchuelerAusStufeLaden(Eintrag);
 }
 
 void Schuelerdateien::stufeGeaendert() {
