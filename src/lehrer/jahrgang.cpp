@@ -1,10 +1,7 @@
 // Teacher mode: the year group of the level directory, the start actions of the main window and
 // stepping through the students.
-#include <algorithm>
-
 #include "lehrer/schuelerdateien.h"
 
-#include "files/namensliste.h"
 #include "files/pfad.h"
 #include "plan/jahrgang.h"
 
@@ -12,8 +9,6 @@ namespace lehrer {
 
 using namespace files;
 using model::StartAktionTyp;
-
-namespace fs = std::filesystem;
 
 void Schuelerdateien::StartAktionAusfuehren() {
     // An action is done once: coming back to the main window later must neither load a file
