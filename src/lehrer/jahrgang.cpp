@@ -1,10 +1,7 @@
 // Teacher mode: the year group of the level directory, the start actions of the main window and
 // stepping through the students.
-#include <algorithm>
-
 #include "lehrer/schuelerdateien.h"
 
-#include "files/namensliste.h"
 #include "files/pfad.h"
 #include "plan/jahrgang.h"
 
@@ -12,8 +9,6 @@ namespace lehrer {
 
 using namespace files;
 using model::StartAktionTyp;
-
-namespace fs = std::filesystem;
 
 void Schuelerdateien::StartAktionAusfuehren() {
     // An action is done once: coming back to the main window later must neither load a file
@@ -41,18 +36,18 @@ void Schuelerdateien::StartAktionAusfuehren() {
     }
 }
 
-bool Schuelerdateien::SchuelerAusStufeLaden(int Eintrag) {
-    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return false;
+void Schuelerdateien::SchuelerAusStufeLaden(int Eintrag) {
+    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return;
     const std::string& name = M.StufenDateien[Eintrag - 1].Dateiname;
-    return SchuelerLaden(plan::stufenverzeichnis(M) / pfadAusText(name), name);
+    SchuelerLaden(plan::stufenverzeichnis(M) / pfadAusText(name), name);
 }
 
 void Schuelerdateien::SchuelerWechseln(int Schritt) { StufenSchuelerOeffnen(M.AktSchueler + Schritt); }
 
-bool Schuelerdateien::StufenSchuelerOeffnen(int Eintrag) {
-    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return false;
+void Schuelerdateien::StufenSchuelerOeffnen(int Eintrag) {
+    if (Eintrag < 1 || Eintrag > M.StufenDateiZahl()) return;
     M.AktSchueler = Eintrag;
-    return SchuelerAusStufeLaden(Eintrag);
+    SchuelerAusStufeLaden(Eintrag);
 }
 
 void Schuelerdateien::stufeGeaendert() {

@@ -1,7 +1,4 @@
 // The student file: saving and loading, and the buttons "Öffnen" and "Speichern".
-#include <algorithm>
-#include <optional>
-
 #include "lehrer/schuelerdateien.h"
 
 #include "files/pfad.h"

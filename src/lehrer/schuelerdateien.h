@@ -33,7 +33,7 @@ public:
 
     // Shows the student file of a year-group entry (1 = the first) as the chooser does: it becomes
     // the current student, and next and previous go on from it.
-    bool StufenSchuelerOeffnen(int Eintrag);
+    void StufenSchuelerOeffnen(int Eintrag);
     // Runs after a student file was written or a scan joined the year group, for views of the year
     // group that follow them.
     std::function<void()> StufeGeaendert;
@@ -58,7 +58,7 @@ private:
     void VorherigerSchuelerButClick();
     void ImStufenVerzeichnisSuchenButClick();
     void SchuelerWechseln(int Schritt);
-    bool SchuelerAusStufeLaden(int Eintrag);
+    void SchuelerAusStufeLaden(int Eintrag);
     void stufeGeaendert();
 
     // ---- scanning

@@ -1,13 +1,12 @@
 #include "lehrer/tform5.h"
 
-#include "files/namensliste.h"
 #include "files/pfad.h"
 #include "lehrer/schuelerwahl.h"
+#include "plan/jahrgang.h"
 
 namespace lehrer {
 
 using namespace vcl;
-using files::pfadAusText;
 using files::textAusPfad;
 using model::StartAktionTyp;
 
@@ -57,10 +56,9 @@ void TForm5::OnActivate() {
     NichtErkanntBox->items = {"Nicht erkannte Schüler/innen", "mit vermutlich falsch geschriebenem Namen:",
                               "(in der Namensliste mit * gekennzeichnet)"};
     NichtErkanntBox->visible = false;
-    const std::string& stufe = model::StufenName(M.Stufe);
-    StufenLab->caption = "Stufe " + stufe + ", " + std::to_string(M.StufenDateiZahl()) + " Schüler/innen gefunden";
-    StufenverzeichnisLab->caption =
-        "Stufenverzeichnis: " + textAusPfad(pfadAusText(M.Stammverzeichnis) / pfadAusText(stufe));
+    StufenLab->caption =
+        "Stufe " + model::StufenName(M.Stufe) + ", " + std::to_string(M.StufenDateiZahl()) + " Schüler/innen gefunden";
+    StufenverzeichnisLab->caption = "Stufenverzeichnis: " + textAusPfad(plan::stufenverzeichnis(M));
 
     for (const auto& eintrag : M.StufenDateien) {
         std::string name = anzeigename(eintrag);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "regeln/schriftlichkeit.h"
 #include "testkit/programm.h"
 
 using model::FachTyp;
@@ -217,7 +218,7 @@ TEST(AbiturFaecher, RowWrittenFlagIsDerivedFromLevelSubjectAndRole) {
         M.fach(fall.zeile) = fall.fach;
         M.AbiWahl[abiIndex] = model::AbiRolle(fall.rolle);
         M.schriftlich(fall.zeile) = std::uint8_t(fall.flagVorher);
-        planner::Pruefzugang::ZeileSchriftlichHerleiten(p.F1(), fall.zeile, abiIndex);
+        regeln::zeileSchriftlichHerleiten(M, fall.zeile, abiIndex);
         EXPECT_EQ(M.schriftlich(fall.zeile), fall.flagNachher);
     }
 }
@@ -230,7 +231,7 @@ TEST(AbiturFaecher, CompulsoryWrittenCoursesOfEF) {
     M.fach(RasterTyp::Wa2) = FachTyp::E5;
     M.fach(RasterTyp::VK1) = FachTyp::F6;  // a third elective only when VK10Ent = model::EFKurse::keinVKDreiWahlfaecher
     M.VK10Ent = model::EFKurse::einVK;
-    planner::Pruefzugang::PflichtklausurenHerleiten(p.F1());
+    regeln::pflichtklausurenHerleiten(M);
     for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2, RasterTyp::Wa2})
         EXPECT_EQ(M.schriftlich(r), 1) << model::RasterKennung(r);
     EXPECT_EQ(M.schriftlich(RasterTyp::VK1), 0);
@@ -239,13 +240,13 @@ TEST(AbiturFaecher, CompulsoryWrittenCoursesOfEF) {
     M.VK10Ent = model::EFKurse::keinVKDreiWahlfaecher;
     M.ErsatzAktiv = 1;
     M.schriftlich(RasterTyp::Sp) = 1;
-    planner::Pruefzugang::PflichtklausurenHerleiten(p.F1());
+    regeln::pflichtklausurenHerleiten(M);
     EXPECT_EQ(M.schriftlich(RasterTyp::VK1), 1);
     EXPECT_EQ(M.schriftlich(RasterTyp::Sp), 1) << "a written substitute keeps its flag";
 
     M.VK10Ent = model::EFKurse::zweiVKs;  // row Wa2 holds a deepening course
     M.schriftlich(RasterTyp::Wa2) = 0;
-    planner::Pruefzugang::PflichtklausurenHerleiten(p.F1());
+    regeln::pflichtklausurenHerleiten(M);
     EXPECT_EQ(M.schriftlich(RasterTyp::Wa2), 0);
 }
 
@@ -260,7 +261,7 @@ TEST(AbiturFaecher, ContinuedElectiveIsWrittenOnlyWhenItReachesQ1) {
         M.AbiWahl[11] = model::AbiRolle::Viertes;
         M.schriftlich(RasterTyp::Wa1) = 0;
         M.AbiWahl[7] = model::AbiRolle::Drittes;
-        planner::Pruefzugang::PflichtklausurenHerleiten(p.F1());
+        regeln::pflichtklausurenHerleiten(M);
         EXPECT_EQ(M.schriftlich(RasterTyp::Wa1), pkEnt == 0 ? 0 : 1);
         EXPECT_EQ(M.schriftlich(RasterTyp::GW), 1);
     }

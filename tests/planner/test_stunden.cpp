@@ -427,7 +427,7 @@ TEST(ZahlText, WholeNumbersWithoutDecimalsOthersWithOne) {
                            {7.5, ",", "7,5"}, {-14, ".", "-14"}};
     for (const auto& c : faelle) {
         p.plattform.trenner = c.trenner;
-        EXPECT_EQ(planner::Pruefzugang::ZahlText(p.F1(), c.zahl), c.text) << c.zahl;
+        EXPECT_EQ(p.anwendung->plan.zahlText(c.zahl), c.text) << c.zahl;
     }
 }
 

@@ -23,10 +23,9 @@ struct GebundenesProgramm {
     // The widget showing a control of any of the windows.
     template <class W>
     W* widget(const vcl::Control& control) const {
-        for (vcl::Form* form : p.anwendung->fenster())
-            if (QWidget* w = binder.fenster(*form)->widget(control)) return static_cast<W*>(w);
-        ADD_FAILURE() << "no widget for " << control.name;
-        return nullptr;
+        QWidget* w = binder.widget(control);
+        if (!w) ADD_FAILURE() << "no widget for " << control.name;
+        return static_cast<W*>(w);
     }
 
     // The user picks the item with this text from the box's list.

@@ -1,13 +1,12 @@
 #pragma once
-// What tests may reach of the main window beyond its public part: its controls and its plan.
+// What tests may reach of the main window beyond its public part: its controls, and changes of
+// its plan made past the window and shown at once.
 #include "planner/tform1.h"
-#include "regeln/schriftlichkeit.h"
 
 namespace planner {
 
 struct Pruefzugang {
     static Hauptfensterelemente& elemente(TForm1& f) { return f; }
-    static plan::Plan& plan(TForm1& f) { return f.plan_; }
 
     // Grid operations of the plan, shown at once.
     static void WahlSpalteSetzen(TForm1& f, RasterTyp r, model::Angebot angebot) {
@@ -18,11 +17,6 @@ struct Pruefzugang {
         f.plan_.fachSetzen(r, fach);
         f.zeigen();
     }
-    static void PflichtklausurenHerleiten(TForm1& f) { regeln::pflichtklausurenHerleiten(f.plan_.modell()); }
-    static void ZeileSchriftlichHerleiten(TForm1& f, RasterTyp r, int abiIndex) {
-        regeln::zeileSchriftlichHerleiten(f.plan_.modell(), r, abiIndex);
-    }
-    static std::string ZahlText(TForm1& f, double zahl) { return f.plan_.zahlText(zahl); }
     // A plan put into the model by hand, taken over and shown as after loading it.
     static void LaufbahnDarstellen(TForm1& f) {
         f.plan_.uebernehmen();
