@@ -104,7 +104,8 @@ Jahrgangsuebersicht jahrgangAuswerten(const model::Modell& M) {
 }
 
 int Jahrgangsuebersicht::nichtMoeglich() const {
-    return int(std::ranges::count_if(schueler, [](const Schuelerzeile& s) { return !s.moeglich; }));
+    // The web edition's library has no ranges algorithms.
+    return int(std::count_if(schueler.begin(), schueler.end(), [](const Schuelerzeile& s) { return !s.moeglich; }));
 }
 
 bool belegt(const model::AuswertungTyp& A, int p, int halbjahr) {
