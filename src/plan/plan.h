@@ -91,12 +91,10 @@ private:
     Ansicht A;
     std::function<std::string()> trenner_;
 
-
     void zeilenLeeren(std::initializer_list<RasterTyp> zeilen);
     void kernzeilenLeeren();
     void weitereZeilenLeeren();
     void schriftlichStartwerte();
-    void kernzeileGewaehlt(RasterTyp zeile, FachTyp fach);
     void wahlfachGewaehlt(RasterTyp zeile, FachTyp fach);
 
     // ---- focus, the EF drop of the last elective, electives of Q1
