@@ -9,6 +9,7 @@
 #include "check/namenspruefung.h"
 #include "files/zettelcode.h"
 #include "model/zahltext.h"
+#include "regeln/offenhaltung.h"
 
 namespace check {
 
@@ -219,31 +220,21 @@ private:
 
     // Whether a subject of the other focus is kept open, and how long.
     std::string offenhaltung() const {
-        const bool fremdsprachlich = M.sprachFokus();
-        auto inL = [&](RasterTyp r) {
-            FachTyp f = M.fach(r);
-            return fremdsprachlich ? model::istNaturwissenschaft(f) : model::istFremdsprache(f) && f != FachTyp::L6;
-        };
-        const std::string schwerpunkt = fremdsprachlich ? "naturwissenschaftlicher" : "fremdsprachlicher";
+        auto bis = regeln::offenGehalten(M);
+        if (!bis) return "";
+        const std::string schwerpunkt = M.sprachFokus() ? "naturwissenschaftlicher" : "fremdsprachlicher";
         const std::string wird = M.Stufe != Stufe::EF ? "wurde" : "wird";
-        const bool wa1 = inL(RasterTyp::Wa1), wa2 = inL(RasterTyp::Wa2), vk1 = inL(RasterTyp::VK1);
-
-        std::string text;
-        if (wa1 || (wa2 && M.VK10Ent != model::EFKurse::zweiVKs) ||
-            (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher))
-            text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF.1 offengehalten)";
-        if (wa1 ||
-            (wa2 && (M.VK10Ent < model::EFKurse::einVK || (M.VK10Ent == model::EFKurse::einVK && !M.AbwEF))) ||
-            (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && !M.AbwEF))
-            text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF offengehalten)";
-        if (wa1 && M.wahlfachInQ1()) {
-            if (M.AbwahlWa1 == model::Abwahl::keine || M.AbwahlWa1 == model::Abwahl::nachQ21)
-                text = "(" + schwerpunkt + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
-            else
-                text = "(" + schwerpunkt + " Schwerpunkt " + (M.Stufe == Stufe::Q2 ? "wurde" : "wird") +
+        switch (*bis) {
+            case regeln::OffenBis::EF1:
+                return " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF.1 offengehalten)";
+            case regeln::OffenBis::EF:
+                return " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF offengehalten)";
+            case regeln::OffenBis::Q1:
+                return "(" + schwerpunkt + " Schwerpunkt " + (M.Stufe == Stufe::Q2 ? "wurde" : "wird") +
                        " bis in JgSt Q1 offengehalten)";
+            case regeln::OffenBis::Q2: return "(" + schwerpunkt + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
         }
-        return text;
+        return "";
     }
 
     std::string umwahlHinweis() const {
