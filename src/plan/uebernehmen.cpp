@@ -63,11 +63,9 @@ void Plan::uebernehmen() {
         // An empty row keeps whatever its box showed.
         if (fach != FachTyp::leer && model::istFach(fach)) A.zeile(r).wahl.text = model::Anzeigename(fach);
     }
-    FachTyp ersatz = M.fach(RasterTyp::Sp);
-    if (ersatz == FachTyp::leer)
+    // Sport's substitute box also names the empty choice.
+    if (FachTyp ersatz = M.fach(RasterTyp::Sp); model::istFach(ersatz))
         A.zeile(RasterTyp::Sp).wahl.text = model::EintragsText(ersatz);
-    else if (model::istFach(ersatz))
-        A.zeile(RasterTyp::Sp).wahl.text = model::Anzeigename(ersatz);
 
     for (int i = 1; i <= model::AbiFelder; ++i) {
         // A role the box does not know is shown as none.
