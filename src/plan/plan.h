@@ -102,6 +102,8 @@ private:
     void zweiteZeileZeigen(RasterTyp zeile, bool zeigen);
     void neueSpracheBeachten();
     void efAbwahlVerbergen();
+    // The EF cell of the elective that may end after EF.1: in row VK1 or Wa2, or none.
+    Zelle* letztesWahlfachEF();
     void wa1ListeLaden();
     void wa1SchriftlichNachRolle();
 

@@ -44,11 +44,8 @@ void Plan::uebernehmen() {
     if (!ef.vk1Angebot.empty()) listeLaden(RasterTyp::VK1, ef.vk1Angebot);
     vk1.sichtbar = vk1.zellen[0].sichtbar = !ef.vk1Angebot.empty();
     // The last elective of EF ends after EF.1 unless the student keeps it for the whole year.
-    Zelle* letztesWahlfach = M.VK10Ent == EFKurse::keinVKDreiWahlfaecher ? &vk1.zellen[0]
-                             : M.VK10Ent == EFKurse::einVK               ? &wa2.zellen[0]
-                                                                         : nullptr;
     wa2.zellen[0].breite = vk1.zellen[0].breite = Breite::voll;
-    if (letztesWahlfach) {
+    if (Zelle* letztesWahlfach = letztesWahlfachEF()) {
         M.AbwEF2Gewaehlt = M.VK10Ent == EFKurse::einVK ? !M.AbwEF && regeln::FS10Weiter(M) : !M.AbwEF;
         letztesWahlfach->breite = M.AbwEF ? Breite::kurz : Breite::voll;
         A.efAbwahl.zeigen(model::EFAbwahlFeld, M.AbwEF);
