@@ -21,8 +21,6 @@ using model::Zeitraum;
 
 namespace {
 
-std::string zweistellig(int zahl) { return (zahl < 10 ? "0" : "") + std::to_string(zahl); }
-
 // One line of the subject list: numbered lines count the courses, the others are notes.
 struct Zeile {
     bool nummeriert;
@@ -376,9 +374,10 @@ private:
                        " Stunden.");
         const vcl::DatumZeit jetzt = P.jetzt();
         S.schrift(10, true);
+        using model::Zweistellig;
         S.Textout1(14.6, 24.25,
-                   zweistellig(jetzt.tag) + ". " + zweistellig(jetzt.monat) + ". " + std::to_string(jetzt.jahr) + ", " +
-                       zweistellig(jetzt.stunde) + ". " + zweistellig(jetzt.minute) + " Uhr");
+                   Zweistellig(jetzt.tag) + ". " + Zweistellig(jetzt.monat) + ". " + std::to_string(jetzt.jahr) + ", " +
+                       Zweistellig(jetzt.stunde) + ". " + Zweistellig(jetzt.minute) + " Uhr");
 
         S.schrift(12);
         S.Textout1(2, 25.2, "Unterschrift eines Erziehungsberechtigten :");
