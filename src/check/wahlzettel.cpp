@@ -10,6 +10,7 @@
 #include "files/zettelcode.h"
 #include "model/zahltext.h"
 #include "regeln/offenhaltung.h"
+#include "regeln/schriftlichkeit.h"
 
 namespace check {
 
@@ -176,19 +177,19 @@ private:
             return Zeile{true, voll(r) + " (" + sm(r) + ", soll " + ende + ")"};
         };
         auto ohne = [&](const std::string& text) { return Zeile{false, voll(r) + " " + text}; };
+        // Until the drop the elective runs and is to be dropped; after it, it is noted as dropped.
+        const bool laeuft = regeln::zeileLaeuft(M, M.AbwahlWa1);
         switch (M.AbwahlWa1) {
             case Abwahl::nachQ11:
-                if (M.Stufe == Stufe::EF || (M.Stufe == Stufe::Q1 && M.Zeitraum != Zeitraum::KlausurwahlHj2))
-                    return soll("am Ende des 1. Halbjahres der Q1 abgewählt werden");
+                if (laeuft) return soll("am Ende des 1. Halbjahres der Q1 abgewählt werden");
                 return ohne(M.Stufe == Stufe::Q1 ? "(wird am Ende des 1. Halbjahres der Q1 abgewählt)"
                                                  : "(wurde am Ende des 1. Halbjahres der Q1 abgewählt)");
             case Abwahl::nachQ12:
-                if (M.Stufe != Stufe::Q2) return soll("am Ende des 2. Halbjahres der Q1 abgewählt werden");
+                if (laeuft) return soll("am Ende des 2. Halbjahres der Q1 abgewählt werden");
                 return ohne(M.Zeitraum == Zeitraum::Faecherwahl ? "(wird am Ende des 2. Halbjahres der Q1 abgewählt)"
                                                                 : "(wurde am Ende des 2. Halbjahres der Q1 abgewählt)");
             case Abwahl::nachQ21:
-                if (M.Stufe != Stufe::Q2 || M.Zeitraum != Zeitraum::KlausurwahlHj2)
-                    return soll("am Ende des 1. Halbjahres der Q2 abgewählt werden");
+                if (laeuft) return soll("am Ende des 1. Halbjahres der Q2 abgewählt werden");
                 return ohne("(wird am Ende des 1. Halbjahres der Q2 abgewählt)");
             case Abwahl::keine: break;
         }
