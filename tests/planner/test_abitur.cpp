@@ -217,7 +217,7 @@ TEST(AbiturFaecher, RowWrittenFlagIsDerivedFromLevelSubjectAndRole) {
         M.fach(fall.zeile) = fall.fach;
         M.AbiWahl[abiIndex] = model::AbiRolle(fall.rolle);
         M.schriftlich(fall.zeile) = std::uint8_t(fall.flagVorher);
-        planner::Pruefzugang::ZeileSchriftlichHerleiten(p.F1(), fall.zeile, abiIndex);
+        planner::Pruefzugang::ZeileSchriftlichHerleiten(p.F1(), fall.zeile);
         EXPECT_EQ(M.schriftlich(fall.zeile), fall.flagNachher);
     }
 }

@@ -19,8 +19,8 @@ struct Pruefzugang {
         f.zeigen();
     }
     static void PflichtklausurenHerleiten(TForm1& f) { regeln::pflichtklausurenHerleiten(f.plan_.modell()); }
-    static void ZeileSchriftlichHerleiten(TForm1& f, RasterTyp r, int abiIndex) {
-        regeln::zeileSchriftlichHerleiten(f.plan_.modell(), r, abiIndex);
+    static void ZeileSchriftlichHerleiten(TForm1& f, RasterTyp r) {
+        regeln::zeileSchriftlichHerleiten(f.plan_.modell(), r);
     }
     static std::string ZahlText(TForm1& f, double zahl) { return f.plan_.zahlText(zahl); }
     // A plan put into the model by hand, taken over and shown as after loading it.
