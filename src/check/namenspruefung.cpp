@@ -1,7 +1,6 @@
 #include "check/namenspruefung.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "check/kursliste.h"
 #include "check/pruefregeln.h"
@@ -18,12 +17,8 @@ namespace {
 
 constexpr std::size_t NamenLaenge = 50;
 
-// The project courses the alternative box accepts, by the text it shows.
-const std::pair<const char*, FachTyp> projektkurse[] = {
-    {"Herausforderung", PKHF},   {"Lerntraining", PKLT},        {"Israelprojekt", PKIA},
-    {"Asienprojekt", PKAP},      {"Schüler experi.", PKSE},     {"Schülerfirma", PKSF},
-    {"Künstl. Gestalten", PKKG}, {"Soziales Engagem.", PKSO},
-};
+// The project courses the alternative box accepts, by the name it shows.
+constexpr FachTyp projektkurse[] = {PKHF, PKLT, PKIA, PKAP, PKSE, PKSF, PKKG, PKSO};
 
 // The Italian course X stands in one of the rows that can hold a language.
 bool italienischGewaehlt(const Modell& m, FachTyp x) {
@@ -124,8 +119,8 @@ bool alternativPKInGebrauch(const Modell& M) {
 }
 
 std::optional<FachTyp> alternativPKWaehlen(Modell& M, const std::string& text) {
-    for (const auto& [name, fach] : projektkurse)
-        if (text == name) {
+    for (FachTyp fach : projektkurse)
+        if (text == model::Anzeigename(fach)) {
             M.AlternativPK = fach;
             return fach;
         }

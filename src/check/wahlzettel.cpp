@@ -9,6 +9,8 @@
 #include "check/namenspruefung.h"
 #include "files/zettelcode.h"
 #include "model/zahltext.h"
+#include "regeln/offenhaltung.h"
+#include "regeln/schriftlichkeit.h"
 
 namespace check {
 
@@ -19,8 +21,6 @@ using model::Stufe;
 using model::Zeitraum;
 
 namespace {
-
-std::string zweistellig(int zahl) { return (zahl < 10 ? "0" : "") + std::to_string(zahl); }
 
 // One line of the subject list: numbered lines count the courses, the others are notes.
 struct Zeile {
@@ -177,19 +177,19 @@ private:
             return Zeile{true, voll(r) + " (" + sm(r) + ", soll " + ende + ")"};
         };
         auto ohne = [&](const std::string& text) { return Zeile{false, voll(r) + " " + text}; };
+        // Until the drop the elective runs and is to be dropped; after it, it is noted as dropped.
+        const bool laeuft = regeln::zeileLaeuft(M, M.AbwahlWa1);
         switch (M.AbwahlWa1) {
             case Abwahl::nachQ11:
-                if (M.Stufe == Stufe::EF || (M.Stufe == Stufe::Q1 && M.Zeitraum != Zeitraum::KlausurwahlHj2))
-                    return soll("am Ende des 1. Halbjahres der Q1 abgewählt werden");
+                if (laeuft) return soll("am Ende des 1. Halbjahres der Q1 abgewählt werden");
                 return ohne(M.Stufe == Stufe::Q1 ? "(wird am Ende des 1. Halbjahres der Q1 abgewählt)"
                                                  : "(wurde am Ende des 1. Halbjahres der Q1 abgewählt)");
             case Abwahl::nachQ12:
-                if (M.Stufe != Stufe::Q2) return soll("am Ende des 2. Halbjahres der Q1 abgewählt werden");
+                if (laeuft) return soll("am Ende des 2. Halbjahres der Q1 abgewählt werden");
                 return ohne(M.Zeitraum == Zeitraum::Faecherwahl ? "(wird am Ende des 2. Halbjahres der Q1 abgewählt)"
                                                                 : "(wurde am Ende des 2. Halbjahres der Q1 abgewählt)");
             case Abwahl::nachQ21:
-                if (M.Stufe != Stufe::Q2 || M.Zeitraum != Zeitraum::KlausurwahlHj2)
-                    return soll("am Ende des 1. Halbjahres der Q2 abgewählt werden");
+                if (laeuft) return soll("am Ende des 1. Halbjahres der Q2 abgewählt werden");
                 return ohne("(wird am Ende des 1. Halbjahres der Q2 abgewählt)");
             case Abwahl::keine: break;
         }
@@ -219,31 +219,21 @@ private:
 
     // Whether a subject of the other focus is kept open, and how long.
     std::string offenhaltung() const {
-        const bool fremdsprachlich = M.sprachFokus();
-        auto inL = [&](RasterTyp r) {
-            FachTyp f = M.fach(r);
-            return fremdsprachlich ? model::istNaturwissenschaft(f) : model::istFremdsprache(f) && f != FachTyp::L6;
-        };
-        const std::string schwerpunkt = fremdsprachlich ? "naturwissenschaftlicher" : "fremdsprachlicher";
+        auto bis = regeln::offenGehalten(M);
+        if (!bis) return "";
+        const std::string schwerpunkt = M.sprachFokus() ? "naturwissenschaftlicher" : "fremdsprachlicher";
         const std::string wird = M.Stufe != Stufe::EF ? "wurde" : "wird";
-        const bool wa1 = inL(RasterTyp::Wa1), wa2 = inL(RasterTyp::Wa2), vk1 = inL(RasterTyp::VK1);
-
-        std::string text;
-        if (wa1 || (wa2 && M.VK10Ent != model::EFKurse::zweiVKs) ||
-            (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher))
-            text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF.1 offengehalten)";
-        if (wa1 ||
-            (wa2 && (M.VK10Ent < model::EFKurse::einVK || (M.VK10Ent == model::EFKurse::einVK && !M.AbwEF))) ||
-            (vk1 && M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher && !M.AbwEF))
-            text = " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF offengehalten)";
-        if (wa1 && M.wahlfachInQ1()) {
-            if (M.AbwahlWa1 == model::Abwahl::keine || M.AbwahlWa1 == model::Abwahl::nachQ21)
-                text = "(" + schwerpunkt + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
-            else
-                text = "(" + schwerpunkt + " Schwerpunkt " + (M.Stufe == Stufe::Q2 ? "wurde" : "wird") +
+        switch (*bis) {
+            case regeln::OffenBis::EF1:
+                return " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF.1 offengehalten)";
+            case regeln::OffenBis::EF:
+                return " (" + schwerpunkt + " Schwerpunkt " + wird + " bis Ende der EF offengehalten)";
+            case regeln::OffenBis::Q1:
+                return "(" + schwerpunkt + " Schwerpunkt " + (M.Stufe == Stufe::Q2 ? "wurde" : "wird") +
                        " bis in JgSt Q1 offengehalten)";
+            case regeln::OffenBis::Q2: return "(" + schwerpunkt + " Schwerpunkt wird bis in JgSt Q2 offengehalten)";
         }
-        return text;
+        return "";
     }
 
     std::string umwahlHinweis() const {
@@ -385,9 +375,10 @@ private:
                        " Stunden.");
         const vcl::DatumZeit jetzt = P.jetzt();
         S.schrift(10, true);
+        using model::Zweistellig;
         S.Textout1(14.6, 24.25,
-                   zweistellig(jetzt.tag) + ". " + zweistellig(jetzt.monat) + ". " + std::to_string(jetzt.jahr) + ", " +
-                       zweistellig(jetzt.stunde) + ". " + zweistellig(jetzt.minute) + " Uhr");
+                   Zweistellig(jetzt.tag) + ". " + Zweistellig(jetzt.monat) + ". " + std::to_string(jetzt.jahr) + ", " +
+                       Zweistellig(jetzt.stunde) + ". " + Zweistellig(jetzt.minute) + " Uhr");
 
         S.schrift(12);
         S.Textout1(2, 25.2, "Unterschrift eines Erziehungsberechtigten :");

@@ -22,6 +22,9 @@ public:
     const model::Modell::NamenslistenEintrag& operator[](std::size_t position) const { return liste_[position]; }
 
 private:
+    // The first of nachNachname_ whose last name is not below nachname.
+    std::vector<std::size_t>::const_iterator ersteAb(const std::string& nachname) const;
+
     const std::vector<model::Modell::NamenslistenEintrag>& liste_;
     std::vector<std::size_t> nachNachname_;  // positions in the list, by last name
 };

@@ -219,9 +219,8 @@ bool ZettelCodeLesen(const ZettelCode& Z, model::Modell& M) {
     M.AbwahlEt = nachQ12(Z[13] / 4 % 4);
     M.AbwahlKM = nachQ12(Z[13] / 16 % 4);
     M.ErsatzStart = Z[16] % 7;
-    if (M.ErsatzStart < 1 || M.ErsatzStart > 6) M.ErsatzStart = 1;
     M.ErsatzEnde = Z[16] / 7;
-    if (M.ErsatzEnde < 1 || M.ErsatzEnde > 6) M.ErsatzEnde = 6;
+    M.ersatzZeitraumBerichtigen();
 
     auto [nachname, vorname] = ZettelNamenLesen(Z);
     M.Nachname = std::move(nachname);

@@ -71,6 +71,12 @@ struct Modell {
     bool imLetztenHalbjahr() const { return Stufe == model::Stufe::Q2 && Halbjahr == model::Halbjahr::zweites; }
     // The Sport substitute covers the half-year the choice is for.
     bool ersatzImHalbjahr() const { return ErsatzStart <= ord(HalbjahrNr) && ord(HalbjahrNr) <= ErsatzEnde; }
+    // A substitute period read from a file or a slip: a bound that is no half-year falls back to
+    // the first or the last.
+    void ersatzZeitraumBerichtigen() {
+        if (!istLaufbahnhalbjahr(ErsatzStart)) ErsatzStart = 1;
+        if (!istLaufbahnhalbjahr(ErsatzEnde)) ErsatzEnde = 6;
+    }
 
     // Year level, calendar and edition constants.
     model::Stufe Stufe = model::Stufe::EF;

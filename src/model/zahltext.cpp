@@ -50,4 +50,6 @@ std::string FliessKommaText(double zahl, const std::string& dezimalTrenner) {
     return Festkomma(zahl, zahl == std::trunc(zahl) ? 0 : 1, dezimalTrenner);
 }
 
+std::string Zweistellig(int zahl) { return (zahl < 10 ? "0" : "") + std::to_string(zahl); }
+
 }  // namespace model

@@ -54,8 +54,7 @@ Ergebnis<> Plan::dateiLaden(const fs::path& pfad, const std::string& name) {
     auto satz = satzLesen(pfad);
     if (!satz) return Fehler{satz.grund()};
     files::SatzUebernehmen(*satz, M);
-    if (M.ErsatzStart < 1 || M.ErsatzStart > 6) M.ErsatzStart = 1;
-    if (M.ErsatzEnde < 1 || M.ErsatzEnde > 6) M.ErsatzEnde = 6;
+    M.ersatzZeitraumBerichtigen();
     M.DateiPfad = files::textAusPfad(pfad);
     M.DateiName = name;
     uebernehmen();

@@ -61,12 +61,15 @@ void Plan::efKurseWaehlen(EFKurse wahl) {
     neuBerechnen();
 }
 
+Zelle* Plan::letztesWahlfachEF() {
+    if (M.VK10Ent == EFKurse::keinVKDreiWahlfaecher) return &A.zeile(RasterTyp::VK1).zellen[0];
+    if (M.VK10Ent == EFKurse::einVK) return &A.zeile(RasterTyp::Wa2).zellen[0];
+    return nullptr;
+}
+
 void Plan::efAbwahlWaehlen(bool nachEF1) {
     A.efAbwahl.zeigen(model::EFAbwahlFeld, nachEF1);
-    Zelle* letztesWahlfach = M.VK10Ent == EFKurse::keinVKDreiWahlfaecher ? &A.zeile(RasterTyp::VK1).zellen[0]
-                             : M.VK10Ent == EFKurse::einVK               ? &A.zeile(RasterTyp::Wa2).zellen[0]
-                                                                         : nullptr;
-    if (letztesWahlfach) letztesWahlfach->breite = nachEF1 ? Breite::kurz : Breite::voll;
+    if (Zelle* letztesWahlfach = letztesWahlfachEF()) letztesWahlfach->breite = nachEF1 ? Breite::kurz : Breite::voll;
     M.AbwEF = nachEF1;
     M.AbwEF2Gewaehlt = !nachEF1;
     neuBerechnen();

@@ -91,12 +91,10 @@ private:
     Ansicht A;
     std::function<std::string()> trenner_;
 
-
     void zeilenLeeren(std::initializer_list<RasterTyp> zeilen);
     void kernzeilenLeeren();
     void weitereZeilenLeeren();
     void schriftlichStartwerte();
-    void kernzeileGewaehlt(RasterTyp zeile, FachTyp fach);
     void wahlfachGewaehlt(RasterTyp zeile, FachTyp fach);
 
     // ---- focus, the EF drop of the last elective, electives of Q1
@@ -104,6 +102,8 @@ private:
     void zweiteZeileZeigen(RasterTyp zeile, bool zeigen);
     void neueSpracheBeachten();
     void efAbwahlVerbergen();
+    // The EF cell of the elective that may end after EF.1: in row VK1 or Wa2, or none.
+    Zelle* letztesWahlfachEF();
     void wa1ListeLaden();
     void wa1SchriftlichNachRolle();
 

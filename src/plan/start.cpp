@@ -1,8 +1,7 @@
 // The plan a student starts with: this edition's constants, the date's planning period and
 // deadline, and every row empty.
-#include <cstdio>
-
 #include "model/optionsfelder.h"
+#include "model/zahltext.h"
 #include "plan/plan.h"
 #include "programmversion.h"
 
@@ -19,14 +18,6 @@ Plan::Plan(model::Modell& modell, std::function<std::string()> dezimalTrenner) :
     A.aufraeumen = "leere Abiturfächer verbergen";
 }
 
-namespace {
-std::string zweistellig(int n) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-}  // namespace
-
 void Plan::starten(Datum heute) {
     // What this edition of the program is made for.
     M.Stufe = model::Stufe::EF;
@@ -36,7 +27,8 @@ void Plan::starten(Datum heute) {
     M.AbgabedatumP3 = "22. Dezember", M.AbgabetagP3 = "Mittwoch";
     M.GueltigJahr = 2021;
 
-    M.DatumText = zweistellig(heute.tag) + ". " + zweistellig(heute.monat) + ". " + std::to_string(heute.jahr);
+    M.DatumText =
+        model::Zweistellig(heute.tag) + ". " + model::Zweistellig(heute.monat) + ". " + std::to_string(heute.jahr);
     M.AktMonat = heute.monat, M.AktJahr = heute.jahr;
     A.datum = std::to_string(heute.tag) + ". " + std::to_string(M.AktMonat) + ". " + std::to_string(M.AktJahr);
 

@@ -44,11 +44,8 @@ void Plan::uebernehmen() {
     if (!ef.vk1Angebot.empty()) listeLaden(RasterTyp::VK1, ef.vk1Angebot);
     vk1.sichtbar = vk1.zellen[0].sichtbar = !ef.vk1Angebot.empty();
     // The last elective of EF ends after EF.1 unless the student keeps it for the whole year.
-    Zelle* letztesWahlfach = M.VK10Ent == EFKurse::keinVKDreiWahlfaecher ? &vk1.zellen[0]
-                             : M.VK10Ent == EFKurse::einVK               ? &wa2.zellen[0]
-                                                                         : nullptr;
     wa2.zellen[0].breite = vk1.zellen[0].breite = Breite::voll;
-    if (letztesWahlfach) {
+    if (Zelle* letztesWahlfach = letztesWahlfachEF()) {
         M.AbwEF2Gewaehlt = M.VK10Ent == EFKurse::einVK ? !M.AbwEF && regeln::FS10Weiter(M) : !M.AbwEF;
         letztesWahlfach->breite = M.AbwEF ? Breite::kurz : Breite::voll;
         A.efAbwahl.zeigen(model::EFAbwahlFeld, M.AbwEF);
@@ -63,11 +60,9 @@ void Plan::uebernehmen() {
         // An empty row keeps whatever its box showed.
         if (fach != FachTyp::leer && model::istFach(fach)) A.zeile(r).wahl.text = model::Anzeigename(fach);
     }
-    FachTyp ersatz = M.fach(RasterTyp::Sp);
-    if (ersatz == FachTyp::leer)
+    // Sport's substitute box also names the empty choice.
+    if (FachTyp ersatz = M.fach(RasterTyp::Sp); model::istFach(ersatz))
         A.zeile(RasterTyp::Sp).wahl.text = model::EintragsText(ersatz);
-    else if (model::istFach(ersatz))
-        A.zeile(RasterTyp::Sp).wahl.text = model::Anzeigename(ersatz);
 
     for (int i = 1; i <= model::AbiFelder; ++i) {
         // A role the box does not know is shown as none.

@@ -1,6 +1,7 @@
 #include "regeln/schriftlichkeit.h"
 
 #include <optional>
+#include <utility>
 
 namespace regeln {
 
@@ -127,10 +128,11 @@ std::array<SchriftlichAnzeige, model::SchriftlichAnzahl> schriftlichAnzeige(cons
     return anzeige;
 }
 
-void zeileSchriftlichHerleiten(model::Modell& M, model::RasterTyp Zeile, int AbiIndex) {
+void zeileSchriftlichHerleiten(model::Modell& M, model::RasterTyp Zeile) {
     using model::RasterTyp;
     bool deutschOderMathe = Zeile == RasterTyp::De || Zeile == RasterTyp::Ma;
-    model::AbiRolle rolle = M.AbiWahl[AbiIndex];
+    // A row without an Abitur box has no role.
+    model::AbiRolle rolle = std::as_const(M).rolle(Zeile);
     std::uint8_t& flag = M.schriftlich(Zeile);
     if (M.Stufe == model::Stufe::EF) {
         if (model::istFremdsprache(M.fach(Zeile)) || deutschOderMathe) flag = 1;
@@ -145,10 +147,9 @@ void zeileSchriftlichHerleiten(model::Modell& M, model::RasterTyp Zeile, int Abi
 void pflichtklausurenHerleiten(model::Modell& M) {
     using model::RasterTyp;
     if (M.Stufe == model::Stufe::EF) {
-        // The Abitur index is not looked at in EF.
-        zeileSchriftlichHerleiten(M, RasterTyp::Wa1, 11);
-        if (M.VK10Ent != model::EFKurse::zweiVKs) zeileSchriftlichHerleiten(M, RasterTyp::Wa2, 11);
-        if (M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher) zeileSchriftlichHerleiten(M, RasterTyp::VK1, 11);
+        zeileSchriftlichHerleiten(M, RasterTyp::Wa1);
+        if (M.VK10Ent != model::EFKurse::zweiVKs) zeileSchriftlichHerleiten(M, RasterTyp::Wa2);
+        if (M.VK10Ent == model::EFKurse::keinVKDreiWahlfaecher) zeileSchriftlichHerleiten(M, RasterTyp::VK1);
         for (RasterTyp r : {RasterTyp::De, RasterTyp::Ma, RasterTyp::FS1, RasterTyp::FS2}) M.schriftlich(r) = 1;
         if (M.ErsatzAktiv != 1) M.schriftlich(RasterTyp::Sp) = 0;
         return;
@@ -157,7 +158,7 @@ void pflichtklausurenHerleiten(model::Modell& M) {
         RasterTyp r = model::abiZeile(i);
         // The first elective reaches the qualification phase only when it is continued.
         if (r == RasterTyp::Wa1 && !M.wahlfachInQ1()) continue;
-        zeileSchriftlichHerleiten(M, r, i);
+        zeileSchriftlichHerleiten(M, r);
     }
 }
 

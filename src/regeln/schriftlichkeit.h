@@ -15,10 +15,10 @@ bool schriftlichWahlFrei(const model::Modell& M);
 // Sets the written flags the rules decide; the others stay as the student chose.
 void schriftlichErzwingen(model::Modell& M);
 
-// The written flag a plan that arrived whole gives a row with the Abitur role of box abiFeld:
-// languages, German and mathematics in EF; the Abitur subjects later, and in Q2.2 only the written
-// ones. A flag the rule does not set stays as it was.
-void zeileSchriftlichHerleiten(model::Modell& M, model::RasterTyp zeile, int abiFeld);
+// The written flag a plan that arrived whole gives a row by its Abitur role: languages, German
+// and mathematics in EF; the Abitur subjects later, and in Q2.2 only the written ones. A flag the
+// rule does not set stays as it was.
+void zeileSchriftlichHerleiten(model::Modell& M, model::RasterTyp zeile);
 // The same for every row a loaded plan has; in EF also the electives, and Sport without a
 // substitute is oral.
 void pflichtklausurenHerleiten(model::Modell& M);

@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "files/dateizugriff.h"
@@ -19,15 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
-
-// Every entry of a directory with its bytes or where it points: what a save changed.
-std::map<std::string, std::string> inhalt(const fs::path& verzeichnis) {
-    std::map<std::string, std::string> eintraege;
-    for (const auto& e : fs::recursive_directory_iterator(verzeichnis))
-        eintraege[e.path().lexically_relative(verzeichnis).string()] =
-            e.is_symlink() ? "-> " + fs::read_symlink(e.path()).string() : e.is_regular_file() ? dateiLesen(e.path()) : "";
-    return eintraege;
-}
 
 TEST(DateiErsetzen, EineVerknuepfungBleibtOderDasSpeichernWirdAbgelehnt) {
     TempVerzeichnis tmp;

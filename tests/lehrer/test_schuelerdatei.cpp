@@ -5,7 +5,6 @@
 
 #include <csignal>
 #include <functional>
-#include <map>
 
 #include "files/dateizugriff.h"
 
@@ -219,15 +218,6 @@ TEST_F(Schuelerdatei, SpeichernErsetztDieDateiOhneReste) {
     speichern(tmp.pfad / "anna.abi");
     EXPECT_EQ(dateiLesen(tmp.pfad / "anna.abi"), satzText(planImModell()));
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.pfad), fs::directory_iterator()), 1);
-}
-
-// Every file of a directory with its bytes: what a save may have left behind or changed.
-std::map<std::string, std::string> inhalt(const fs::path& verzeichnis) {
-    std::map<std::string, std::string> dateien;
-    for (const auto& e : fs::recursive_directory_iterator(verzeichnis))
-        dateien[e.path().lexically_relative(verzeichnis).string()] =
-            e.is_symlink() ? "-> " + fs::read_symlink(e.path()).string() : e.is_regular_file() ? dateiLesen(e.path()) : "";
-    return dateien;
 }
 
 // Permissions stop root from nothing: while it lives, the test acts as an ordinary user on the

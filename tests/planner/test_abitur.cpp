@@ -218,7 +218,7 @@ TEST(AbiturFaecher, RowWrittenFlagIsDerivedFromLevelSubjectAndRole) {
         M.fach(fall.zeile) = fall.fach;
         M.AbiWahl[abiIndex] = model::AbiRolle(fall.rolle);
         M.schriftlich(fall.zeile) = std::uint8_t(fall.flagVorher);
-        regeln::zeileSchriftlichHerleiten(M, fall.zeile, abiIndex);
+        regeln::zeileSchriftlichHerleiten(M, fall.zeile);
         EXPECT_EQ(M.schriftlich(fall.zeile), fall.flagNachher);
     }
 }

@@ -2,6 +2,7 @@
 // Temporary directories and whole-file reads and writes for tests that touch the disk.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,4 +51,15 @@ inline std::string dateiLesen(const std::filesystem::path& pfad) {
 
 inline std::string satzText(const files::SatzBytes& satz) {
     return std::string(reinterpret_cast<const char*>(satz.data()), satz.size());
+}
+
+// Every entry of a directory with its bytes or where it points: what a save changed or left behind.
+inline std::map<std::string, std::string> inhalt(const std::filesystem::path& verzeichnis) {
+    std::map<std::string, std::string> eintraege;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(verzeichnis))
+        eintraege[e.path().lexically_relative(verzeichnis).string()] =
+            e.is_symlink()         ? "-> " + std::filesystem::read_symlink(e.path()).string()
+            : e.is_regular_file() ? dateiLesen(e.path())
+                                  : "";
+    return eintraege;
 }
