@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <initializer_list>
 #include <string>
@@ -17,6 +18,29 @@ inline void schuelerdateiSchreiben(const std::filesystem::path& arbeitsverzeichn
                                    const model::Modell& plan) {
     dateiSchreiben(arbeitsverzeichnis / "EF" / files::pfadAusText(name), satzText(files::SatzBilden(plan)));
 }
+
+// The test as an ordinary user, where it runs as root (who passes every permission check), for as
+// long as this lives; an owned directory becomes that user's first.
+class AlsGewoehnlicherNutzer {
+public:
+    explicit AlsGewoehnlicherNutzer(const std::filesystem::path& eigenesVerzeichnis = {}) {
+        if (::geteuid() != 0) return;
+        if (!eigenesVerzeichnis.empty()) {
+            EXPECT_EQ(::chown(eigenesVerzeichnis.c_str(), Nutzer, Nutzer), 0);
+        }
+        EXPECT_EQ(::seteuid(Nutzer), 0);
+        gewechselt = true;
+    }
+    ~AlsGewoehnlicherNutzer() {
+        if (gewechselt) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+
+private:
+    static constexpr uid_t Nutzer = 65534;
+    bool gewechselt = false;
+};
 
 // The program started in a temporary working directory that the test fills first: the level
 // directory EF with a class list and student files makes it a teacher's.

@@ -263,24 +263,6 @@ TEST_F(Jahrgang, KlassenlisteMussEineGewoehnlicheDateiSein) {
     }
 }
 
-// Root may read any directory: while it lives, the test reads as another user.
-class OhneRootRechte {
-public:
-    OhneRootRechte() {
-        if (wechseln) {
-            EXPECT_EQ(::seteuid(65534), 0);
-        }
-    }
-    ~OhneRootRechte() {
-        if (wechseln) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-
-private:
-    bool wechseln = ::geteuid() == 0;
-};
-
 // A level directory on a share may let its users in without letting them list it, or not let
 // them in at all: either is said at the start, with the text the command line gives.
 TEST_F(Jahrgang, EinUnlesbaresStufenverzeichnisWirdGemeldet) {
@@ -295,7 +277,7 @@ TEST_F(Jahrgang, EinUnlesbaresStufenverzeichnisWirdGemeldet) {
         Programm programm;
         programm.plattform.verzeichnis = tmp.text();
         {
-            OhneRootRechte nutzer;
+            AlsGewoehnlicherNutzer nutzer;
             programm.anwendung->starten();
         }
         fs::permissions(ef(), fs::perms(0755));

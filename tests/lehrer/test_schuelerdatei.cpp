@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "files/dateizugriff.h"
+#include "lehrer/lehrer_umgebung.h"
 
 #include "testkit/dateien.h"
 #include "testkit/plaene.h"
@@ -219,27 +220,6 @@ TEST_F(Schuelerdatei, SpeichernErsetztDieDateiOhneReste) {
     EXPECT_EQ(dateiLesen(tmp.pfad / "anna.abi"), satzText(planImModell()));
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.pfad), fs::directory_iterator()), 1);
 }
-
-// Permissions stop root from nothing: while it lives, the test acts as an ordinary user on the
-// directory it owns.
-class AlsGewoehnlicherNutzer {
-public:
-    explicit AlsGewoehnlicherNutzer(const fs::path& verzeichnis) {
-        if (::geteuid() != 0) return;
-        EXPECT_EQ(::chown(verzeichnis.c_str(), Nutzer, Nutzer), 0);
-        EXPECT_EQ(::seteuid(Nutzer), 0);
-        gewechselt = true;
-    }
-    ~AlsGewoehnlicherNutzer() {
-        if (gewechselt) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-
-private:
-    static constexpr uid_t Nutzer = 65534;
-    bool gewechselt = false;
-};
 
 // A file system that takes no more than a few bytes: writes fail as on a full disk.
 class Groessengrenze {
